@@ -1,0 +1,59 @@
+// What a conversion run needs from whoever started it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+enum class Source { Clipboard = 0, File = 1 };
+
+enum class MessageIcon { None, Exclamation, Critical };
+
+// A message the user must see. The run's messages always have one OK button.
+struct HostMessage {
+    std::string text;
+    std::string title;
+    MessageIcon icon = MessageIcon::None;
+};
+
+// The window, the command line or a test. The run never reaches past this
+// interface; it reads the values at the moments it needs them, so a change the
+// user makes while events run takes effect for the rest of the run.
+class ConversionHost {
+public:
+    virtual ~ConversionHost() = default;
+
+    // Window values read while the run works.
+    virtual Source inputChoice() const = 0;
+    virtual Source outputChoice() const = 0;
+    virtual int centreValue() const = 0;        // check value of "Center"
+    virtual int webPageValue() const = 0;       // "Free standing Web page"
+    virtual int goButtonValue() const = 0;      // "Go Button"
+    virtual std::string titleText() const = 0;  // the title field, untrimmed
+    virtual std::string outputFileText() const = 0;
+    virtual bool removePunctuation() const = 0;  // box both enabled and ticked
+
+    // The progress strip: cleared, then `text` printed from its top left
+    // (`text` may hold CR LF for a second line).
+    virtual void showProgress(std::string_view text) = 0;
+
+    virtual void showMessage(const HostMessage& message) = 0;
+    virtual std::string clipboardText() = 0;  // empty when it holds no text
+    virtual void clearClipboard() = 0;
+    virtual void setClipboardText(std::string_view text) = 0;
+    virtual void beep() = 0;
+    virtual void letEventsRun() = 0;
+
+    // The clock, read once for each: the system's long date, and the time as
+    // hours and minutes on the 12-hour clock with AM or PM.
+    virtual std::string longDateText() = 0;
+    virtual std::string mediumTimeText() = 0;
+
+protected:
+    ConversionHost() = default;
+    ConversionHost(const ConversionHost&) = default;
+    ConversionHost& operator=(const ConversionHost&) = default;
+};
+
+}  // namespace qv

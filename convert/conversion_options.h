@@ -1,0 +1,72 @@
+// The option values that the conversion run and link recognition read.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// One instance lives as long as the program; its owner passes it by reference.
+struct ConversionOptions {
+    // Kept between runs. The format selector sets exactly one of the six flags
+    // (none for a format text without any of the keywords).
+    bool SmartFormat = false;
+    bool RetainLinefeeds = false;
+    bool RetainFormat = false;
+    bool HtmlList = false;
+    bool HtmlTable = false;
+    bool SelectionBox = false;
+    std::string ListType = "Unordered";  // "unordered" or "ordered" in any case
+    std::string Separator = "comma";     // "comma", "tab", "semi-colon" or typed text
+    std::string Target = "_parent";      // frame the Go button opens the link in
+    std::string ProgramName;             // set when the program starts
+
+    // Copied from the window by ReadWindowOptions before every run.
+    bool ChangeWWW = false;
+    bool ChangeFTP = false;
+    bool EmailCheck = false;
+    std::string Footer;
+    std::string BGColor;
+    std::string BGImage;
+    std::string TextColor;
+    std::string CharSet;
+    std::string FontFace;
+    std::string FontSize;
+    std::string FontColor;
+};
+
+// The six entries of the format list, in their order; a stored format is an
+// index into this list.
+inline constexpr std::string_view kFormatNames[] = {
+    "Smart format", "Retain original linefeeds", "Retain original format",
+    "HTML List",    "HTML Table",                "Links Selection Box"};
+
+// Sets the six format flags from the chosen entry's text: a flag is on when
+// the lower-cased text contains its keyword.
+void SetFormatFlags(std::string_view formatText, ConversionOptions& options);
+
+// The values ReadWindowOptions copies, as the window (or the settings store on
+// the command-line road) holds them: check values 0 clear, 1 ticked, 2 greyed,
+// and texts untrimmed.
+struct WindowValues {
+    int wwwCheck = 0;
+    int ftpCheck = 0;
+    int emailCheck = 0;
+    std::string bgColor;
+    std::string bgImage;
+    std::string textColor;
+    std::string charSet;
+    std::string footer;
+    std::string fontFace;
+    std::string fontSize;
+    std::string fontColor;
+};
+
+// Copies `window` into the per-run fields of `options`: a link switch is on only
+// at check value 1; texts lose leading and trailing spaces (tabs stay).
+void ReadWindowOptions(const WindowValues& window, ConversionOptions& options);
+
+// `text` without leading and trailing space characters.
+std::string_view TrimSpaces(std::string_view text);
+
+}  // namespace qv

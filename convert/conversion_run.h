@@ -1,0 +1,32 @@
+// The conversion run: one plain text in, one HTML document delivered.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+class ConversionHost;
+struct ConversionOptions;
+
+enum class RunOutcome {
+    Delivered,        // the document reached its file or the clipboard
+    InputNotFound,    // "Input File ... not found" was shown
+    Refused,          // the run declined before delivering (list type, no output name)
+    Failed,           // a file could not be read or written; the message names it
+};
+
+// Converts the input (the file at `inputPath`, or the clipboard when the host's
+// input choice is Clipboard and `commandLine` is 0) and delivers the document
+// to `outputPath` (or beside the input when empty) or to the clipboard.
+// `commandLine` is 0 for a run from the window, 1 from the command line.
+RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options,
+                       std::string_view inputPath, std::string_view outputPath, int commandLine);
+
+// The recent-file rule after a Convert press: when the first entry differs
+// from `current` (an absent first entry counts as empty), `current` becomes the
+// new first entry. Nothing is removed or moved.
+void PromoteRecentEntry(std::vector<std::string>& entries, const std::string& current);
+
+}  // namespace qv

@@ -1,0 +1,1 @@
+#include "text/entity_escaping.h"

@@ -1,0 +1,19 @@
+// HTML entity escaping of one piece of text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// Appends `piece` to `out` with "&", "<", ">" and the double quote written as
+// "&amp;", "&lt;", "&gt;", "&quot;", and the pound sign as "&pound;". Text is
+// bytes: the pound sign is the UTF-8 pair C2 A3, or a lone byte A3 that is not
+// part of a well-formed UTF-8 sequence (a Windows-1252 pound). Every other byte
+// passes unchanged. `out` is never cleared.
+void AppendEscaped(std::string_view piece, std::string& out);
+
+// Replaces `piece` by its escaped form (the line loop works on pieces in place).
+void EscapeEntities(std::string& piece);
+
+}  // namespace qv

@@ -1,0 +1,1 @@
+#include "text/link_recognition.h"

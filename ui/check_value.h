@@ -1,0 +1,14 @@
+// Check values 0 clear, 1 ticked, 2 greyed, and Qt's tri-state check boxes.
+#pragma once
+
+class QCheckBox;
+
+namespace qv {
+
+// Qt numbers the states 0 unchecked, 1 partially checked, 2 checked; these two
+// are the only place where the two numberings meet.
+int CheckValue(const QCheckBox& box);
+// Any value other than 0, 1 or 2 clears the box.
+void SetCheckValue(QCheckBox& box, int value);
+
+}  // namespace qv
