@@ -43,7 +43,10 @@ public:
     virtual void clearClipboard() = 0;
     virtual void setClipboardText(std::string_view text) = 0;
     virtual void beep() = 0;
-    virtual void letEventsRun() = 0;
+    // Lets the window handle its pending events. Answers false when the user
+    // has asked the program to end meanwhile: the run then stops, removes its
+    // temporary files and answers Cancelled, and the caller ends the program.
+    virtual bool letEventsRun() = 0;
 
     // The clock, read once for each: the system's long date, and the time as
     // hours and minutes on the 12-hour clock with AM or PM.

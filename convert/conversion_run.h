@@ -15,6 +15,7 @@ enum class RunOutcome {
     InputNotFound,    // "Input File ... not found" was shown
     Refused,          // the run declined before delivering (list type, no output name)
     Failed,           // a file could not be read or written; the message names it
+    Cancelled,        // the program is ending; nothing was delivered
 };
 
 // Converts the input (the file at `inputPath`, or the clipboard when the host's
