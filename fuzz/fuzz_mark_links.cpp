@@ -1,6 +1,6 @@
 // Arbitrary bytes as one line: the first byte picks the switches, the rest is
 // cut at spaces and tabs as the line loop cuts it, and every piece goes
-// through link recognition or escaping. Aborts when the two forms disagree or
+// through link recognition or escaping. Aborts when the forms disagree or
 // when the result could carry markup or script that the program did not write.
 #include <cstddef>
 #include <cstdint>
@@ -130,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view line(bytes.get(), length);
 
     std::vector<std::string_view> words, pieces;
-    std::string out, piece;
+    std::string out, piece, whole;
     qv::SplitText(line, " ", words);
     for (const std::string_view word : words) {
         qv::SplitText(word, "\t", pieces);
@@ -147,6 +147,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             if (std::string_view(out).substr(before) != piece)
                 Fail("in-place and appending forms differ", out);
+            whole.clear();
+            qv::AppendPiece(pieces[p], options, removePunctuation, whole);
+            if (whole != piece) Fail("AppendPiece differs", out);
             if (p + 1 < pieces.size()) out.push_back('\t');
         }
         out.push_back(' ');

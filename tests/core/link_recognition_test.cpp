@@ -6,6 +6,7 @@
 #include <string>
 
 #include "convert/conversion_options.h"
+#include "text/entity_escaping.h"
 #include "support/case_name.h"
 
 namespace qv {
@@ -53,6 +54,13 @@ TEST_P(MarkLinksTable, InPlaceAndAppendingFormsAgree) {
     std::string out = "before|";
     EXPECT_EQ(AppendLinked(c.piece, options, c.switches.punctuation, out), c.taken);
     EXPECT_EQ(out, "before|" + (c.taken ? c.expected : std::string()));
+
+    // A piece that is no address is written escaped.
+    std::string escaped = c.piece;
+    EscapeEntities(escaped);
+    out = "before|";
+    AppendPiece(c.piece, options, c.switches.punctuation, out);
+    EXPECT_EQ(out, "before|" + (c.taken ? c.expected : escaped));
 }
 
 const std::string kOrg = "http://example.org";
@@ -107,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(Addresses, MarkLinksTable, testing::Values(
     LinkCase{"EmailWithoutDot", "user@example", false, "user@example"},
     LinkCase{"EmailOff", kMail, false, kMail, kEmailOff},
     LinkCase{"EmptyPiece", "", false, ""},
-    LinkCase{"PlainWord", "hello", false, "hello"}),
+    LinkCase{"PlainWord", "hello", false, "hello"},
+    LinkCase{"PlainWordWithMarkup", "<b>&amp;", false, "<b>&amp;"},
+    LinkCase{"ColonWithoutScheme", "Note:", false, "Note:"}),
     CaseName());
 
 // Input never becomes markup: addresses keep "<", ">" and the double quote as
