@@ -8,10 +8,10 @@
 namespace qv {
 
 enum ByteClass : std::uint8_t {
-    kPunct = 1,     // a trailing punctuation mark: , . : ; ? !
-    kEntity = 2,    // written as an entity in text: & < > " and the pound byte A3
-    kMarkup = 4,    // written as an entity inside an anchor: < > "
-    kDigit = 8,     // 0-9
+    kPunct = 1,        // a trailing punctuation mark: , . : ; ? !
+    kEntity = 2,       // written as an entity in text: & < > " and the pound byte A3
+    kMarkup = 4,       // written as an entity inside an anchor: < > "
+    kDigit = 8,        // 0-9
     kHexDigit = 16,    // 0-9, a-f, A-F
     kAddressMark = 32  // ":" of "://" and "@" of an e-mail address
 };

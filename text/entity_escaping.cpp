@@ -24,11 +24,16 @@ bool FindPound(std::string_view piece, std::size_t at, std::size_t& begin) {
 // stays; `begin` moves back when the entity replaces earlier bytes too.
 std::string_view TextEntityAt(std::string_view piece, std::size_t at, std::size_t& begin) {
     switch (piece[at]) {
-        case '&': return "&amp;";
-        case '<': return "&lt;";
-        case '>': return "&gt;";
-        case '"': return "&quot;";
-        default: return FindPound(piece, at, begin) ? "&pound;" : "";
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '"':
+            return "&quot;";
+        default:
+            return FindPound(piece, at, begin) ? "&pound;" : "";
     }
 }
 

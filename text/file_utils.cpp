@@ -81,7 +81,8 @@ void AppendWithCrLf(std::string_view bytes, std::string& out) {
 }
 
 bool SameFile(const Descriptor& a, const Descriptor& b) {
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     return ::fstat(a.get(), &sa) == 0 && ::fstat(b.get(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
 }
@@ -121,7 +122,8 @@ std::optional<FileError> FixLineEnds(const std::string& source, const std::strin
     // Not truncated on opening: the destination might be the source itself.
     Descriptor out = Open(destination, O_WRONLY | O_CREAT, 0666);
     if (!out) return Failure(destination);
-    if (SameFile(in, out)) return FileError{destination, "Source and destination are the same file"};
+    if (SameFile(in, out))
+        return FileError{destination, "Source and destination are the same file"};
     if (::ftruncate(out.get(), 0) != 0) return Failure(destination);
 
     std::string buffer(kChunk, '\0');

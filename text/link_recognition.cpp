@@ -116,10 +116,22 @@ void AppendEmailAnchor(std::string_view piece, std::string& out) {
     std::string_view lead;
     bool quoteTrail = false;
     switch (piece.front()) {
-        case '(': case '[': case '{': case '\'': lead = piece.substr(0, 1); break;
-        case '"': lead = kQuotEntity; quoteTrail = true; break;
-        case '<': lead = "&lt;"; break;
-        default: AppendAnchor("mailto:", piece, out); return;
+        case '(':
+        case '[':
+        case '{':
+        case '\'':
+            lead = piece.substr(0, 1);
+            break;
+        case '"':
+            lead = kQuotEntity;
+            quoteTrail = true;
+            break;
+        case '<':
+            lead = "&lt;";
+            break;
+        default:
+            AppendAnchor("mailto:", piece, out);
+            return;
     }
     // The trail is whatever character ends the piece, kept whole: it is
     // written after the anchor, never dropped.
@@ -140,8 +152,7 @@ std::string_view HostTargetPrefix(std::string_view piece, const ConversionOption
     const auto lower = [&piece](std::size_t i) { return static_cast<char>(piece[i] | 0x20); };
     if (options.ChangeWWW && lower(0) == 'w' && lower(1) == 'w' && lower(2) == 'w')
         return "http://";
-    if (options.ChangeFTP && lower(0) == 'f' && lower(1) == 't' && lower(2) == 'p')
-        return "ftp://";
+    if (options.ChangeFTP && lower(0) == 'f' && lower(1) == 't' && lower(2) == 'p') return "ftp://";
     return {};
 }
 
@@ -182,8 +193,8 @@ bool MayBeAddress(std::string_view piece, unsigned classes, const ConversionOpti
 
 }  // namespace
 
-bool AppendLinked(std::string_view piece, const ConversionOptions& options,
-                  bool removePunctuation, std::string& out) {
+bool AppendLinked(std::string_view piece, const ConversionOptions& options, bool removePunctuation,
+                  std::string& out) {
     return MayBeAddress(piece, ClassesIn(piece), options) &&
            AppendAddress(piece, options, removePunctuation, out);
 }

@@ -16,8 +16,8 @@ struct ConversionOptions;
 // state of the trailing-punctuation box at the moment of the call. Addresses
 // are written with "<", ">" and the double quote as entities, so no input can
 // become markup. Never clears `out`; a plain word costs no allocation.
-bool AppendLinked(std::string_view piece, const ConversionOptions& options,
-                  bool removePunctuation, std::string& out);
+bool AppendLinked(std::string_view piece, const ConversionOptions& options, bool removePunctuation,
+                  std::string& out);
 
 // One piece of a line as the page shows it: the anchor form of an address,
 // as AppendLinked writes it, or else the piece escaped by AppendEscaped. A

@@ -1,5 +1,4 @@
 #include "text/file_utils.h"
-#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,6 +9,8 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+
+#include "support/case_name.h"
 
 namespace qv {
 namespace {
@@ -97,21 +98,21 @@ std::string Lines(std::size_t count, const std::string& end) {
     return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, FixLineEndsTable, testing::Values(
-    LineEndCase{"LfBecomesCrLf", "a\nb", "a\r\nb"},
-    LineEndCase{"CrLfCopied", "a\r\nb", "a\r\nb"},
-    LineEndCase{"CrAnywhereMeansCopy", "a\nb\rc", "a\nb\rc"},
-    LineEndCase{"Empty", "", ""},
-    LineEndCase{"NoLineEnd", "abc", "abc"},
-    LineEndCase{"LastLineWithoutEnd", "a\n\nb", "a\r\n\r\nb"},
-    LineEndCase{"OnlyLf", "\n", "\r\n"},
-    LineEndCase{"OnlyCr", "\r", "\r"},
-    LineEndCase{"BytesKept", std::string("\0\xA3\xFF\n", 4), std::string("\0\xA3\xFF\r\n", 5)},
-    // Longer than one read of the copy: the CR comes after LFs were already
-    // converted, so the copy starts afresh.
-    LineEndCase{"LateCrMeansCopy", Lines(60'000, "\n") + "\r", Lines(60'000, "\n") + "\r"},
-    LineEndCase{"LongLfText", Lines(60'000, "\n"), Lines(60'000, "\r\n")},
-    LineEndCase{"LongCrLfText", Lines(60'000, "\r\n"), Lines(60'000, "\r\n")}),
+INSTANTIATE_TEST_SUITE_P(
+    Sources, FixLineEndsTable,
+    testing::Values(
+        LineEndCase{"LfBecomesCrLf", "a\nb", "a\r\nb"},
+        LineEndCase{"CrLfCopied", "a\r\nb", "a\r\nb"},
+        LineEndCase{"CrAnywhereMeansCopy", "a\nb\rc", "a\nb\rc"}, LineEndCase{"Empty", "", ""},
+        LineEndCase{"NoLineEnd", "abc", "abc"},
+        LineEndCase{"LastLineWithoutEnd", "a\n\nb", "a\r\n\r\nb"},
+        LineEndCase{"OnlyLf", "\n", "\r\n"}, LineEndCase{"OnlyCr", "\r", "\r"},
+        LineEndCase{"BytesKept", std::string("\0\xA3\xFF\n", 4), std::string("\0\xA3\xFF\r\n", 5)},
+        // Longer than one read of the copy: the CR comes after LFs were already
+        // converted, so the copy starts afresh.
+        LineEndCase{"LateCrMeansCopy", Lines(60'000, "\n") + "\r", Lines(60'000, "\n") + "\r"},
+        LineEndCase{"LongLfText", Lines(60'000, "\n"), Lines(60'000, "\r\n")},
+        LineEndCase{"LongCrLfText", Lines(60'000, "\r\n"), Lines(60'000, "\r\n")}),
     CaseName());
 
 using FixLineEndsErrors = FileTest;
@@ -127,8 +128,8 @@ TEST_F(FixLineEndsErrors, ReportPathAndSystemReason) {
         {Path("in.txt"), Path("folder"), Path("folder"), "Is a directory"},
         {Path("folder"), Path("out.txt"), Path("folder"), "Is a directory"},
         {"", Path("out.txt"), "", "No such file or directory"},
-        {Path("in.txt") + std::string(1, '\0'), Path("out.txt"), Path("in.txt") + std::string(1, '\0'),
-         "Invalid argument"},
+        {Path("in.txt") + std::string(1, '\0'), Path("out.txt"),
+         Path("in.txt") + std::string(1, '\0'), "Invalid argument"},
     };
     for (const auto& c : cases) {
         const std::optional<FileError> error = FixLineEnds(c.source, c.destination);
