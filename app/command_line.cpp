@@ -44,8 +44,8 @@ int ExitStatus(RunOutcome outcome) {
     switch (outcome) {
         case RunOutcome::Delivered: return kExitConverted;
         case RunOutcome::InputNotFound: return kExitInputNotFound;
-        case RunOutcome::Cancelled: return 128 + CommandLineHost::stopSignal();
         case RunOutcome::Refused:
+        case RunOutcome::Cancelled:
         case RunOutcome::Failed: break;
     }
     return kExitFailed;
@@ -90,16 +90,16 @@ std::string CommandLineFileName(std::string_view commandLine) {
 
 int RunCommandLine(SettingsStore& store, const std::string& fileName) {
     ClearOlderLayout(store);
-    StoreStartupValues(store);
-
+    // The options are the boxes' values as start-up applies them; what it then
+    // stores may differ (a greyed link switch is stored as "1" but stays greyed).
     ConversionOptions options;
     FillOptionsFromStore(store, options);
     const std::string outputPath = fileName + ".html";
     CommandLineHost host(store, options, outputPath);
+    StoreStartupValues(store);
 
     RunOutcome outcome = RunOutcome::InputNotFound;
     if (FileExists(fileName)) {
-        CommandLineHost::catchStopSignals();
         outcome = ConvertText(host, options, fileName, outputPath, 1);
     } else {
         host.showMessage({"Input File " + fileName + " not found", "Error", MessageIcon::Exclamation});

@@ -8,16 +8,11 @@
 
 #include <QDate>
 #include <QTime>
-#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
 namespace qv {
 namespace {
-
-volatile std::sig_atomic_t g_stopSignal = 0;
-
-extern "C" void RememberStopSignal(int signal) { g_stopSignal = signal; }
 
 std::string TextOf(const SettingsStore& store, Setting setting) {
     return ToBytes(ReadText(store, setting));
@@ -81,21 +76,8 @@ void CommandLineHost::beep() {
     std::fflush(stderr);
 }
 
-bool CommandLineHost::letEventsRun() { return g_stopSignal == 0; }
-
 std::string CommandLineHost::longDateText() { return LongDateText(QDate::currentDate()); }
 
 std::string CommandLineHost::mediumTimeText() { return MediumTimeText(QTime::currentTime()); }
-
-int CommandLineHost::stopSignal() { return g_stopSignal; }
-
-void CommandLineHost::catchStopSignals() {
-    struct sigaction action {};
-    action.sa_handler = RememberStopSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = static_cast<int>(SA_RESETHAND);  // a second Ctrl+C ends the program at once
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-}
 
 }  // namespace qv

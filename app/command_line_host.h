@@ -45,17 +45,11 @@ public:
     void setClipboardText(std::string_view) override {}
     // A BEL on stderr, and only when stderr is a terminal.
     void beep() override;
-    // There are no events to run; answers false once the user has asked the
-    // program to stop (Ctrl+C, SIGTERM), so the run cleans up and ends.
-    bool letEventsRun() override;
+    // There is no window whose events could run.
+    bool letEventsRun() override { return true; }
 
     std::string longDateText() override;
     std::string mediumTimeText() override;
-
-    // The number of the stop signal that cancelled the run, 0 when none.
-    static int stopSignal();
-    // Catches SIGINT and SIGTERM for letEventsRun(); a second signal ends at once.
-    static void catchStopSignals();
 
 private:
     Source m_input;

@@ -81,8 +81,9 @@ TEST_P(CommandLineName, ChoosesTheFileToConvert) {
     const RunResult result = run(row.arguments);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
-    EXPECT_TRUE(QFile::exists(work(row.output))) << entries(folder("work")).join(", ").toStdString();
-    EXPECT_EQ(entries(folder("work")).size(), 2);
+    const QString beside = QFileInfo(work(row.input)).path();
+    EXPECT_TRUE(QFile::exists(work(row.output))) << entries(beside).join(", ").toStdString();
+    EXPECT_EQ(entries(beside).size(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
