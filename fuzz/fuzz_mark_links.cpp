@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view line(bytes.get(), length);
 
     std::vector<std::string_view> words, pieces;
-    std::string out, piece, whole;
+    std::string out, piece;
     qv::SplitText(line, " ", words);
     for (const std::string_view word : words) {
         qv::SplitText(word, "\t", pieces);
@@ -149,9 +149,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             if (std::string_view(out).substr(before) != piece)
                 Fail("in-place and appending forms differ", out);
-            whole.clear();
-            qv::AppendPiece(pieces[p], options, removePunctuation, whole);
-            if (whole != piece) Fail("AppendPiece differs", out);
             if (p + 1 < pieces.size()) out.push_back('\t');
         }
         out.push_back(' ');

@@ -100,22 +100,6 @@ bool HoldsCarriageReturn(std::string_view bytes) {
     return bytes.find('\r') != std::string_view::npos;
 }
 
-std::optional<FileError> FileHoldsCarriageReturn(const std::string& path, bool& holds) {
-    holds = false;
-    const Descriptor file = Open(path, O_RDONLY);
-    if (!file) return Failure(path);
-    std::string buffer(kChunk, '\0');
-    for (;;) {
-        const ssize_t n = ReadSome(file, buffer.data(), buffer.size());
-        if (n < 0) return Failure(path);
-        if (n == 0) return std::nullopt;
-        if (HoldsCarriageReturn(std::string_view(buffer.data(), static_cast<std::size_t>(n)))) {
-            holds = true;
-            return std::nullopt;
-        }
-    }
-}
-
 std::optional<FileError> FixLineEnds(const std::string& source, const std::string& destination) {
     const Descriptor in = Open(source, O_RDONLY);
     if (!in) return Failure(source);

@@ -199,18 +199,6 @@ bool AppendLinked(std::string_view piece, const ConversionOptions& options, bool
            AppendAddress(piece, options, removePunctuation, out);
 }
 
-void AppendPiece(std::string_view piece, const ConversionOptions& options, bool removePunctuation,
-                 std::string& out) {
-    const unsigned classes = ClassesIn(piece);
-    if (MayBeAddress(piece, classes, options) &&
-        AppendAddress(piece, options, removePunctuation, out))
-        return;
-    if ((classes & kEntity) != 0)
-        AppendEscaped(piece, out);
-    else
-        out.append(piece);
-}
-
 bool MarkLinks(std::string& piece, const ConversionOptions& options, bool removePunctuation) {
     std::string linked;
     if (!AppendLinked(piece, options, removePunctuation, linked)) return false;

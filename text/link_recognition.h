@@ -19,12 +19,6 @@ struct ConversionOptions;
 bool AppendLinked(std::string_view piece, const ConversionOptions& options, bool removePunctuation,
                   std::string& out);
 
-// One piece of a line as the page shows it: the anchor form of an address,
-// as AppendLinked writes it, or else the piece escaped by AppendEscaped. A
-// plain piece costs one pass and one append.
-void AppendPiece(std::string_view piece, const ConversionOptions& options, bool removePunctuation,
-                 std::string& out);
-
 // In-place form: replaces `piece` when it is taken and answers true; leaves it
 // unchanged and answers false otherwise.
 bool MarkLinks(std::string& piece, const ConversionOptions& options, bool removePunctuation);

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "support/case_name.h"
+#include "support/param_name.h"
 
 namespace qv {
 namespace {
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EscapeCase{"Windows1252Accent", "caf\xE9", "caf\xE9"},
                     EscapeCase{"NulBytesPass", std::string("a\0<\0", 4),
                                std::string("a\0&lt;\0", 7)}),
-    CaseName());
+    test::RowName());
 
 // The pound sign is C2 A3 in UTF-8 and a lone A3 in Windows-1252; an A3 inside
 // any other UTF-8 character is part of that character.
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EscapeCase{"AfterOverlongLead", "\xC1\xA3", "\xC1&pound;"},
                     EscapeCase{"AtPieceStartAfterContinuations", "\x80\x80\x80\xA3",
                                "\x80\x80\x80&pound;"}),
-    CaseName());
+    test::RowName());
 
 TEST(EscapeEntities, IsNotIdempotent) {
     std::string piece = "a&b";

@@ -6,8 +6,7 @@
 #include <string>
 
 #include "convert/conversion_options.h"
-#include "support/case_name.h"
-#include "text/entity_escaping.h"
+#include "support/param_name.h"
 
 namespace qv {
 namespace {
@@ -54,13 +53,6 @@ TEST_P(MarkLinksTable, InPlaceAndAppendingFormsAgree) {
     std::string out = "before|";
     EXPECT_EQ(AppendLinked(c.piece, options, c.switches.punctuation, out), c.taken);
     EXPECT_EQ(out, "before|" + (c.taken ? c.expected : std::string()));
-
-    // A piece that is no address is written escaped.
-    std::string escaped = c.piece;
-    EscapeEntities(escaped);
-    out = "before|";
-    AppendPiece(c.piece, options, c.switches.punctuation, out);
-    EXPECT_EQ(out, "before|" + (c.taken ? c.expected : escaped));
 }
 
 const std::string kOrg = "http://example.org";
@@ -118,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"PlainWord", "hello", false, "hello"},
         LinkCase{"PlainWordWithMarkup", "<b>&amp;", false, "<b>&amp;"},
         LinkCase{"ColonWithoutScheme", "Note:", false, "Note:"}),
-    CaseName());
+    test::RowName());
 
 // Input never becomes markup: addresses keep "<", ">" and the double quote as
 // entities, and declined scheme pieces are escaped like any other text.
@@ -147,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "'" + Anchor("mailto:" + kMail, kMail) + "&lt;"},
         LinkCase{"EmailTrailQuoteStaysPlain", "(" + kMail + "\"", true,
                  "(" + Anchor("mailto:" + kMail, kMail) + "\""}),
-    CaseName());
+    test::RowName());
 
 // A quoted or angled address keeps whatever character really ends the piece.
 INSTANTIATE_TEST_SUITE_P(
@@ -161,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "(" + Anchor("mailto:" + kMail, kMail) + "\xC3\xA9"},
                     LinkCase{"BracketThenWindows1252Letter", "(" + kMail + "\xE9", true,
                              "(" + Anchor("mailto:" + kMail, kMail) + "\xE9"}),
-    CaseName());
+    test::RowName());
 
 // Schemes that would run script are written as text, however they are dressed.
 INSTANTIATE_TEST_SUITE_P(
@@ -183,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"NameInsideIsSafe", "mydata://x", true, Anchor("mydata://x")},
         LinkCase{"ReferenceToOtherLetterIsSafe", "&#107avascript://x", true,
                  Anchor("&#107avascript://x")}),
-    CaseName());
+    test::RowName());
 
 TEST(MarkSchemeLink, DeclinedPieceStaysExactlyAsGiven) {
     for (const std::string given :
@@ -231,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Pieces, SplitBracketsTable,
                                          SplitCase{"ClosingOnly", "x)", "", "", "x)"},
                                          SplitCase{"LoneBracket", "(", "", "", "("},
                                          SplitCase{"Empty", "", "", "", ""}),
-                         CaseName());
+                         test::RowName());
 
 class SplitQuotesTable : public testing::TestWithParam<SplitCase> {};
 
@@ -256,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"LoneQuote", "'", "", "", "'"},
                     SplitCase{"LoneEntity", "&quot;", "", "", "&quot;"},
                     SplitCase{"Empty", "", "", "", ""}),
-    CaseName());
+    test::RowName());
 
 TEST(IsPunctuation, ExactlyTheSixMarksAlone) {
     for (const char* mark : {",", ".", ":", ";", "?", "!"})

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/case_name.h"
+#include "support/param_name.h"
 
 namespace qv {
 namespace {
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SplitTextTable,
                                          SplitCase{"LongDelimiter", "a--b", "--", {"a", "b"}},
                                          SplitCase{"NoOverlap", "a---b", "--", {"a", "-b"}},
                                          SplitCase{"OnlyDelimiters", "\t\t", "\t", {"", "", ""}}),
-                         CaseName());
+                         test::RowName());
 
 TEST(SplitText, EmptyDelimiterAnswersMinusOneAndLeavesPiecesAlone) {
     std::vector<std::string_view> pieces = {"kept"};
