@@ -64,7 +64,7 @@ struct TableCase {
     const char* separator;
     std::string line;
     std::string row;
-    friend void PrintTo(const TableCase& row, std::ostream* os) { *os << row.name; }
+    friend void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TableRows : public testing::TestWithParam<TableCase> {};
