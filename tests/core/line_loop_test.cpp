@@ -63,7 +63,7 @@ struct TableCase {
     const char* name;
     const char* separator;
     std::string line;
-    std::string row;
+    std::string cells;
     friend void PrintTo(const TableCase& row, std::ostream* os) { *os << row.name; }
 };
 
@@ -76,7 +76,7 @@ TEST_P(TableRows, CutTheLineIntoCells) {
     LineLoop loop(options);
     std::string out;
     loop.appendLine(GetParam().line, out);
-    EXPECT_EQ(out, GetParam().row + "\r\n");
+    EXPECT_EQ(out, GetParam().cells + "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
