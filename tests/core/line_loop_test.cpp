@@ -63,8 +63,8 @@ struct TableCase {
     const char* name;
     const char* separator;
     std::string line;
-    std::string cells;
-    friend void PrintTo(const TableCase& row, std::ostream* os) { *os << row.name; }
+    std::string row;
+    friend void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TableRows : public testing::TestWithParam<TableCase> {};
@@ -76,7 +76,7 @@ TEST_P(TableRows, CutTheLineIntoCells) {
     LineLoop loop(options);
     std::string out;
     loop.appendLine(GetParam().line, out);
-    EXPECT_EQ(out, GetParam().cells + "\r\n");
+    EXPECT_EQ(out, GetParam().row + "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
