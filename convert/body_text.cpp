@@ -74,8 +74,9 @@ std::string_view BodyText::firstLinkTarget(std::string_view text) {
     static constexpr std::string_view kHref = "<A HREF=\"";
     for (std::size_t start = 0;; ++start) {
         const std::size_t end = PieceEnd(text, start);
+        const std::string_view piece = text.substr(start, end - start);
         link_.clear();
-        if (end > start && AppendLinked(text.substr(start, end - start), options_, removePunctuation_, link_)) {
+        if (MayBeAddress(piece) && AppendLinked(piece, options_, removePunctuation_, link_)) {
             const std::size_t open = link_.find(kHref);
             if (open != std::string::npos) {
                 const std::size_t value = open + kHref.size();
