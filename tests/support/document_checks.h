@@ -152,7 +152,9 @@ inline std::string FindUnsoundMarkup(std::string_view doc) {
             if (i == attrStart) return Where(doc, i, "malformed tag");
             const std::string_view attr = doc.substr(attrStart, i - attrStart);
             if (closing || !Allows(*rule, attr)) return Where(doc, attrStart, "attribute the program never writes");
-            const std::string key = " " + std::string(attr) + ' ';
+            std::string key(1, ' ');  // built by appends: g++ 12 misjudges " " + string at -O3
+            key += attr;
+            key += ' ';
             if (seen.find(key) != std::string::npos) return Where(doc, attrStart, "attribute written twice");
             seen += key;
             if (i >= doc.size() || doc[i] != '=') continue;  // an attribute without a value
