@@ -5,22 +5,20 @@
 // bench/; the test timeout is only a guard against a hang.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "convert/conversion_options.h"
 #include "convert/conversion_run.h"
-#include "tests/support/case_name.h"
 #include "tests/support/document_checks.h"
-#include "convert/conversion_host.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/param_name.h"
+#include "tests/support/recording_host.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::size_t kMiB = std::size_t{1} << 20;
 constexpr std::size_t kEightMiB = 8 * kMiB;
@@ -35,16 +33,6 @@ std::string Repeat(std::string_view unit, std::size_t times) {
 
 std::string Anchor(std::string_view target, std::string_view text) {
     return "<A HREF=\"" + std::string(target) + "\">" + std::string(text) + "</A>";
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFile(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::size_t Count(std::string_view text, std::string_view needle) {
@@ -68,86 +56,40 @@ testing::AssertionResult SameBytes(std::string_view actual, std::string_view exp
            << "\n  expected: " << testing::PrintToString(std::string(expected.substr(from, 48)));
 }
 
-class RecordingHost final : public qv::ConversionHost {
-public:
-    qv::Source input = qv::Source::File;
-    qv::Source output = qv::Source::File;
-    int centre = 0, webPage = 0, goButton = 0;
-    bool punctuation = false;
-    unsigned yields = 0;
-
-    qv::Source inputChoice() const override { return input; }
-    qv::Source outputChoice() const override { return output; }
-    int centreValue() const override { return centre; }
-    int webPageValue() const override { return webPage; }
-    int goButtonValue() const override { return goButton; }
-    std::string titleText() const override { return {}; }
-    std::string outputFileText() const override { return {}; }
-    bool removePunctuation() const override { return punctuation; }
-    void showProgress(std::string_view) override {}
-    void showMessage(const qv::HostMessage&) override {}
-    std::string clipboardText() override { return {}; }
-    void clearClipboard() override {}
-    void setClipboardText(std::string_view) override {}
-    void beep() override {}
-    bool letEventsRun() override { return ++yields > 0; }
-    std::string longDateText() override { return {}; }
-    std::string mediumTimeText() override { return {}; }
-    std::string nameSuffix() override { return "t"; }
-};
-
 // Converts `input` from the window (so the progress figure and the yields
 // run too) into a fragment: no page frame, no centring, no font, the link
 // switches on, so the document is the body lines alone.
 class WholeRun {
 public:
-    explicit WholeRun(const std::string& name) : folder_(fs::path(QORVEX_TEST_TMP) / "pathological" / name) {
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+    WholeRun() {
         options_.ChangeWWW = options_.ChangeFTP = options_.EmailCheck = true;
         options_.ProgramName = "Quorvel";
-        host_.input = qv::Source::File;
-        host_.output = qv::Source::File;
-        host_.webPage = 0;
-        host_.centre = 0;
         host_.punctuation = true;
     }
-    ~WholeRun() { fs::remove_all(folder_); }
 
     qv::ConversionOptions& options() { return options_; }
-    const RecordingHost& host() const { return host_; }
 
     std::string convert(std::string_view format, std::string_view input) {
         qv::SetFormatFlags(format, options_);
-        const fs::path in = folder_ / "in.txt";
-        const fs::path out = folder_ / "out.html";
-        WriteFile(in, input);
-        const qv::RunOutcome outcome = qv::ConvertText(host_, options_, in.string(), out.string(), 0);
-        EXPECT_EQ(outcome, qv::RunOutcome::Delivered);
-        EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2)
-            << "only the input and the document are left";
-        std::string document = ReadFile(out);
+        const std::string in = folder_ / "in.txt";
+        const std::string out = folder_ / "out.html";
+        qv::test::WriteBytes(in, input);
+        EXPECT_EQ(qv::ConvertText(host_, options_, in, out, 0), qv::RunOutcome::Delivered);
+        EXPECT_EQ(qv::test::FolderNames(folder_.path()), (std::vector<std::string>{"in.txt", "out.html"}));
+        std::string document = qv::test::ReadBytes(out);
         const std::string unsound = qv::checks::FindUnsoundMarkup(document);
         EXPECT_TRUE(unsound.empty()) << unsound;
         if (input.size() >= 16000) {
-            EXPECT_GE(host_.yields, 1u) << "a long input lets events run";
+            EXPECT_GE(host_.yields, 1) << "a long input lets events run";
         }
         return document;
     }
 
 private:
-    fs::path folder_;
+    qv::test::ScratchFolder folder_;
     qv::ConversionOptions options_;
-    RecordingHost host_;
+    qv::test::RecordingHost host_;
 };
-
-std::string TestName() {
-    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-        if (c == '/') c = '_';
-    return name;
-}
 
 // One input and the exact document the rules give for it.
 struct ExactCase {
@@ -162,7 +104,7 @@ void PrintTo(const ExactCase& c, std::ostream* os) { *os << c.name; }
 class PathologicalInput : public testing::TestWithParam<ExactCase> {};
 
 TEST_P(PathologicalInput, GivesTheDocumentOfTheRules) {
-    WholeRun run(TestName());
+    WholeRun run;
     const std::string document = run.convert(GetParam().format, GetParam().input());
     EXPECT_TRUE(SameBytes(document, GetParam().expected()));
 }
@@ -231,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{"BracketsAroundAScheme", kSmart,
                   [] { return "(" + BracketedCore() + ")"; },
                   [] { return "(" + Anchor(BracketedCore(), BracketedCore()) + ") \r\n"; }}),
-    CaseName{});
+    qv::test::RowName{});
 
 INSTANTIATE_TEST_SUITE_P(
     ManyLines, PathologicalInput,
@@ -246,10 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
         // and a bare LF stays inside its line.
         ExactCase{"MixedLineEnds", kSmart, [] { return Repeat("a\r\nb\nc\r", kEightMiB / 8); },
                   [] { return Repeat("a \r\nb\nc \r\n", kEightMiB / 8); }}),
-    CaseName{});
+    qv::test::RowName{});
 
 TEST(PathologicalTable, EightMiSeparatorsGiveOneRowOfEmptyCells) {
-    WholeRun run(TestName());
+    WholeRun run;
     const std::string document = run.convert("HTML Table", Repeat(",", kEightMiB));
     EXPECT_EQ(Count(document, "<TR>"), 1u);
     EXPECT_EQ(Count(document, "<TD>"), kEightMiB + 1);
@@ -258,7 +200,7 @@ TEST(PathologicalTable, EightMiSeparatorsGiveOneRowOfEmptyCells) {
 }
 
 TEST(PathologicalTable, AnUnclosedQuoteHoldsTheRestOfTheLine) {
-    WholeRun run(TestName());
+    WholeRun run;
     const std::string fields = Repeat("a,", kMillions);
     const std::string document = run.convert("HTML Table", "\"" + fields);
     EXPECT_EQ(Count(document, "<TD>"), 1u);
@@ -269,7 +211,7 @@ TEST(PathologicalSelectionBox, AMillionAddressesGiveAMillionOptions) {
     constexpr std::size_t kLines = kMiB;
     std::string input;
     for (std::size_t i = 0; i < kLines; ++i) input += "see http://example.org/" + std::to_string(i) + "\n";
-    WholeRun run(TestName());
+    WholeRun run;
     run.options().Target = "_blank";
     const std::string document = run.convert("Links Selection Box", input);
     EXPECT_EQ(Count(document, "<OPTION VALUE=\"http://example.org/"), kLines);

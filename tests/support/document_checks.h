@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -43,69 +44,72 @@ inline bool Allows(const TagRule& rule, std::string_view attribute) {
     return false;
 }
 
-inline int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    c = Lower(c);
-    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-}
-
-// The value as a browser takes it for a link: character references decoded
-// (numeric ones also without their ";"), tabs and line ends dropped, leading
-// controls and spaces skipped, letters in lower case.
-inline std::string UrlAsBrowserSeesIt(std::string_view value) {
-    std::string url;
-    for (std::size_t i = 0; i < value.size();) {
-        char c = value[i];
-        if (c == '&' && i + 1 < value.size() && value[i + 1] == '#') {
-            std::size_t j = i + 2;
-            const bool hex = j < value.size() && Lower(value[j]) == 'x';
-            if (hex) ++j;
-            long code = 0;
-            const std::size_t digits = j;
-            while (j < value.size() && code < 0x110000) {
-                const int d = hex ? HexValue(value[j]) : (value[j] >= '0' && value[j] <= '9' ? value[j] - '0' : -1);
-                if (d < 0) break;
-                code = code * (hex ? 16 : 10) + d;
-                ++j;
-            }
-            if (j > digits) {
-                if (j < value.size() && value[j] == ';') ++j;
-                c = code < 128 ? static_cast<char>(code) : '?';
-                i = j;
-                if (c != '\t' && c != '\n' && c != '\r') url += Lower(c);
-                continue;
-            }
+// The character reference at `at` as a browser decodes it in an attribute
+// value: numeric ones (also without their ";") and the few named ones that
+// matter here. Answers its length, or 0 when none starts there.
+inline std::size_t DecodeReference(std::string_view text, std::size_t at, std::uint32_t& decoded) {
+    static constexpr struct {
+        std::string_view name;
+        char value;
+    } kNamed[] = {{"&colon;", ':'}, {"&tab;", '\t'},  {"&newline;", '\n'}, {"&quot;", '"'},
+                  {"&amp;", '&'},   {"&lt;", '<'},    {"&gt;", '>'},       {"&apos;", '\''}};
+    for (const auto& named : kNamed) {
+        if (text.size() - at < named.name.size()) continue;
+        bool same = true;
+        for (std::size_t k = 0; k < named.name.size(); ++k)
+            same = same && Lower(text[at + k]) == named.name[k];
+        if (same) {
+            decoded = static_cast<unsigned char>(named.value);
+            return named.name.size();
         }
-        static constexpr std::array<std::pair<std::string_view, char>, 4> kNamed = {{
-            {"&colon;", ':'}, {"&tab;", '\t'}, {"&newline;", '\n'}, {"&amp;", '&'}}};
-        bool named = false;
-        for (const auto& [entity, meaning] : kNamed) {
-            if (value.size() - i >= entity.size()) {
-                bool same = true;
-                for (std::size_t k = 0; k < entity.size() && same; ++k)
-                    same = Lower(value[i + k]) == entity[k];
-                if (same) {
-                    if (meaning != '\t' && meaning != '\n') url += meaning;
-                    i += entity.size();
-                    named = true;
-                    break;
-                }
-            }
-        }
-        if (named) continue;
-        if (c != '\t' && c != '\n' && c != '\r' &&
-            !(url.empty() && static_cast<unsigned char>(c) <= 0x20))
-            url += Lower(c);
-        ++i;
     }
-    return url;
+    if (text.size() - at < 3 || text[at + 1] != '#') return 0;
+    std::size_t i = at + 2;
+    const bool hex = text[i] == 'x' || text[i] == 'X';
+    if (hex) ++i;
+    const std::size_t first = i;
+    std::uint64_t value = 0;
+    for (; i < text.size(); ++i) {
+        const char c = Lower(text[i]);
+        int digit = -1;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        if (digit < 0) break;
+        value = value * (hex ? 16 : 10) + static_cast<std::uint64_t>(digit);
+        if (value > 0x10FFFF) value = 0x110000;
+    }
+    if (i == first) return 0;
+    if (i < text.size() && text[i] == ';') ++i;
+    decoded = value == 0 || value > 0x10FFFF ? 0xFFFD : static_cast<std::uint32_t>(value);
+    return i - at;
 }
 
-inline bool OpensScript(std::string_view value) {
-    const std::string url = UrlAsBrowserSeesIt(value);
-    for (const std::string_view scheme : {"javascript:", "vbscript:", "data:"})
-        if (url.compare(0, scheme.size(), scheme) == 0) return true;
-    return false;
+// The scheme of a link as a browser finds it, lower-cased; empty when the
+// value has none (a relative address). References are decoded, tabs and line
+// breaks dropped anywhere, spaces and controls at the front.
+inline std::string BrowserScheme(std::string_view href) {
+    std::string url;
+    for (std::size_t i = 0; i < href.size();) {
+        std::uint32_t c = static_cast<unsigned char>(href[i]);
+        const std::size_t used = href[i] == '&' ? DecodeReference(href, i, c) : 0;
+        i += used > 0 ? used : 1;
+        if (c == '\t' || c == '\n' || c == '\r') continue;
+        if (url.empty() && c <= 0x20) continue;
+        url.push_back(c < 0x80 ? Lower(static_cast<char>(c)) : '\x80');
+    }
+    const std::size_t colon = url.find(':');
+    if (colon == std::string::npos || colon == 0 || !(url[0] >= 'a' && url[0] <= 'z')) return {};
+    for (std::size_t i = 1; i < colon; ++i) {
+        const char c = url[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'))
+            return {};
+    }
+    return url.substr(0, colon);
+}
+
+inline bool OpensScript(std::string_view href) {
+    const std::string scheme = BrowserScheme(href);
+    return scheme == "javascript" || scheme == "vbscript" || scheme == "data";
 }
 
 inline std::string Where(std::string_view doc, std::size_t at, std::string_view what) {
