@@ -11,16 +11,16 @@
 namespace qv {
 namespace {
 
-constexpr std::uint8_t kBreak = 1;
-constexpr std::uint8_t kAddressMark = 2;
+constexpr std::uint8_t kPieceBreak = 1;
+constexpr std::uint8_t kPieceMark = 2;
 
 // Spaces and tabs end a piece. Every address link recognition takes holds a
 // ':' (a scheme) or an '@' (e-mail) or starts with "www." or "ftp.", so a
 // piece without those marks is plain text and needs no call.
 inline constexpr std::array<std::uint8_t, 256> kPieceByte = [] {
     std::array<std::uint8_t, 256> t{};
-    t[' '] = t['\t'] = kBreak;
-    t[':'] = t['@'] = kAddressMark;
+    t[' '] = t['\t'] = kPieceBreak;
+    t[':'] = t['@'] = kPieceMark;
     return t;
 }();
 
@@ -32,7 +32,7 @@ bool StartsLikeHost(std::string_view piece) {
 
 // The end of the piece that starts at `start`.
 std::size_t PieceEnd(std::string_view text, std::size_t start) {
-    while (start < text.size() && !(kPieceByte[static_cast<unsigned char>(text[start])] & kBreak)) ++start;
+    while (start < text.size() && !(kPieceByte[static_cast<unsigned char>(text[start])] & kPieceBreak)) ++start;
     return start;
 }
 
@@ -40,7 +40,7 @@ std::size_t PieceEnd(std::string_view text, std::size_t start) {
 
 bool MayBeAddress(std::string_view piece) {
     for (const char c : piece)
-        if (kPieceByte[static_cast<unsigned char>(c)] & kAddressMark) return true;
+        if (kPieceByte[static_cast<unsigned char>(c)] & kPieceMark) return true;
     return StartsLikeHost(piece);
 }
 
@@ -49,13 +49,13 @@ void BodyText::append(std::string_view text, std::string& out) {
     std::size_t start = 0;
     std::uint8_t marks = 0;
     for (std::size_t i = 0;; ++i) {
-        const std::uint8_t byte = i < text.size() ? kPieceByte[static_cast<unsigned char>(text[i])] : kBreak;
-        if (!(byte & kBreak)) {
+        const std::uint8_t byte = i < text.size() ? kPieceByte[static_cast<unsigned char>(text[i])] : kPieceBreak;
+        if (!(byte & kPieceBreak)) {
             marks |= byte;
             continue;
         }
         const std::string_view piece = text.substr(start, i - start);
-        if (((marks & kAddressMark) || StartsLikeHost(piece)) &&
+        if (((marks & kPieceMark) || StartsLikeHost(piece)) &&
             AppendLinked(piece, options_, removePunctuation_, link_)) {
             AppendEscaped(text.substr(unwritten, start - unwritten), out);
             out += link_;
