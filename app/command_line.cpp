@@ -97,6 +97,9 @@ int RunCommandLine(SettingsStore& store, const std::string& fileName) {
     const std::string outputPath = fileName + ".html";
     CommandLineHost host(store, options, outputPath);
     StoreStartupValues(store);
+    // Saved before the conversion: the settings file's sync would otherwise
+    // wait for the system to write out the document just delivered.
+    store.flush();
 
     RunOutcome outcome = RunOutcome::InputNotFound;
     if (FileExists(fileName)) {
@@ -104,7 +107,6 @@ int RunCommandLine(SettingsStore& store, const std::string& fileName) {
     } else {
         host.showMessage({"Input File " + fileName + " not found", "Error", MessageIcon::Exclamation});
     }
-    store.flush();
     return ExitStatus(outcome);
 }
 

@@ -2,11 +2,18 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "convert/conversion_options.h"
+#include "convert/input_reader.h"
 #include "text/byte_class.h"
+#include "text/byte_scan.h"
 #include "text/entity_escaping.h"
 #include "text/link_recognition.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qv {
 namespace {
@@ -24,6 +31,8 @@ inline constexpr std::array<std::uint8_t, 256> kPieceByte = [] {
     return t;
 }();
 
+constexpr bool IsPieceBreak(char c) { return c == ' ' || c == '\t'; }
+
 bool StartsLikeHost(std::string_view piece) {
     if (piece.size() < 4 || piece[3] != '.') return false;
     const char a = ToLowerAscii(piece[0]), b = ToLowerAscii(piece[1]), c = ToLowerAscii(piece[2]);
@@ -36,6 +45,86 @@ std::size_t PieceEnd(std::string_view text, std::size_t start) {
     return start;
 }
 
+// Marks the bytes that may change a piece, and the line end `LineEnd...` when
+// there is one; text between them is written as it stands. The marks of an
+// address are ':' of "://", '@', and the '.' of a leading "www." or "ftp.";
+// then there are the bytes that escaping replaces. Where it can, it looks at
+// the bytes around each ':' and '.' at once: a ':' counts only before a '/',
+// a '.' only three bytes after a 'w' or an 'f', which keeps most of the
+// colons and full stops of ordinary text from stopping the scan.
+template <char... LineEnd>
+struct PieceMarks {
+    static std::uint32_t in(std::string_view text, std::size_t at) {
+#if defined(__SSE2__)
+        if (at >= 3 && text.size() - at >= 17) {
+            const auto load = [&text](std::size_t from) {
+                __m128i block;
+                std::memcpy(&block, text.data() + from, sizeof block);
+                return block;
+            };
+            const auto is = [](__m128i block, char c) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(c)); };
+            const __m128i here = load(at);
+            __m128i marks = _mm_setzero_si128();
+            for (const char c : {'@', '&', '<', '>', '"', '\xA3', LineEnd...}) marks = _mm_or_si128(marks, is(here, c));
+            const __m128i next = load(at + 1);
+            marks = _mm_or_si128(marks, _mm_and_si128(is(here, ':'), is(next, '/')));
+            const __m128i third = _mm_or_si128(load(at - 3), _mm_set1_epi8(0x20));  // ASCII lower case
+            const __m128i host = _mm_or_si128(is(third, 'w'), is(third, 'f'));
+            marks = _mm_or_si128(marks, _mm_and_si128(is(here, '.'), host));
+            return static_cast<std::uint32_t>(_mm_movemask_epi8(marks));
+        }
+#endif
+        return MatchBlock<':', '.', '@', '&', '<', '>', '"', '\xA3', LineEnd...>(text, at);
+    }
+};
+
+template <char... LineEnd>
+using PieceMarkScanner = BlockScanner<PieceMarks<LineEnd...>>;
+
+// Whether the byte at `at`, one the scanner stops at, can change its piece:
+// a ':' only as the start of "://", a '.' only as the fourth byte of a piece
+// that starts "www" or "ftp"; '@' and the bytes escaping replaces always.
+bool MayChangePiece(std::string_view text, std::size_t at, std::size_t lineStart) {
+    switch (text[at]) {
+        case ':':
+            return text.size() - at > 2 && text[at + 1] == '/' && text[at + 2] == '/';
+        case '.': {
+            if (at - lineStart < 3) return false;
+            const std::size_t start = at - 3;
+            return (start == lineStart || IsPieceBreak(text[start - 1])) && StartsLikeHost(text.substr(start, 4));
+        }
+        default:
+            return true;
+    }
+}
+
+// Appends the body text of the line that starts at `lineStart`, without its
+// closing space, and answers where the line ends: at its line end or at the
+// end of `text`. `scan` stands at the line's start.
+template <char... LineEnd>
+std::size_t AppendLineText(std::string_view text, std::size_t lineStart, PieceMarkScanner<LineEnd...>& scan,
+                           const ConversionOptions& options, bool removePunctuation, std::string& out) {
+    const auto endsLine = [](char c) { return ((c == LineEnd) || ...); };
+    std::size_t written = lineStart;  // the text before it is in `out`; a piece never starts before it
+    for (;;) {
+        const std::size_t at = scan.next();
+        if (at == text.size() || endsLine(text[at])) {
+            out.append(text.data() + written, at - written);
+            return at;
+        }
+        if (!MayChangePiece(text, at, lineStart)) continue;
+        std::size_t start = at;
+        while (start > written && !IsPieceBreak(text[start - 1])) --start;
+        std::size_t end = at + 1;
+        while (end < text.size() && !IsPieceBreak(text[end]) && !endsLine(text[end])) ++end;
+        out.append(text.data() + written, start - written);
+        const std::string_view piece = text.substr(start, end - start);
+        if (!AppendLinked(piece, options, removePunctuation, out)) AppendEscaped(piece, out);
+        written = end;
+        scan.skipTo(end);
+    }
+}
+
 }  // namespace
 
 bool MayBeAddress(std::string_view piece) {
@@ -45,29 +134,40 @@ bool MayBeAddress(std::string_view piece) {
 }
 
 void BodyText::append(std::string_view text, std::string& out) {
-    std::size_t unwritten = 0;  // start of the plain stretch not yet escaped
-    std::size_t start = 0;
-    std::uint8_t marks = 0;
-    for (std::size_t i = 0;; ++i) {
-        const std::uint8_t byte = i < text.size() ? kPieceByte[static_cast<unsigned char>(text[i])] : kPieceBreak;
-        if (!(byte & kPieceBreak)) {
-            marks |= byte;
-            continue;
-        }
-        const std::string_view piece = text.substr(start, i - start);
-        if (((marks & kPieceMark) || StartsLikeHost(piece)) &&
-            AppendLinked(piece, options_, removePunctuation_, link_)) {
-            AppendEscaped(text.substr(unwritten, start - unwritten), out);
-            out += link_;
-            link_.clear();
-            unwritten = i;
-        }
-        if (i >= text.size()) break;
-        start = i + 1;
-        marks = 0;
-    }
-    AppendEscaped(text.substr(unwritten), out);
+    PieceMarkScanner<> scan(text);
+    AppendLineText(text, 0, scan, options_, removePunctuation_, out);
     out += ' ';
+}
+
+template <char LineEnd>
+bool BodyText::appendLinesEndingAt(std::string_view lines, const LineForm& form, std::string& out,
+                                   LineListener* listener) {
+    PieceMarkScanner<LineEnd> scan(lines);
+    for (std::size_t lineStart = 0; lineStart < lines.size();) {
+        std::size_t stop = lineStart;
+        if (!form.emptyLine.empty() && lines[lineStart] == LineEnd) {
+            out += form.emptyLine;
+            scan.skipTo(lineStart + 1);
+        } else {
+            if (!form.before.empty()) out += form.before;
+            stop = AppendLineText(lines, lineStart, scan, options_, removePunctuation_, out);
+            out += form.close;
+        }
+        const std::size_t next = NextLineStart(lines, stop, LineEnd == '\r');
+        if (listener != nullptr && !listener->lineDone(NormalisedLength(lines, lineStart, next, LineEnd == '\r')))
+            return false;
+        lineStart = next;
+    }
+    return true;
+}
+
+bool BodyText::appendLines(std::string_view lines, bool crEndsLines, const LineForm& form, std::string& out,
+                           LineListener* listener) {
+    // The document grows by little more than the text in most runs; room for
+    // that at once spares a long line the copies of a growing buffer.
+    out.reserve(out.size() + lines.size() + lines.size() / 8 + 64);
+    return crEndsLines ? appendLinesEndingAt<'\r'>(lines, form, out, listener)
+                       : appendLinesEndingAt<'\n'>(lines, form, out, listener);
 }
 
 std::string_view BodyText::firstLinkTarget(std::string_view text) {

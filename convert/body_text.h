@@ -2,6 +2,7 @@
 // spacing kept.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,15 +10,36 @@ namespace qv {
 
 struct ConversionOptions;
 
+// What surrounds the body text of each line in a format written as body text.
+struct LineForm {
+    std::string_view before;     // ahead of the text ("<LI>")
+    std::string_view close;      // after it: its closing space, "<BR>" where wanted, CR LF
+    std::string_view emptyLine;  // the body line of an empty line instead ("<P>" CR LF), or none
+};
+
+// Told when each line of a run is written. It may stop the run.
+class LineListener {
+public:
+    virtual ~LineListener() = default;
+    // The body line of a line is complete; the line took `length` bytes of the
+    // normalised input, its line end included. False stops the run.
+    virtual bool lineDone(std::uint64_t length) = 0;
+
+protected:
+    LineListener() = default;
+    LineListener(const LineListener&) = default;
+    LineListener& operator=(const LineListener&) = default;
+};
+
 // Cuts text into pieces at every space and every tab and hands each piece to
 // link recognition, escaping the pieces it declines. The spaces and tabs stay
 // where they were, and one space follows the last word, so that every word of
 // a line comes out followed by one space: k spaces between two words stay k
 // spaces.
 //
-// Declined pieces are escaped together with the separators between them (one
-// call per stretch, not per piece); the separators themselves never change.
-// Holds one scratch buffer, reused, so nothing is allocated per piece.
+// Text is copied as it stands up to the next byte that can change a piece
+// (found sixteen bytes at a time), and only such a byte's piece goes to link
+// recognition and escaping. Nothing is allocated per piece or per line.
 class BodyText {
 public:
     explicit BodyText(const ConversionOptions& options) : options_(options) {}
@@ -29,12 +51,25 @@ public:
     // code page; never clears `out`.
     void append(std::string_view text, std::string& out);
 
+    // Appends the body line of every line in `lines`, whole lines as
+    // InputReader::nextLines hands them out (ending at LF, or at CR LF or a
+    // lone CR when `crEndsLines`): `form.before`, the line as body text and
+    // `form.close`; an empty line gives `form.emptyLine` instead when the
+    // form has one. Tells `listener`, when
+    // given, after each line; answers false when it stops the run.
+    bool appendLines(std::string_view lines, bool crEndsLines, const LineForm& form, std::string& out,
+                     LineListener* listener);
+
     // The target of the first address in `text` that link recognition writes
     // as an anchor, as its HREF attribute holds it; empty when there is none.
     // Valid until the next call.
     std::string_view firstLinkTarget(std::string_view text);
 
 private:
+    template <char LineEnd>
+    bool appendLinesEndingAt(std::string_view lines, const LineForm& form, std::string& out,
+                             LineListener* listener);
+
     const ConversionOptions& options_;
     bool removePunctuation_ = false;
     std::string link_;  // the anchor form of the piece last taken

@@ -29,26 +29,45 @@ RunOutcome WriteFailed(ConversionHost& host, const FileError& error) {
     return RunOutcome::Failed;
 }
 
-// The body: one body line per input line, written into the document's buffer
-// and flushed in blocks. From the window the progress figure follows every
-// line and events run every 16,000 bytes; "Remove trailing punctuation" can
-// change only while they run, so it is read again after each yield.
+// From the window, the progress figure after every line and the events every
+// 16,000 bytes; "Remove trailing punctuation" can change only while events
+// run, so it is read again after each yield.
+class WindowProgress final : public LineListener {
+public:
+    WindowProgress(ConversionHost& host, LineLoop& loop, std::uint64_t inputLength)
+        : host_(host), loop_(loop), meter_(inputLength) {}
+
+    bool lineDone(std::uint64_t length) override {
+        position_ += length;
+        const ProgressMeter::Step step = meter_.after(position_);
+        if (step.yield) {
+            if (!host_.letEventsRun()) return false;
+            loop_.setRemovePunctuation(host_.removePunctuation());
+        }
+        if (step.textChanged) host_.showProgress(meter_.text());
+        return true;
+    }
+
+private:
+    ConversionHost& host_;
+    LineLoop& loop_;
+    ProgressMeter meter_;
+    std::uint64_t position_ = 0;
+};
+
+// The body: the body lines of the input, a run of lines at a time, written
+// into the document's buffer and flushed in blocks.
 RunOutcome WriteBody(ConversionHost& host, const ConversionOptions& options, InputReader& input,
                      DocumentSink& document, bool fromWindow) {
     LineLoop loop(options);
     loop.setRemovePunctuation(host.removePunctuation());
-    ProgressMeter meter(input.length());
-    std::string_view line;
-    while (input.next(line)) {
-        loop.appendLine(line, document.buffer());
+    WindowProgress progress(host, loop, input.length());
+    LineListener* const listener = fromWindow ? &progress : nullptr;
+    std::string_view lines;
+    while (input.nextLines(lines)) {
+        if (!loop.appendLines(lines, input.crEndsLines(), document.buffer(), listener))
+            return RunOutcome::Cancelled;
         if (!document.flushIfFull()) return WriteFailed(host, *document.error());
-        if (!fromWindow) continue;
-        const ProgressMeter::Step step = meter.after(input.position());
-        if (step.yield) {
-            if (!host.letEventsRun()) return RunOutcome::Cancelled;
-            loop.setRemovePunctuation(host.removePunctuation());
-        }
-        if (step.textChanged) host.showProgress(meter.text());
     }
     if (input.error()) return ReadFailed(host, *input.error());
     return RunOutcome::Delivered;
@@ -83,7 +102,7 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options, s
     InputReader reader;
     if (fromClipboard) {
         reader.openClipboardText(host.clipboardText());
-    } else if (const auto error = reader.openFile(input)) {
+    } else if (const auto error = reader.openFile(input, /*firstPass=*/fromWindow)) {
         return ReadFailed(host, *error);
     }
 
@@ -98,9 +117,16 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options, s
         if (const auto error = document.openFile(output)) return WriteFailed(host, *error);
     }
     frame.appendStart(host, document.buffer());
-    if (const RunOutcome body = WriteBody(host, options, reader, document, fromWindow);
-        body != RunOutcome::Delivered)
-        return body;
+    RunOutcome body = WriteBody(host, options, reader, document, fromWindow);
+    if (body == RunOutcome::Delivered && reader.crFoundLate()) {
+        // Read on the guess that LF ends the lines, the input held a CR after
+        // all: the document starts over with the lines cut at CR.
+        if (const auto error = document.restart()) return WriteFailed(host, *error);
+        if (const auto error = reader.rewind()) return ReadFailed(host, *error);
+        frame.appendStart(host, document.buffer());
+        body = WriteBody(host, options, reader, document, fromWindow);
+    }
+    if (body != RunOutcome::Delivered) return body;
     frame.appendEnd(host, document.buffer());
 
     if (toFile) {

@@ -113,6 +113,15 @@ bool DocumentSink::flush() {
     return true;
 }
 
+std::optional<FileError> DocumentSink::restart() {
+    buffer_.clear();
+    if (fd_ < 0) return error_;
+    // A new file rather than a truncated one: ext4 writes out a file that was
+    // truncated to nothing as soon as it is closed.
+    discard();
+    return openFile(outputPath_);
+}
+
 std::optional<FileError> DocumentSink::commit() {
     if (!flush()) return error_;
     if (fd_ >= 0) {

@@ -38,6 +38,9 @@ public:
     // Writes the rest, closes the file and renames it over the output.
     std::optional<FileError> commit();
 
+    // Drops everything written so far, to start the document over.
+    std::optional<FileError> restart();
+
     // The first write failure, if any.
     const std::optional<FileError>& error() const { return error_; }
 
@@ -45,7 +48,7 @@ public:
     const std::string& temporaryPath() const { return temporaryPath_; }
 
 private:
-    static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+    static constexpr std::size_t kBlockSize = std::size_t{1} << 16;
 
     bool flush();
     void fail(int errorNumber);

@@ -7,13 +7,18 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <system_error>
+
+#include "text/byte_scan.h"
 
 namespace qv {
 namespace {
 
-// Large enough that a read costs little per byte, small enough to stay in cache.
-constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+// A block's bytes and the document made from them stay in the processor's
+// cache until they are written out; much larger blocks make every byte go
+// through main memory twice more.
+constexpr std::size_t kBlockSize = std::size_t{1} << 16;
 
 // read(2) that goes on after a signal; -1 with errno set on failure.
 long ReadSome(int fd, char* data, std::size_t size) {
@@ -23,9 +28,7 @@ long ReadSome(int fd, char* data, std::size_t size) {
     }
 }
 
-std::uint64_t CountLf(std::string_view text) {
-    return static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\n'));
-}
+std::uint64_t CountLf(std::string_view text) { return CountByte(text, '\n'); }
 
 }  // namespace
 
@@ -37,12 +40,20 @@ std::optional<FileError> InputReader::failure(int errorNumber) {
     return FileError{path_, std::generic_category().message(errorNumber)};
 }
 
-std::optional<FileError> InputReader::openFile(const std::string& path) {
+std::optional<FileError> InputReader::openFile(const std::string& path, bool firstPass) {
     path_ = path;
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) return failure(errno);
-    storage_.resize(kBlockSize);
-    return prescanFile();
+    // A small file gets a small buffer: every page of it costs a fault.
+    struct stat status {};
+    std::size_t size = kBlockSize;
+    if (::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode) && status.st_size >= 0 &&
+        static_cast<std::uint64_t>(status.st_size) < kBlockSize)
+        size = std::max<std::size_t>(static_cast<std::size_t>(status.st_size) + 1, 4096);
+    reserve(size);
+    if (firstPass) return prescanFile();
+    guessingLf_ = true;
+    return std::nullopt;
 }
 
 // The first pass decides the line-end convention, which needs the whole file
@@ -52,10 +63,10 @@ std::optional<FileError> InputReader::prescanFile() {
     std::uint64_t bytes = 0;
     std::uint64_t lineFeeds = 0;
     for (;;) {
-        const long n = ReadSome(fd_, storage_.data(), storage_.size());
+        const long n = ReadSome(fd_, buffer_.get(), capacity_);
         if (n < 0) return failure(errno);
         if (n == 0) break;
-        const std::string_view block(storage_.data(), static_cast<std::size_t>(n));
+        const std::string_view block(buffer_.get(), static_cast<std::size_t>(n));
         bytes += block.size();
         if (HoldsCarriageReturn(block)) {
             crEndsLines_ = true;
@@ -74,6 +85,17 @@ std::optional<FileError> InputReader::prescanFile() {
     return std::nullopt;
 }
 
+std::optional<FileError> InputReader::rewind() {
+    if (::lseek(fd_, 0, SEEK_SET) != 0) return failure(errno);
+    begin_ = end_ = 0;
+    atEnd_ = false;
+    pending_ = {};
+    position_ = 0;
+    crEndsLines_ = true;
+    guessingLf_ = crFoundLate_ = false;
+    return std::nullopt;
+}
+
 void InputReader::openClipboardText(std::string text) {
     crEndsLines_ = HoldsCarriageReturn(text);
     text += crEndsLines_ ? "\r\n" : "\n";
@@ -81,63 +103,98 @@ void InputReader::openClipboardText(std::string text) {
 }
 
 void InputReader::takeText(std::string text) {
-    storage_ = std::move(text);
+    reserve(std::max<std::size_t>(text.size(), 1));
+    std::memcpy(buffer_.get(), text.data(), text.size());
     begin_ = 0;
-    end_ = storage_.size();
+    end_ = text.size();
     atEnd_ = true;
-    length_ = crEndsLines_ ? storage_.size() : storage_.size() + CountLf(storage_);
+    length_ = crEndsLines_ ? text.size() : text.size() + CountLf(text);
 }
 
-bool InputReader::refill() {
-    if (fd_ < 0 || atEnd_) return false;
-    const long n = ReadSome(fd_, storage_.data(), storage_.size());
+// Makes the buffer hold at least `size` bytes, keeping the unread ones. The
+// new bytes are not cleared: pages that are never read into are never touched.
+void InputReader::reserve(std::size_t size) {
+    if (size <= capacity_) return;
+    auto bigger = std::make_unique_for_overwrite<char[]>(size);
+    if (end_ > begin_) std::memcpy(bigger.get(), buffer_.get() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+    buffer_ = std::move(bigger);
+    capacity_ = size;
+}
+
+// Where the whole lines among the unread bytes end, while more input may
+// follow: just past the last line end, or begin_ when there is none yet. A CR
+// that is the last byte read may be the first half of a CR LF, so it does not
+// count yet.
+std::size_t InputReader::wholeLinesEnd() const {
+    const std::string_view unread(buffer_.get() + begin_, end_ - begin_);
+    if (!crEndsLines_) {
+        const std::size_t lf = unread.rfind('\n');
+        return lf == std::string_view::npos ? begin_ : begin_ + lf + 1;
+    }
+    std::size_t cr = unread.rfind('\r');
+    if (cr == std::string_view::npos) return begin_;
+    if (cr + 1 == unread.size()) {
+        if (cr == 0) return begin_;
+        cr = unread.rfind('\r', cr - 1);
+        if (cr == std::string_view::npos) return begin_;
+    }
+    const std::size_t end = cr + 1 < unread.size() && unread[cr + 1] == '\n' ? cr + 2 : cr + 1;
+    return begin_ + end;
+}
+
+// Reads on after the unread bytes, first moving them to the front, and makes
+// room when a line fills most of the buffer. Sets atEnd_ at the end of the
+// input and on a failure.
+void InputReader::refill() {
+    if (fd_ < 0) {
+        atEnd_ = true;
+        return;
+    }
+    if (begin_ > 0) {
+        std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    if (capacity_ - end_ < kBlockSize / 2) reserve(std::max(2 * capacity_, kBlockSize));
+    const long n = ReadSome(fd_, buffer_.get() + end_, capacity_ - end_);
     if (n <= 0) {
         if (n < 0) error_ = failure(errno);
         atEnd_ = true;
-        return false;
+        return;
     }
-    begin_ = 0;
-    end_ = static_cast<std::size_t>(n);
-    return true;
+    if (guessingLf_ && HoldsCarriageReturn({buffer_.get() + end_, static_cast<std::size_t>(n)})) {
+        crFoundLate_ = atEnd_ = true;
+        return;
+    }
+    end_ += static_cast<std::size_t>(n);
+}
+
+bool InputReader::nextLines(std::string_view& lines) {
+    for (;;) {
+        // At the end of the input, whatever is left is lines, the last one
+        // perhaps without its line end.
+        if (crFoundLate_) return false;
+        const std::size_t end = atEnd_ && !error_ ? end_ : wholeLinesEnd();
+        if (end > begin_) {
+            lines = std::string_view(buffer_.get() + begin_, end - begin_);
+            begin_ = end;
+            return true;
+        }
+        if (atEnd_) return false;
+        refill();
+    }
 }
 
 bool InputReader::next(std::string_view& line) {
-    carry_.clear();
-    const char terminator = crEndsLines_ ? '\r' : '\n';
-    for (;;) {
-        const char* base = storage_.data();
-        const auto* hit = static_cast<const char*>(std::memchr(base + begin_, terminator, end_ - begin_));
-        if (hit == nullptr) {
-            carry_.append(base + begin_, end_ - begin_);
-            begin_ = end_;
-            if (refill()) continue;
-            if (error_ || carry_.empty()) return false;
-            position_ += carry_.size();
-            line = carry_;
-            return true;
-        }
-        const auto stop = static_cast<std::size_t>(hit - base);
-        // The LF of a CR LF may be the first byte of the next block, which
-        // overwrites this one: such a line is kept in carry_.
-        const bool crAtBlockEnd = crEndsLines_ && stop + 1 == end_;
-        if (carry_.empty() && !crAtBlockEnd) {
-            line = std::string_view(base + begin_, stop - begin_);
-        } else {
-            carry_.append(base + begin_, stop - begin_);
-            line = carry_;
-        }
-        begin_ = stop + 1;
-        std::uint64_t endBytes = crEndsLines_ ? 1 : 2;  // a bare LF stands for its CR LF
-        if (crEndsLines_) {
-            if (begin_ == end_) refill();
-            if (begin_ < end_ && storage_[begin_] == '\n') {
-                ++begin_;
-                ++endBytes;
-            }
-        }
-        position_ += line.size() + endBytes;
-        return true;
-    }
+    if (pending_.empty() && !nextLines(pending_)) return false;
+    const std::size_t stop = std::min(pending_.find(crEndsLines_ ? '\r' : '\n'), pending_.size());
+    const std::size_t next = NextLineStart(pending_, stop, crEndsLines_);
+    line = pending_.substr(0, stop);
+    position_ += NormalisedLength(pending_, 0, next, crEndsLines_);
+    pending_.remove_prefix(next);
+    return true;
 }
 
 }  // namespace qv

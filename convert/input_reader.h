@@ -1,7 +1,9 @@
 // The run's input, read line by line with its line ends normalised on the fly.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +19,24 @@ namespace qv {
 // still a line; an input that ends with a line end has no empty line after it.
 //
 // Nothing is written anywhere: a file is scanned once for a CR (and its LFs
-// counted, for the length of the normalised copy), then read in large blocks.
+// counted, for the length of the normalised copy), then read in blocks small
+// enough that each stays in the processor's cache while it is converted.
 // Memory follows the longest line.
+// In a run of lines from nextLines(), the start of the line after the one
+// that stops at `stop` (its line end, or the end of `lines`).
+inline std::size_t NextLineStart(std::string_view lines, std::size_t stop, bool crEndsLines) {
+    if (stop == lines.size()) return stop;
+    return crEndsLines && stop + 1 < lines.size() && lines[stop + 1] == '\n' ? stop + 2 : stop + 1;
+}
+
+// The length in the normalised input of the line from `start` to the next
+// line's start `next`, its line end included: a bare LF stands for CR LF.
+inline std::uint64_t NormalisedLength(std::string_view lines, std::size_t start, std::size_t next,
+                                      bool crEndsLines) {
+    const bool endsAtLf = !crEndsLines && next > start && lines[next - 1] == '\n';
+    return next - start + (endsAtLf ? 1 : 0);
+}
+
 class InputReader {
 public:
     InputReader() = default;
@@ -28,19 +46,46 @@ public:
 
     // Reads the file at `path`. Answers the failure (the path and the system's
     // reason) when it cannot be opened or read.
-    std::optional<FileError> openFile(const std::string& path);
+    //
+    // With `firstPass` the file is scanned once before its lines are handed
+    // out, for its line-end convention and for length(). Without, it is read
+    // only once, on the guess that LF ends its lines, and length() stays 0: a
+    // CR then makes nextLines() stop with crFoundLate(), the lines handed out
+    // so far were cut wrongly, and rewind() starts the file over with CR line
+    // ends. Most files hold no CR, and most that do show one in their first
+    // line.
+    std::optional<FileError> openFile(const std::string& path, bool firstPass = true);
+
+    // True when reading on the guess that LF ends the lines met a CR.
+    bool crFoundLate() const { return crFoundLate_; }
+
+    // Starts the file over from its first byte, its lines now ending at CR LF
+    // or a lone CR. Answers the failure, if any.
+    std::optional<FileError> rewind();
 
     // Reads the clipboard's `text` followed by one line end, in the text's own
     // convention (CR LF when it holds a CR, else LF), so that its last line
     // is a whole line.
     void openClipboardText(std::string text);
 
+    // The next run of whole lines, each with its line end as the input has
+    // it (see crEndsLines()), valid until the next call: one block's worth,
+    // or one line when a line is longer than a block. Only the input's last
+    // line may lack its line end. False at the end of the input, and on a
+    // read failure (see error()).
+    bool nextLines(std::string_view& lines);
+
     // The next line without its line end, valid until the next call. False at
-    // the end of the input, and on a read failure (see error()).
+    // the end of the input, and on a read failure (see error()). Takes its
+    // lines from the same runs as nextLines(); use one or the other.
     bool next(std::string_view& line);
 
-    // Bytes of the normalised input up to the end of the last line handed
-    // out, its line end included.
+    // True when a line ends at CR LF or at a lone CR, a bare LF being part of
+    // the line; false when every LF ends a line (and the input holds no CR).
+    bool crEndsLines() const { return crEndsLines_; }
+
+    // Bytes of the normalised input up to the end of the last line that
+    // next() handed out, its line end included.
     std::uint64_t position() const { return position_; }
     // The length of the whole normalised input in bytes.
     std::uint64_t length() const { return length_; }
@@ -49,17 +94,22 @@ public:
 
 private:
     void takeText(std::string text);
-    bool refill();
+    void reserve(std::size_t size);
+    std::size_t wholeLinesEnd() const;
+    void refill();
     std::optional<FileError> prescanFile();
     std::optional<FileError> failure(int errorNumber);
 
     int fd_ = -1;
     std::string path_;
-    std::string storage_;  // one block of the file, or the whole text
-    std::size_t begin_ = 0, end_ = 0;  // the bytes of storage_ not yet handed out
-    bool atEnd_ = false;               // the file has no more blocks
-    std::string carry_;                // a line that spans blocks
+    std::unique_ptr<char[]> buffer_;   // the bytes read and not yet handed out, and room for more
+    std::size_t capacity_ = 0;
+    std::size_t begin_ = 0, end_ = 0;  // the bytes of buffer_ not yet handed out
+    bool atEnd_ = false;               // everything has been read
+    std::string_view pending_;         // lines of the last run that next() has not handed out
     bool crEndsLines_ = false;
+    bool guessingLf_ = false;   // no first pass: a CR ends the guess
+    bool crFoundLate_ = false;
     std::uint64_t position_ = 0;
     std::uint64_t length_ = 0;
     std::optional<FileError> error_;

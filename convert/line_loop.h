@@ -19,6 +19,8 @@ struct ConversionOptions;
 class LineLoop {
 public:
     explicit LineLoop(const ConversionOptions& options);
+    LineLoop(const LineLoop&) = delete;  // form_ points into the loop's own texts
+    LineLoop& operator=(const LineLoop&) = delete;
 
     // The state of "Remove trailing punctuation" for the lines that follow.
     void setRemovePunctuation(bool on) { body_.setRemovePunctuation(on); }
@@ -27,8 +29,16 @@ public:
     // a selection box line without an address appends nothing.
     void appendLine(std::string_view line, std::string& out);
 
+    // Appends the body lines of a run of whole lines from
+    // InputReader::nextLines (`crEndsLines` as the reader says), telling
+    // `listener`, when given, after each line. False when it stops the run.
+    bool appendLines(std::string_view lines, bool crEndsLines, std::string& out, LineListener* listener);
+
 private:
     const ConversionOptions& options_;
+    std::string close_;      // the end of a body line in the chosen format
+    std::string emptyLine_;  // the body line of an empty line, where it has one of its own
+    LineForm form_;
     BodyText body_;
     TableFormat table_;
 };

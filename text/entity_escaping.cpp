@@ -1,6 +1,7 @@
 #include "text/entity_escaping.h"
 
 #include "text/byte_class.h"
+#include "text/byte_scan.h"
 #include "text/utf8.h"
 
 namespace qv {
@@ -41,15 +42,13 @@ std::string_view MarkupEntityAt(std::string_view text, std::size_t at, std::size
     return text[at] == '<' ? "&lt;" : text[at] == '>' ? "&gt;" : "&quot;";
 }
 
-// Appends `text` with the bytes of class `candidates` that `entityAt`
-// replaces: one append per plain run, never one per byte.
-template <class EntityAt>
-void AppendReplacing(std::string_view text, ByteClass candidates, EntityAt entityAt,
-                     std::string& out) {
+// Appends `text` with the bytes among `Candidates` that `entityAt` replaces:
+// one append per plain run, never one per byte.
+template <char... Candidates, class EntityAt>
+void AppendReplacing(std::string_view text, EntityAt entityAt, std::string& out) {
+    ByteScanner<Candidates...> scan(text);
     std::size_t run = 0;  // the first byte not yet written
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!HasClass(text[i], candidates)) [[likely]]
-            continue;
+    for (std::size_t i = scan.next(); i < text.size(); i = scan.next()) {
         std::size_t begin = i;
         const std::string_view entity = entityAt(text, i, begin);
         if (entity.empty()) continue;
@@ -70,7 +69,7 @@ bool NeedsEscaping(std::string_view piece) {
 }  // namespace
 
 void AppendEscaped(std::string_view piece, std::string& out) {
-    AppendReplacing(piece, kEntity, TextEntityAt, out);
+    AppendReplacing<'&', '<', '>', '"', '\xA3'>(piece, TextEntityAt, out);
 }
 
 void EscapeEntities(std::string& piece) {
@@ -82,7 +81,7 @@ void EscapeEntities(std::string& piece) {
 }
 
 void AppendMarkupEscaped(std::string_view text, std::string& out) {
-    AppendReplacing(text, kMarkup, MarkupEntityAt, out);
+    AppendReplacing<'<', '>', '"'>(text, MarkupEntityAt, out);
 }
 
 }  // namespace qv
