@@ -5,6 +5,7 @@
 #include "convert/document_sink.h"
 #include "convert/input_reader.h"
 #include "convert/line_loop.h"
+#include "convert/parallel_body.h"
 #include "convert/page_frame.h"
 #include "convert/progress_meter.h"
 #include "convert/selection_box.h"
@@ -56,20 +57,28 @@ private:
 };
 
 // The body: the body lines of the input, a run of lines at a time, written
-// into the document's buffer and flushed in blocks.
+// into the document's buffer and flushed in blocks. A large input on the
+// command line, where nothing is shown while it converts, is converted by
+// several threads.
 RunOutcome WriteBody(ConversionHost& host, const ConversionOptions& options, InputReader& input,
                      DocumentSink& document, bool fromWindow) {
-    LineLoop loop(options);
-    loop.setRemovePunctuation(host.removePunctuation());
-    WindowProgress progress(host, loop, input.length());
-    LineListener* const listener = fromWindow ? &progress : nullptr;
-    std::string_view lines;
-    while (input.nextLines(lines)) {
-        if (!loop.appendLines(lines, input.crEndsLines(), document.buffer(), listener))
-            return RunOutcome::Cancelled;
-        if (!document.flushIfFull()) return WriteFailed(host, *document.error());
+    bool written = true;
+    if (const unsigned workers = fromWindow ? 0 : BodyWorkersFor(input.fileSize())) {
+        written = WriteBodyInParallel(options, host.removePunctuation(), input, document, workers);
+    } else {
+        LineLoop loop(options);
+        loop.setRemovePunctuation(host.removePunctuation());
+        WindowProgress progress(host, loop, input.length());
+        LineListener* const listener = fromWindow ? &progress : nullptr;
+        std::string_view lines;
+        while (written && input.nextLines(lines)) {
+            if (!loop.appendLines(lines, input.crEndsLines(), document.buffer(), listener))
+                return RunOutcome::Cancelled;
+            written = document.flushIfFull();
+        }
     }
     if (input.error()) return ReadFailed(host, *input.error());
+    if (document.error()) return WriteFailed(host, *document.error());
     return RunOutcome::Delivered;
 }
 

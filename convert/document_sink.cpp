@@ -94,11 +94,9 @@ std::optional<FileError> DocumentSink::openFile(const std::string& outputPath) {
     return error_;
 }
 
-bool DocumentSink::flush() {
-    if (error_) return false;
-    if (fd_ < 0) return true;  // the document is kept in memory
-    const char* data = buffer_.data();
-    std::size_t left = buffer_.size();
+bool DocumentSink::writeOut(std::string_view bytes) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::write(fd_, data, left);
         if (n < 0) {
@@ -109,8 +107,24 @@ bool DocumentSink::flush() {
         data += n;
         left -= static_cast<std::size_t>(n);
     }
+    return true;
+}
+
+bool DocumentSink::flush() {
+    if (error_) return false;
+    if (fd_ < 0) return true;  // the document is kept in memory
+    if (!writeOut(buffer_)) return false;
     buffer_.clear();
     return true;
+}
+
+bool DocumentSink::append(std::string_view bytes) {
+    if (error_) return false;
+    if (fd_ < 0 || !buffer_.empty() || bytes.size() < kBlockSize) {
+        buffer_ += bytes;
+        return flushIfFull();
+    }
+    return writeOut(bytes);  // a whole block needs no copy first
 }
 
 std::optional<FileError> DocumentSink::restart() {

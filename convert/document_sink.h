@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "text/file_utils.h"
 
@@ -35,6 +36,10 @@ public:
     // Writes the buffer out once it holds a block. False after a failure.
     bool flushIfFull() { return buffer_.size() < kBlockSize || flush(); }
 
+    // Adds `bytes` after what buffer() holds, as appending them to it and
+    // calling flushIfFull() would. False after a failure.
+    bool append(std::string_view bytes);
+
     // Writes the rest, closes the file and renames it over the output.
     std::optional<FileError> commit();
 
@@ -51,6 +56,7 @@ private:
     static constexpr std::size_t kBlockSize = std::size_t{1} << 16;
 
     bool flush();
+    bool writeOut(std::string_view bytes);
     void fail(int errorNumber);
     void discard();
 

@@ -46,11 +46,9 @@ std::optional<FileError> InputReader::openFile(const std::string& path, bool fir
     if (fd_ < 0) return failure(errno);
     // A small file gets a small buffer: every page of it costs a fault.
     struct stat status {};
-    std::size_t size = kBlockSize;
-    if (::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode) && status.st_size >= 0 &&
-        static_cast<std::uint64_t>(status.st_size) < kBlockSize)
-        size = std::max<std::size_t>(static_cast<std::size_t>(status.st_size) + 1, 4096);
-    reserve(size);
+    if (::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
+        fileSize_ = static_cast<std::uint64_t>(status.st_size);
+    reserve(fileSize_ < kBlockSize ? std::max<std::size_t>(static_cast<std::size_t>(fileSize_) + 1, 4096) : kBlockSize);
     if (firstPass) return prescanFile();
     guessingLf_ = true;
     return std::nullopt;

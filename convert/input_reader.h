@@ -87,6 +87,8 @@ public:
     // Bytes of the normalised input up to the end of the last line that
     // next() handed out, its line end included.
     std::uint64_t position() const { return position_; }
+    // The size of the input file as it was opened (0 for clipboard text).
+    std::uint64_t fileSize() const { return fileSize_; }
     // The length of the whole normalised input in bytes.
     std::uint64_t length() const { return length_; }
     // The read failure that ended the input early, if any.
@@ -112,6 +114,7 @@ private:
     bool crFoundLate_ = false;
     std::uint64_t position_ = 0;
     std::uint64_t length_ = 0;
+    std::uint64_t fileSize_ = 0;
     std::optional<FileError> error_;
 };
 

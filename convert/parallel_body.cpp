@@ -1,0 +1,164 @@
+#include "convert/parallel_body.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "convert/document_sink.h"
+#include "convert/input_reader.h"
+#include "convert/line_loop.h"
+
+namespace qv {
+namespace {
+
+// Large enough that handing a chunk over costs little against converting it,
+// small enough that the chunks in flight stay a few MiB.
+constexpr std::size_t kChunkSize = std::size_t{128} << 10;
+
+// A run of lines this long (a very long line) is converted where it lies, by
+// the caller's thread, rather than copied into a chunk.
+constexpr std::size_t kInPlaceRun = 4 * kChunkSize;
+
+// Below this the threads cost more than they save.
+constexpr std::size_t kParallelFrom = std::size_t{2} << 20;
+constexpr unsigned kMostWorkers = 4;
+
+struct Chunk {
+    std::string lines;  // whole lines of the input
+    std::string body;   // their body lines
+    bool converted = false;
+};
+
+// A ring of chunks: the caller fills them in order, the workers convert them
+// in that order, and the caller writes them out in that order again.
+class Pipeline {
+public:
+    Pipeline(const ConversionOptions& options, bool removePunctuation, bool crEndsLines, unsigned workers)
+        : ring_(2 * workers) {
+        for (unsigned i = 0; i < workers; ++i)
+            threads_.emplace_back([this, &options, removePunctuation, crEndsLines] {
+                work(options, removePunctuation, crEndsLines);
+            });
+    }
+
+    ~Pipeline() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        work_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    Pipeline(const Pipeline&) = delete;
+    Pipeline& operator=(const Pipeline&) = delete;
+
+    // The next chunk to fill, once the chunk that held its place in the ring
+    // has been written out; null when writing failed.
+    Chunk* nextToFill(DocumentSink& document) {
+        while (submitted_ - written_ == ring_.size())
+            if (!writeOldest(document)) return nullptr;
+        Chunk& chunk = ring_[submitted_ % ring_.size()];
+        chunk.converted = false;
+        return &chunk;
+    }
+
+    // Hands the chunk from nextToFill() to the workers.
+    void submit() {
+        {
+            const std::lock_guard lock(mutex_);
+            ++submitted_;
+        }
+        work_.notify_one();
+    }
+
+    // Writes out every chunk handed over. False when writing failed.
+    bool drain(DocumentSink& document) {
+        while (written_ < submitted_)
+            if (!writeOldest(document)) return false;
+        return true;
+    }
+
+private:
+    void work(const ConversionOptions& options, bool removePunctuation, bool crEndsLines) {
+        LineLoop loop(options);
+        loop.setRemovePunctuation(removePunctuation);
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            work_.wait(lock, [this] { return stopping_ || taken_ < submitted_; });
+            if (stopping_) return;
+            Chunk& chunk = ring_[taken_++ % ring_.size()];
+            lock.unlock();
+            chunk.body.clear();
+            loop.appendLines(chunk.lines, crEndsLines, chunk.body, nullptr);
+            lock.lock();
+            chunk.converted = true;
+            converted_.notify_all();
+        }
+    }
+
+    bool writeOldest(DocumentSink& document) {
+        Chunk& chunk = ring_[written_ % ring_.size()];
+        {
+            std::unique_lock lock(mutex_);
+            converted_.wait(lock, [&chunk] { return chunk.converted; });
+        }
+        ++written_;
+        return document.append(chunk.body);
+    }
+
+    std::vector<Chunk> ring_;
+    std::uint64_t submitted_ = 0;  // chunks handed over; guarded by mutex_
+    std::uint64_t taken_ = 0;      // chunks a worker has begun; guarded by mutex_
+    std::uint64_t written_ = 0;    // chunks written out; the caller's thread alone
+    bool stopping_ = false;        // guarded by mutex_
+    std::mutex mutex_;
+    std::condition_variable work_;       // a chunk was handed over, or the workers must stop
+    std::condition_variable converted_;  // a chunk was converted
+    std::vector<std::thread> threads_;   // last: they start once the rest is ready
+};
+
+}  // namespace
+
+unsigned BodyWorkersFor(std::size_t inputSize) {
+    if (inputSize < kParallelFrom) return 0;
+    const unsigned processors = std::thread::hardware_concurrency();
+    return processors < 2 ? 0 : std::min(processors - 1, kMostWorkers);
+}
+
+bool WriteBodyInParallel(const ConversionOptions& options, bool removePunctuation, InputReader& input,
+                         DocumentSink& document, unsigned workers) {
+    const bool crEndsLines = input.crEndsLines();
+    Pipeline pipeline(options, removePunctuation, crEndsLines, std::max(workers, 1u));
+    LineLoop inPlace(options);
+    inPlace.setRemovePunctuation(removePunctuation);
+
+    std::string_view run;
+    bool more = input.nextLines(run);
+    while (more) {
+        if (run.size() >= kInPlaceRun) {
+            if (!pipeline.drain(document)) return false;
+            inPlace.appendLines(run, crEndsLines, document.buffer(), nullptr);
+            if (!document.flushIfFull()) return false;
+            more = input.nextLines(run);
+            continue;
+        }
+        Chunk* const chunk = pipeline.nextToFill(document);
+        if (chunk == nullptr) return false;
+        chunk->lines.clear();
+        do {
+            chunk->lines += run;
+            more = input.nextLines(run);
+        } while (more && chunk->lines.size() < kChunkSize && run.size() < kInPlaceRun);
+        pipeline.submit();
+    }
+    if (input.error() || input.crFoundLate()) return false;
+    return pipeline.drain(document);
+}
+
+}  // namespace qv
