@@ -13,12 +13,11 @@ constexpr qsizetype kMaxLines = 64;
 
 }  // namespace
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent), m_backColor(palette().window().color()) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::setBackColor(const QColor& colour) {
     m_backColor = colour;
+    setAttribute(Qt::WA_OpaquePaintEvent, colour.isValid() && colour.alpha() == 255);
     update();
 }
 
@@ -50,7 +49,7 @@ QString PictureBox::text() const { return m_lines.join(u"\r\n"_s); }
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), m_backColor);
+    if (m_backColor.isValid()) painter.fillRect(rect(), m_backColor);
     if (!m_picture.isNull()) painter.drawPixmap(0, 0, m_picture);
     if (m_lines.isEmpty()) return;
     painter.setPen(m_foreColor);

@@ -16,6 +16,7 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
+    // Until a colour is given, the box shows its container through it.
     QColor backColor() const { return m_backColor; }
     void setBackColor(const QColor& colour);
     QColor foreColor() const { return m_foreColor; }
