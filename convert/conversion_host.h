@@ -53,6 +53,12 @@ public:
     virtual std::string longDateText() = 0;
     virtual std::string mediumTimeText() = 0;
 
+    // A short text, different for every document, that joins the names of a
+    // "Links Selection Box" form and list, so that two boxes pasted into one
+    // page do not clash. Only letters, digits and underscores are used. The
+    // default takes it from the clock; tests answer a fixed text.
+    virtual std::string nameSuffix();
+
 protected:
     ConversionHost() = default;
     ConversionHost(const ConversionHost&) = default;

@@ -14,6 +14,12 @@ namespace qv {
 void AppendEscaped(std::string_view piece, std::string& out);
 
 // Replaces `piece` by its escaped form (the line loop works on pieces in place).
+// A piece with nothing to escape is not copied.
 void EscapeEntities(std::string& piece);
+
+// Appends `text` to `out` with only "<", ">" and the double quote written as
+// "&lt;", "&gt;", "&quot;": for addresses, which stand inside a double-quoted
+// attribute and keep their ampersands as written. `out` is never cleared.
+void AppendMarkupEscaped(std::string_view text, std::string& out);
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -12,12 +13,26 @@ struct FileError {
     std::string reason;
 };
 
-// True when `path` names a file that can be opened for reading. A folder, an
-// empty path or any error gives false; nothing is reported.
+// True when `path` names a regular file that can be opened for reading. A
+// folder, a device, an empty path or any error gives false; nothing is
+// reported, nothing is read and the file is closed again at once.
 bool FileExists(const std::string& path);
 
+// The line-end rule, in one place: a text that holds a CR anywhere keeps its
+// line ends as they are (a line ends at CR LF or at a lone CR, and a bare LF
+// is an ordinary character); in a text without any CR every LF ends a line
+// and is written as CR LF.
+bool HoldsCarriageReturn(std::string_view bytes);
+
+// The same over the whole file at `path`, read until the first CR. Answers
+// the failure, if any; `holds` is then false.
+std::optional<FileError> FileHoldsCarriageReturn(const std::string& path, bool& holds);
+
 // Copies `source` to `destination` turning every LF into CR LF, or copies it
-// unchanged when it holds a CR anywhere. Answers the first failure, if any.
+// unchanged when it holds a CR anywhere. The destination is created or
+// replaced. Answers the first failure to open, read or write either file, or
+// a destination that is the source itself (which would be emptied); after a
+// failure the destination's content is unspecified.
 std::optional<FileError> FixLineEnds(const std::string& source, const std::string& destination);
 
 }  // namespace qv

@@ -2,16 +2,34 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <memory>
 
 class QSettings;
 
 namespace qv {
 
+// Where the store tells the user about a file it could not read or write in
+// full. The program writes these lines to stderr; tests collect them.
+using SettingsWarning = std::function<void(const QString& line)>;
+void WarnOnStderr(const QString& line);
+
+// The program's own store: QSettings' native per-user format for application
+// "Qorvex", on Linux $XDG_CONFIG_HOME/Qorvex/Qorvex.conf.
+std::unique_ptr<QSettings> OpenUserSettings();
+
 // Works on an injected QSettings: the program passes the native per-user store
 // of application "Qorvex", tests a file of their own.
+//
+// A store file that cannot be read or parsed never stops the program: the
+// readers get what could be read and the defaults for the rest, and `warn`
+// hears about it once. Writing to such a file would drop what could not be
+// read, so before the first write the file is copied beside itself with
+// ".bak" appended; when that copy cannot be made, nothing is written for the
+// rest of the run and the file stays as it was.
 class SettingsStore {
 public:
-    explicit SettingsStore(QSettings& settings);
+    explicit SettingsStore(QSettings& settings, SettingsWarning warn = WarnOnStderr);
 
     // The stored text, or `fallback` when the key or its section is absent.
     QString ReadSetting(const QString& section, const QString& key, const QString& fallback) const;
@@ -20,8 +38,20 @@ public:
     // Removes the section with all its keys.
     void DeleteSettingsSection(const QString& section);
 
+    // Writes what is pending to the file now (QSettings otherwise writes later,
+    // at the latest when it is destroyed) and warns when that failed. Answers
+    // whether everything written so far has reached the file.
+    bool flush();
+
 private:
+    bool mayWrite();
+    void keepCopy();
+
     QSettings& m_settings;
+    SettingsWarning m_warn;
+    enum class FileState { Sound, CopyPending, ReadOnly } m_state = FileState::Sound;
+    bool m_wrote = false;
+    bool m_saveFailed = false;  // told once
 };
 
 }  // namespace qv

@@ -1,0 +1,18 @@
+// The date and time texts of a page's credit block, in the system's locale.
+#pragma once
+
+#include <string>
+
+class QDate;
+class QTime;
+
+namespace qv {
+
+// The system locale's long date ("Tuesday, 3 March 2026" and the like), UTF-8.
+std::string LongDateText(const QDate& date);
+
+// Hours and minutes on the 12-hour clock with the locale's AM or PM text
+// ("03:07 PM"), UTF-8.
+std::string MediumTimeText(const QTime& time);
+
+}  // namespace qv

@@ -1,0 +1,61 @@
+// Where the document goes while it is written: memory, or a temporary sibling
+// of the output file that replaces the output only when complete.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "text/file_utils.h"
+
+namespace qv {
+
+// The writer appends to buffer() and calls flushIfFull() after each line, so
+// that a file is written in large blocks and memory follows the longest line.
+// Without openFile() the whole document stays in the buffer (clipboard
+// output).
+//
+// The file is written under a unique hidden name in the output's own folder
+// and renamed over the output by commit(): a failure at any point, or a run
+// that stops early, leaves an existing output file exactly as it was, and the
+// destructor removes the temporary file unless commit() succeeded.
+class DocumentSink {
+public:
+    DocumentSink() = default;
+    ~DocumentSink();
+    DocumentSink(const DocumentSink&) = delete;
+    DocumentSink& operator=(const DocumentSink&) = delete;
+
+    // Checks that `outputPath` may be replaced (an existing file must be
+    // writable, a folder is refused) and creates the temporary file beside it.
+    // Failures name `outputPath` with the system's reason.
+    std::optional<FileError> openFile(const std::string& outputPath);
+
+    std::string& buffer() { return buffer_; }
+
+    // Writes the buffer out once it holds a block. False after a failure.
+    bool flushIfFull() { return buffer_.size() < kBlockSize || flush(); }
+
+    // Writes the rest, closes the file and renames it over the output.
+    std::optional<FileError> commit();
+
+    // The first write failure, if any.
+    const std::optional<FileError>& error() const { return error_; }
+
+    // The name of the temporary file while it exists (for tests).
+    const std::string& temporaryPath() const { return temporaryPath_; }
+
+private:
+    static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+
+    bool flush();
+    void fail(int errorNumber);
+    void discard();
+
+    std::string buffer_;
+    std::string outputPath_;
+    std::string temporaryPath_;
+    int fd_ = -1;
+    std::optional<FileError> error_;
+};
+
+}  // namespace qv

@@ -1,0 +1,197 @@
+#include "convert/page_frame.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "convert/conversion_host.h"
+#include "convert/conversion_options.h"
+#include "convert/line_end.h"
+#include "convert/product_info.h"
+#include "convert/selection_box.h"
+#include "convert/table_format.h"
+#include "convert/version.h"
+
+namespace qv {
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// `text` as a whole number with an optional sign, or nothing.
+std::optional<std::int64_t> WholeNumber(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    std::uint64_t magnitude = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (magnitude > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) - 1)
+        return std::nullopt;
+    const auto value = static_cast<std::int64_t>(magnitude);
+    return negative ? -value : value;
+}
+
+void AppendAttribute(std::string& out, std::string_view name, std::string_view value) {
+    if (value.empty()) return;
+    out += ' ';
+    out += name;
+    out += "=\"";
+    out += value;
+    out += '"';
+}
+
+// The footer may come from a multi-line field with any line-end convention;
+// every line the page holds ends with CR LF.
+void AppendFooterLines(std::string& out, std::string_view footer) {
+    std::size_t start = 0;
+    while (start <= footer.size()) {
+        const std::size_t stop = footer.find_first_of("\r\n", start);
+        if (stop == std::string_view::npos) {
+            AppendLine(out, footer.substr(start));
+            return;
+        }
+        AppendLine(out, footer.substr(start, stop - start));
+        start = stop + (footer.compare(stop, 2, "\r\n") == 0 ? 2 : 1);
+    }
+}
+
+}  // namespace
+
+std::string EffectiveFontSize(const ConversionOptions& options) {
+    if (!options.RetainFormat) return options.FontSize;
+    if (options.FontSize.empty()) return options.FontFace.empty() ? std::string() : std::string("+1");
+    const auto size = WholeNumber(options.FontSize);
+    return size ? std::to_string(*size + 1) : options.FontSize;
+}
+
+std::string FontTag(const ConversionOptions& options) {
+    const std::string size = EffectiveFontSize(options);
+    if (options.FontFace.empty() && size.empty() && options.FontColor.empty()) return {};
+    std::string tag = "<FONT";
+    AppendAttribute(tag, "FACE", options.FontFace);
+    AppendAttribute(tag, "SIZE", size);
+    AppendAttribute(tag, "COLOR", options.FontColor);
+    tag += '>';
+    return tag;
+}
+
+std::string_view ListTag(std::string_view listType) {
+    if (EqualsIgnoringCase(listType, "unordered")) return "UL";
+    if (EqualsIgnoringCase(listType, "ordered")) return "OL";
+    return {};
+}
+
+std::string_view FooterText(std::string_view footer) {
+    const std::size_t last = footer.find_last_not_of(" \r\n");
+    if (last == std::string_view::npos) return {};
+    footer = footer.substr(0, last + 1);
+    footer.remove_prefix(footer.find_first_not_of(' '));  // found: footer[last] is no space
+    if (footer == "Enter your footer here" || footer == "Enter your footer here icluding any html tags.")
+        return {};
+    return footer;
+}
+
+PageFrame::PageFrame(const ConversionOptions& options, bool centring, std::string nameSuffix)
+    : options_(options),
+      centring_(centring),
+      nameSuffix_(std::move(nameSuffix)),
+      fontTag_(FontTag(options)),
+      listTag_(ListTag(options.ListType)) {}
+
+bool PageFrame::listTypeAccepted() const { return !options_.HtmlList || !listTag_.empty(); }
+
+void PageFrame::appendStart(ConversionHost& host, std::string& out) const {
+    if (host.webPageValue() != 0) {
+        const std::string title = host.titleText();
+        AppendLine(out, "<HTML>");
+        AppendLine(out, "<HEAD>");
+        out += "<TITLE>";
+        out += title;
+        AppendLine(out, "</TITLE>");
+        if (!options_.CharSet.empty()) {
+            out += "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; CHARSET=";
+            out += options_.CharSet;
+            AppendLine(out, "\">");
+        }
+        AppendLine(out, "</HEAD>");
+        out += "<BODY";
+        AppendAttribute(out, "BACKGROUND", options_.BGImage);
+        AppendAttribute(out, "TEXT", options_.TextColor);
+        AppendAttribute(out, "BGCOLOR", options_.BGColor);
+        AppendLine(out, ">");
+        out += "<DIV ALIGN='center'><FONT SIZE=\"+2\"><B>";
+        out += title;
+        AppendLine(out, "</B></FONT></DIV><BR>");
+    }
+    if (centring_) AppendLine(out, "<DIV ALIGN='center'>");
+    if (!fontTag_.empty()) AppendLine(out, fontTag_);
+    if (options_.RetainFormat) {
+        AppendLine(out, "<PRE>");
+    } else if (options_.HtmlTable) {
+        AppendTableOpening(out);
+    } else if (options_.SelectionBox) {
+        AppendSelectionBoxOpening(nameSuffix_, out);
+    } else if (options_.HtmlList) {
+        out += '<';
+        out += listTag_;
+        AppendLine(out, ">");
+    }
+}
+
+void PageFrame::appendFormatClosing(ConversionHost& host, std::string& out) const {
+    if (options_.RetainFormat) {
+        AppendLine(out, "</PRE>");
+    } else if (options_.HtmlTable) {
+        AppendLine(out, "</TABLE>");
+    } else if (options_.SelectionBox) {
+        AppendSelectionBoxClosing(nameSuffix_, options_.Target, host.goButtonValue() == 1, out);
+    } else if (options_.HtmlList) {
+        out += "</";
+        out += listTag_;
+        AppendLine(out, ">");
+    }
+}
+
+void PageFrame::appendEnd(ConversionHost& host, std::string& out) const {
+    appendFormatClosing(host, out);
+    if (!fontTag_.empty()) AppendLine(out, "</FONT>");
+    if (centring_) AppendLine(out, "</DIV>");
+    if (host.webPageValue() != 0) appendCredit(host, out);
+}
+
+void PageFrame::appendCredit(ConversionHost& host, std::string& out) const {
+    const std::string_view footer = FooterText(options_.Footer);
+    if (!footer.empty()) AppendFooterLines(out, footer);
+    AppendLine(out, "<BR><HR>");
+    out += "<DIV ALIGN='center'>Web Page created with ";
+    out += options_.ProgramName;
+    out += " v";
+    out += std::to_string(kVersionMajor);
+    out += '.';
+    out += std::to_string(kVersionMinor);
+    out += '.';
+    out += std::to_string(kVersionRevision);
+    AppendLine(out, "<BR>");
+    out += "<A HREF=\"";
+    out += HomePageAddress;
+    out += "\">";
+    out += HomePageAddress;
+    AppendLine(out, "</A><BR>");
+    out += host.longDateText();
+    out += ' ';
+    out += host.mediumTimeText();
+    AppendLine(out, "</DIV><BR><BR>");
+    AppendLine(out, "</BODY></HTML>");
+}
+
+}  // namespace qv

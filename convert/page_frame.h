@@ -1,0 +1,64 @@
+// Everything a document holds around its body lines: head, heading, centring,
+// font tag, the opening and closing of each format, footer and credit block.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+class ConversionHost;
+struct ConversionOptions;
+
+// The frame of one run. Everything it derives from the options (font tag,
+// list tag) is derived once, when it is made; the window values it needs
+// (web page box, title, Go button box, the clock) are read from the host at
+// the moment each part is written. Texts are written unescaped: they are
+// the page author's own markup and attribute values.
+class PageFrame {
+public:
+    PageFrame(const ConversionOptions& options, bool centring, std::string nameSuffix);
+
+    // False when "HTML List" is chosen with a list type other than ordered
+    // or unordered; such a run writes nothing.
+    bool listTypeAccepted() const;
+
+    // Appends the head and heading (free-standing page), the centring block's
+    // start, the font tag and the format's opening.
+    void appendStart(ConversionHost& host, std::string& out) const;
+
+    // Appends the format's closing, the ends of the font tag and of the
+    // centring block, and the footer and credit block (free-standing page).
+    void appendEnd(ConversionHost& host, std::string& out) const;
+
+private:
+    void appendFormatClosing(ConversionHost& host, std::string& out) const;
+    void appendCredit(ConversionHost& host, std::string& out) const;
+
+    const ConversionOptions& options_;
+    bool centring_;
+    std::string nameSuffix_;
+    std::string fontTag_;
+    std::string_view listTag_;
+};
+
+// The font size the font tag carries: in "Retain original format" a whole
+// number grows by one (the preformatted text is set smaller), an empty size
+// becomes "+1" when a face is named, and a size that is no whole number is
+// kept as typed; in every other format the size as typed.
+std::string EffectiveFontSize(const ConversionOptions& options);
+
+// "<FONT FACE=... SIZE=... COLOR=...>" with the attributes that have a value,
+// or empty when none has.
+std::string FontTag(const ConversionOptions& options);
+
+// "UL" for the list type "unordered", "OL" for "ordered", in any letter case;
+// empty for any other text.
+std::string_view ListTag(std::string_view listType);
+
+// The footer as it goes into the page: without surrounding spaces and
+// trailing line ends; empty when the field still holds one of its two
+// placeholder texts.
+std::string_view FooterText(std::string_view footer);
+
+}  // namespace qv

@@ -1,0 +1,32 @@
+// The "Links Selection Box" format: a drop-down list of the addresses in the
+// text, with an optional Go button that opens the chosen one.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+class BodyText;
+
+// Appends the opening of the form "FN" + `suffix` and of its list
+// "SN" + `suffix`, one line each.
+void AppendSelectionBoxOpening(std::string_view suffix, std::string& out);
+
+// Appends the option of one input line, CR LF included, when the line holds
+// an address: its value is the first address's link target exactly as an
+// anchor would carry it (so the browser reads the same address from it), its
+// text the whole line escaped. A line without an address appends nothing.
+void AppendSelectionBoxOption(std::string_view line, BodyText& body, std::string& out);
+
+// Appends the end of the list, the Go button when `goButton` is set (its
+// script opens the chosen option's value in the window or frame named
+// `target`), and the end of the form.
+void AppendSelectionBoxClosing(std::string_view suffix, std::string_view target, bool goButton,
+                               std::string& out);
+
+// `suggested` reduced to the letters, digits and underscores it holds: the
+// suffix becomes part of names that the Go button's script spells out.
+std::string NameSuffixFrom(std::string_view suggested);
+
+}  // namespace qv

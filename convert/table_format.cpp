@@ -1,0 +1,74 @@
+#include "convert/table_format.h"
+
+#include "convert/body_text.h"
+#include "convert/line_end.h"
+
+namespace qv {
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const char c = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] + 32) : a[i];
+        if (c != b[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string SeparatorFor(std::string_view separatorText) {
+    if (EqualsIgnoringCase(separatorText, "comma")) return ",";
+    if (EqualsIgnoringCase(separatorText, "tab")) return "\t";
+    if (EqualsIgnoringCase(separatorText, "semi-colon")) return ";";
+    return std::string(separatorText);
+}
+
+void AppendTableOpening(std::string& out) { AppendLine(out, "<TABLE BORDER=\"1\">"); }
+
+std::size_t TableFormat::fieldEnd(std::string_view line, std::size_t start) const {
+    if (separator_.empty()) return line.size();
+    const std::size_t found = line.find(separator_, start);
+    return found == std::string_view::npos ? line.size() : found;
+}
+
+void TableFormat::appendRow(std::string_view line, BodyText& body, std::string& out) {
+    out += "<TR>";
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = 0;
+        out += "<TD>";
+        if (!separator_.empty() && start < line.size() && line[start] == '"') {
+            unquoted_.clear();
+            std::size_t at = start + 1;
+            for (;;) {
+                const std::size_t quote = line.find('"', at);
+                if (quote == std::string_view::npos) {  // unclosed: the rest of the line
+                    unquoted_.append(line.substr(at));
+                    at = line.size();
+                    break;
+                }
+                unquoted_.append(line.substr(at, quote - at));
+                if (quote + 1 < line.size() && line[quote + 1] == '"') {
+                    unquoted_ += '"';
+                    at = quote + 2;
+                    continue;
+                }
+                at = quote + 1;
+                break;
+            }
+            end = fieldEnd(line, at);
+            unquoted_.append(line.substr(at, end - at));
+            body.append(unquoted_, out);
+        } else {
+            end = fieldEnd(line, start);
+            body.append(line.substr(start, end - start), out);
+        }
+        out += "</TD>";
+        if (end == line.size()) break;
+        start = end + separator_.size();
+    }
+    AppendLine(out, "</TR>");
+}
+
+}  // namespace qv

@@ -1,0 +1,42 @@
+// The "HTML Table" format: every input line one table row.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+class BodyText;
+
+// The field separator that a `Separator` text names: "comma", "tab" and
+// "semi-colon" (in any letter case) name ",", a tab and ";"; any other text
+// is the separator itself. An empty text names none: a line is one field.
+std::string SeparatorFor(std::string_view separatorText);
+
+// Appends the table's opening line.
+void AppendTableOpening(std::string& out);
+
+// Cuts lines into fields and writes them as rows. A field that starts with a
+// double quote runs to the next lone double quote, may hold the separator,
+// and holds a doubled quote as one quote, as spreadsheets write them; text
+// after the closing quote up to the separator is kept, and an unclosed quote
+// runs to the end of the line.
+class TableFormat {
+public:
+    explicit TableFormat(std::string separator) : separator_(std::move(separator)) {}
+
+    // Appends the row of one input line, CR LF included: one cell per field,
+    // each written as body text, so an empty field still shows its cell and
+    // an empty line gives a row with one empty cell.
+    void appendRow(std::string_view line, BodyText& body, std::string& out);
+
+private:
+    // The end of the field starting at `start`: the separator's position, or
+    // the line's length.
+    std::size_t fieldEnd(std::string_view line, std::size_t start) const;
+
+    std::string separator_;
+    std::string unquoted_;  // a quoted field's text, reused
+};
+
+}  // namespace qv

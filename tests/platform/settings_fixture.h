@@ -1,0 +1,54 @@
+// A settings store on a private INI file, and readable QString failures.
+#pragma once
+
+#include "app/platform/settings_store.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+class SettingsFile : public testing::Test {
+protected:
+    QString path() const { return m_dir.filePath(QStringLiteral("Qorvex.conf")); }
+
+    void writeFile(const QByteArray& bytes) const {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    static QByteArray bytesOf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Opens (or reopens) the store on the file; warnings are collected.
+    qv::SettingsStore& open() {
+        m_store.reset();
+        m_settings = std::make_unique<QSettings>(path(), QSettings::IniFormat);
+        m_store = std::make_unique<qv::SettingsStore>(
+            *m_settings, [this](const QString& line) { warnings << line; });
+        return *m_store;
+    }
+
+    // Writes what is pending and lets go of the file.
+    void close() {
+        if (m_store) m_store->flush();
+        m_store.reset();
+        m_settings.reset();
+    }
+
+    QTemporaryDir m_dir;
+    QStringList warnings;
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<qv::SettingsStore> m_store;
+};

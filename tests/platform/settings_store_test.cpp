@@ -1,0 +1,133 @@
+#include "settings_fixture.h"
+
+#include <QDir>
+
+using SettingsStore = SettingsFile;
+
+namespace {
+const QString kGeneral = QStringLiteral("General");
+const QString kFiles = QStringLiteral("Files");
+}  // namespace
+
+TEST_F(SettingsStore, KeepsTextsBySectionAndKeyInIniGroups) {
+    qv::SettingsStore& store = open();
+    EXPECT_EQ(store.ReadSetting(kGeneral, "Title", "fallback"), "fallback");
+    store.WriteSetting(kGeneral, "Title", "  Hello, world  ");
+    store.WriteSetting(kGeneral, "OutFormat", "3");
+    store.WriteSetting(kFiles, "In0", "/home/me/notes.txt");
+    store.WriteSetting(kFiles, "In0", "/home/me/other.txt");
+    close();
+
+    // "General" is an ordinary group; QSettings marks it so that it does not
+    // mean its own top level.
+    const QByteArray bytes = bytesOf(path());
+    EXPECT_TRUE(bytes.contains("[%General]\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("[Files]\n")) << bytes.toStdString();
+
+    qv::SettingsStore& again = open();
+    EXPECT_EQ(again.ReadSetting(kGeneral, "Title", {}), "  Hello, world  ");
+    EXPECT_EQ(again.ReadSetting(kGeneral, "OutFormat", {}), "3");
+    EXPECT_EQ(again.ReadSetting(kFiles, "In0", {}), "/home/me/other.txt");
+    EXPECT_EQ(again.ReadSetting(kFiles, "Out0", "none"), "none");
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    EXPECT_FALSE(QFile::exists(path() + ".bak"));
+}
+
+TEST_F(SettingsStore, DeletingASectionLeavesTheOtherAlone) {
+    writeFile("[%General]\nInput=True\nTitle=Old\n[Files]\nIn0=a.txt\n");
+    qv::SettingsStore& store = open();
+    store.DeleteSettingsSection(kGeneral);
+    close();
+    qv::SettingsStore& again = open();
+    EXPECT_EQ(again.ReadSetting(kGeneral, "Title", "gone"), "gone");
+    EXPECT_EQ(again.ReadSetting(kGeneral, "Input", "gone"), "gone");
+    EXPECT_EQ(again.ReadSetting(kFiles, "In0", {}), "a.txt");
+}
+
+// Files QSettings cannot parse in full: what can be read is read, the user
+// hears about it, and the file is copied before the first write changes it.
+struct DamagedFile {
+    const char* name;
+    QByteArray bytes;
+};
+void PrintTo(const DamagedFile& file, std::ostream* out) { *out << file.name; }
+
+class DamagedStore : public SettingsFile, public testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(DamagedStore, ReadsWhatItCanAndKeepsACopyBeforeWriting) {
+    const QByteArray original = GetParam().bytes;
+    writeFile(original);
+    qv::SettingsStore& store = open();
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].startsWith("Qorvex: could not read all of the settings in " + path()))
+        << warnings[0].toStdString();
+    EXPECT_EQ(store.ReadSetting(kGeneral, "Title", {}), "Kept");
+    EXPECT_FALSE(QFile::exists(path() + ".bak")) << "reading alone must not copy";
+
+    store.WriteSetting(kGeneral, "Input", "1");
+    EXPECT_EQ(bytesOf(path() + ".bak"), original);
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_EQ(warnings[1], "Qorvex: kept a copy of the settings as " + path() + ".bak");
+
+    store.WriteSetting(kGeneral, "Output", "1");
+    store.DeleteSettingsSection(kFiles);
+    close();
+    EXPECT_EQ(warnings.size(), 2) << "one copy, one notice";
+    EXPECT_EQ(bytesOf(path() + ".bak"), original);
+    qv::SettingsStore& again = open();
+    EXPECT_EQ(again.ReadSetting(kGeneral, "Input", {}), "1");
+    EXPECT_EQ(again.ReadSetting(kGeneral, "Title", {}), "Kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Garbage, DamagedStore,
+    testing::Values(
+        DamagedFile{"StrayLine", "this is not a setting\n[%General]\nTitle=Kept\n"},
+        DamagedFile{"UnclosedSection", "[%General]\nTitle=Kept\n[Files\nIn0=a.txt\n"},
+        DamagedFile{"BinaryBytes",
+                    QByteArray("[%General]\nTitle=Kept\n\0\x01\xff\xfe\x80 junk\n", 29)}),
+    [](const testing::TestParamInfo<DamagedFile>& row) { return std::string(row.param.name); });
+
+TEST_F(SettingsStore, WritesNothingWhenNoCopyCanBeKept) {
+    const QByteArray original = "junk line\n[%General]\nTitle=Kept\n";
+    writeFile(original);
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("Qorvex.conf.bak"));  // the copy's place is taken
+
+    qv::SettingsStore& store = open();
+    store.WriteSetting(kGeneral, "Title", "New");
+    store.DeleteSettingsSection(kGeneral);
+    close();
+
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_TRUE(warnings[1].startsWith("Qorvex: could not keep a copy of the settings as " +
+                                       path() + ".bak ("))
+        << warnings[1].toStdString();
+    EXPECT_TRUE(warnings[1].endsWith("); the settings are not saved in this run"));
+    EXPECT_EQ(bytesOf(path()), original);
+}
+
+TEST_F(SettingsStore, AFolderInPlaceOfTheFileStartsWithDefaultsAndSaysSo) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("Qorvex.conf"));
+    qv::SettingsStore& store = open();
+    EXPECT_EQ(store.ReadSetting(kGeneral, "Title", "default"), "default");
+    store.WriteSetting(kGeneral, "Title", "New");
+    EXPECT_FALSE(store.flush());
+    close();
+    ASSERT_EQ(warnings.size(), 2) << warnings.join('\n').toStdString();
+    EXPECT_EQ(warnings[0], "Qorvex: could not read the settings in " + path() +
+                               "; the options start from their defaults");
+    EXPECT_EQ(warnings[1], "Qorvex: could not save the settings in " + path());
+}
+
+TEST_F(SettingsStore, SaysSoWhenASoundFileCannotBeWritten) {
+    // A config folder that is a file: the store cannot be created beneath it.
+    writeFile("");
+    QSettings settings(path() + "/Qorvex.conf", QSettings::IniFormat);
+    qv::SettingsStore store(settings, [this](const QString& line) { warnings << line; });
+    EXPECT_TRUE(warnings.isEmpty());
+    EXPECT_TRUE(store.flush()) << "nothing written, nothing lost";
+    store.WriteSetting(kGeneral, "Input", "0");
+    EXPECT_FALSE(store.flush());
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_EQ(warnings[0], "Qorvex: could not save the settings in " + path() + "/Qorvex.conf");
+}

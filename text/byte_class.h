@@ -1,0 +1,43 @@
+// Locale-free byte classes for the text layer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace qv {
+
+enum ByteClass : std::uint8_t {
+    kPunct = 1,     // a trailing punctuation mark: , . : ; ? !
+    kEntity = 2,    // written as an entity in text: & < > " and the pound byte A3
+    kMarkup = 4,    // written as an entity inside an anchor: < > "
+    kDigit = 8,     // 0-9
+    kHexDigit = 16  // 0-9, a-f, A-F
+};
+
+// A table rather than <cctype>: the result must not depend on the user's
+// locale, and bytes above 127 are ordinary data here.
+inline constexpr std::array<std::uint8_t, 256> kByteClass = [] {
+    std::array<std::uint8_t, 256> t{};
+    const auto mark = [&t](std::string_view bytes, std::uint8_t cls) {
+        for (const char c : bytes) t[static_cast<unsigned char>(c)] |= cls;
+    };
+    mark(",.:;?!", kPunct);
+    mark("&<>\"\xA3", kEntity);
+    mark("<>\"", kMarkup);
+    mark("0123456789", kDigit | kHexDigit);
+    mark("abcdefABCDEF", kHexDigit);
+    return t;
+}();
+
+constexpr bool HasClass(char c, ByteClass cls) {
+    return (kByteClass[static_cast<unsigned char>(c)] & cls) != 0;
+}
+
+constexpr char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+static_assert(HasClass('?', kPunct) && !HasClass('-', kPunct) && !HasClass('\xA3', kPunct));
+static_assert(HasClass('\xA3', kEntity) && !HasClass('\xA3', kMarkup) && !HasClass('&', kMarkup));
+static_assert(ToLowerAscii('W') == 'w' && ToLowerAscii('\xC3') == '\xC3');
+
+}  // namespace qv

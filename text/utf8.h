@@ -1,0 +1,25 @@
+// Just enough UTF-8 to keep characters whole: text is bytes, and bytes that do
+// not form UTF-8 are taken as single Windows-1252 characters.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace qv {
+
+constexpr bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The length (2 to 4) of the well-formed multi-byte UTF-8 sequence that starts
+// at `at` in `text`, or 0 when none starts there (ASCII, a stray continuation
+// byte, an overlong form, a surrogate, a truncated sequence).
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t at);
+
+// The byte at `at` is a continuation byte: answers the start of the
+// well-formed sequence it belongs to, or npos when it stands alone.
+std::size_t Utf8SequenceStart(std::string_view text, std::size_t at);
+
+// The number of bytes of the last character of `text`: a whole multi-byte
+// sequence when `text` ends with one, else 1 (0 for an empty text).
+std::size_t LastCharacterLength(std::string_view text);
+
+}  // namespace qv
