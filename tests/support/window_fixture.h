@@ -1,0 +1,43 @@
+// A fresh main window with its controller over scripted services and a private settings file.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/main_controller.h"
+#include "app/platform/settings_store.h"
+#include "app/window_startup.h"
+#include "convert/conversion_options.h"
+#include "support/scripted_services.h"
+#include "ui/frm_main.h"
+
+class WindowTest : public testing::Test {
+protected:
+    // Fills the settings file before the window loads: "Section/Key" = value.
+    void store(const QString& sectionKey, const QString& value) { file.setValue(sectionKey, value); }
+
+    // The window start-up, as the program runs it before showing the window.
+    void load() { qv::LoadWindow(window, controller, settings, options); }
+
+    QString stored(const QString& sectionKey) const { return file.value(sectionKey).toString(); }
+    QStringList storedKeys() const {
+        QStringList keys = file.allKeys();
+        keys.sort();
+        return keys;
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    QSettings file{dir.filePath(QStringLiteral("Qorvex.conf")), QSettings::IniFormat};
+    qv::SettingsStore settings{file, [this](const QString& line) { warnings << line; }};
+    ScriptedServices services;
+    ScriptedDialogs dialogs;
+    qv::ConversionOptions options;
+    qv::frmMain window;
+    qv::MainController controller{window, services, dialogs, settings, options};
+    QStringList warnings;
+};
