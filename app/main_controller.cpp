@@ -19,6 +19,8 @@
 #include "convert/conversion_options.h"
 #include "convert/conversion_run.h"
 #include "convert/version.h"
+#include "ui/banner.h"
+#include "ui/bar_mode.h"
 #include "ui/check_value.h"
 #include "ui/colour_fields.h"
 #include "ui/controls.h"
@@ -26,6 +28,7 @@
 #include "ui/format_selector.h"
 #include "ui/frm_main.h"
 #include "ui/layout_table.h"
+#include "ui/page_sample.h"
 #include "ui/picture_box.h"
 
 using namespace Qt::StringLiterals;
@@ -77,7 +80,10 @@ MainController::MainController(frmMain& window, Services& services, Dialogs& dia
       m_settings(settings),
       m_options(options),
       m_formatSelector(std::make_unique<FormatSelector>(window, settings, options)),
-      m_colourFields(std::make_unique<ColourFields>(window, dialogs, services)) {
+      m_colourFields(std::make_unique<ColourFields>(window, dialogs, services)),
+      m_pageSample(std::make_unique<PageSample>(window, services)),
+      m_barMode(std::make_unique<BarMode>(window)),
+      m_banner(std::make_unique<Banner>(window, services)) {
     connectControls();
 }
 

@@ -13,9 +13,12 @@ class QComboBox;
 namespace qv {
 
 struct ConversionOptions;
+class Banner;
+class BarMode;
 class ColourFields;
 class Dialogs;
 class FormatSelector;
+class PageSample;
 class Services;
 class SettingsStore;
 class frmMain;
@@ -100,6 +103,9 @@ private:
     ConversionOptions& m_options;
     std::unique_ptr<FormatSelector> m_formatSelector;
     std::unique_ptr<ColourFields> m_colourFields;
+    std::unique_ptr<PageSample> m_pageSample;
+    std::unique_ptr<BarMode> m_barMode;
+    std::unique_ptr<Banner> m_banner;
     std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 
     bool m_converting = false;     // a run is under way (it lets events run)

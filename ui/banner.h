@@ -28,9 +28,9 @@ inline constexpr std::array<QColor, 16> kBannerPalette = {
 // The banner's lines, shown one per tick in this order, the heading first.
 inline constexpr std::array<const char16_t*, 4> kBannerLines = {
     u"Also available from the same author",
-    u"Qorvex notes.txt converts a file without the window",
+    u"Qorvex notes.txt converts without the window",
     u"The page goes beside it: notes.txt.html",
-    u"Click Bar for a small converter strip kept on top",
+    u"Click Bar for a small strip that stays on top",
 };
 
 // The seed of the banner's colours for one tick. The program reads the clock;

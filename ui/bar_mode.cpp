@@ -71,7 +71,7 @@ void BarMode::fold() {
     SetOuterSizeTwips(m_window,
                       {RightTwips(*m_window.butExit) + kBarMarginTwips,
                        BottomTwips(*m_window.butConvert) + kBarMarginTwips},
-                      QSize());
+                      QSize(0, 0));
     m_window.lblMove->show();
 }
 
@@ -81,7 +81,7 @@ void BarMode::restore() {
     SetOuterSizeTwips(m_window,
                       {RightTwips(*m_window.butHelp) + kFullWidthMarginTwips,
                        BottomTwips(*m_window.lblBanner) + kFullHeightMarginTwips},
-                      m_fullFrame.expandedTo(FrameExtent(m_window)));
+                      m_fullFrame.isNull() ? std::nullopt : std::optional(m_fullFrame));
     m_window.setWindowTitle(WindowCaption());
     m_window.lblMove->hide();
 }

@@ -44,7 +44,7 @@ private:
     frmMain& m_window;
     // The frame around the full window, measured before it folds: right after
     // the frame comes back the window system may not have reported it yet.
-    QSize m_fullFrame;
+    QSize m_fullFrame{0, 0};
 };
 
 }  // namespace qv

@@ -35,7 +35,7 @@ public:
     }
     bool openUrl(const QUrl& url) override {
         opened.push_back(url);
-        return true;
+        return urlsOpen;
     }
     void endProgram() override { ++ends; }
 
@@ -47,6 +47,7 @@ public:
     int eventRuns = 0;
     std::function<void()> duringEvents;  // what the user does while events run
     std::vector<QUrl> opened;
+    bool urlsOpen = true;  // whether the desktop has a program for every address
     int ends = 0;
 };
 
