@@ -51,8 +51,8 @@ void SetBannerColours(QWidget& banner, const QColor& background, const QColor& t
 }  // namespace
 
 std::uint32_t ClockSeed() {
-    const auto ticks = static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());
+    const auto ticks =
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
 
@@ -120,10 +120,8 @@ void Banner::chkBanner_Click() {
         banner.resize(banner.width(), TwipsToPixels(FindPlace("lblBanner")->height));
         banner.show();
     }
-    const QSize outer = OuterSizeTwips(m_window);
-    SetOuterSizeTwips(
-        m_window,
-        {outer.width(), PixelsToTwips(banner.y() + banner.height()) + kWindowMarginTwips});
+    SetOuterSize(m_window,
+                 {std::nullopt, PixelsToTwips(banner.y() + banner.height()) + kWindowMarginTwips});
 }
 
 void Banner::lblBanner_Click() { open(HomePageUrl()); }

@@ -1,4 +1,5 @@
-// The banner line at the bottom of the window, its box on the tab "General", and the links to the project.
+// The banner line at the bottom of the window, its box on the tab "General", and the links to the
+// project.
 #pragma once
 
 #include <QColor>
@@ -19,10 +20,10 @@ class Services;
 // The 16 colours of the classic text-mode palette, numbered 0 (black) to 15
 // (white); colour v and colour 15 - v are never the same.
 inline constexpr std::array<QColor, 16> kBannerPalette = {
-    QColor{0, 0, 0},       QColor{0, 0, 128},     QColor{0, 128, 0},     QColor{0, 128, 128},
-    QColor{128, 0, 0},     QColor{128, 0, 128},   QColor{128, 128, 0},   QColor{192, 192, 192},
-    QColor{128, 128, 128}, QColor{0, 0, 255},     QColor{0, 255, 0},     QColor{0, 255, 255},
-    QColor{255, 0, 0},     QColor{255, 0, 255},   QColor{255, 255, 0},   QColor{255, 255, 255},
+    QColor{0, 0, 0},       QColor{0, 0, 128},   QColor{0, 128, 0},   QColor{0, 128, 128},
+    QColor{128, 0, 0},     QColor{128, 0, 128}, QColor{128, 128, 0}, QColor{192, 192, 192},
+    QColor{128, 128, 128}, QColor{0, 0, 255},   QColor{0, 255, 0},   QColor{0, 255, 255},
+    QColor{255, 0, 0},     QColor{255, 0, 255}, QColor{255, 255, 0}, QColor{255, 255, 255},
 };
 
 // The banner's lines, shown one per tick in this order, the heading first.
@@ -66,8 +67,8 @@ private:
     Services& m_services;
     SeedSource m_seed;
     std::mt19937 m_generator;
-    int m_counter = 0;            // the line shown last, 0 before the first tick
-    bool m_fontsFilled = false;   // set when the fill starts: a tick during it adds nothing
+    int m_counter = 0;           // the line shown last, 0 before the first tick
+    bool m_fontsFilled = false;  // set when the fill starts: a tick during it adds nothing
 };
 
 // The addresses the links open: the project's home page, and a new mail to its

@@ -1,6 +1,7 @@
 #include "ui/bar_mode.h"
 
 #include <QPushButton>
+#include <QWindow>
 #include <cmath>
 
 #include "convert/version.h"
@@ -14,9 +15,9 @@ using namespace Qt::StringLiterals;
 namespace qv {
 namespace {
 
-constexpr int kBarMarginTwips = 200;            // right of Exit, below Convert
-constexpr int kFullWidthMarginTwips = 300;      // right of Help
-constexpr int kFullHeightMarginTwips = 200;     // below the banner
+constexpr int kBarMarginTwips = 200;         // right of Exit, below Convert
+constexpr int kFullWidthMarginTwips = 300;   // right of Help
+constexpr int kFullHeightMarginTwips = 200;  // below the banner
 constexpr int kLeftButton = 1;
 
 int LeftTwips(const QWidget& control) { return PixelsToTwips(control.x()); }
@@ -50,7 +51,8 @@ BarMode::BarMode(frmMain& window, QObject* parent) : QObject(parent), m_window(w
 bool BarMode::inBar() const { return m_window.lblAppSize->text().contains(u"Restore"_s); }
 
 int BarMode::ButtonNumber(Qt::MouseButtons buttons) {
-    return (buttons.testFlag(Qt::LeftButton) ? 1 : 0) | (buttons.testFlag(Qt::RightButton) ? 2 : 0) |
+    return (buttons.testFlag(Qt::LeftButton) ? 1 : 0) |
+           (buttons.testFlag(Qt::RightButton) ? 2 : 0) |
            (buttons.testFlag(Qt::MiddleButton) ? 4 : 0);
 }
 
@@ -62,43 +64,43 @@ void BarMode::lblAppSize_Click() {
 }
 
 void BarMode::fold() {
-    m_fullFrame = FrameExtent(m_window);
+    const QPoint edges = OuterGeometry(m_window).topLeft();
     m_window.lblAppSize->setText(u"Restore"_s);
     m_window.setWindowTitle(QString());
     setBarHints(true);
-    // Without a frame the window's outer size is its client area. The window
-    // system may still report the old frame for a moment, so it is not asked.
-    SetOuterSizeTwips(m_window,
-                      {RightTwips(*m_window.butExit) + kBarMarginTwips,
-                       BottomTwips(*m_window.butConvert) + kBarMarginTwips},
-                      QSize(0, 0));
+    SetOuterSize(m_window,
+                 {RightTwips(*m_window.butExit) + kBarMarginTwips,
+                  BottomTwips(*m_window.butConvert) + kBarMarginTwips},
+                 edges);
     m_window.lblMove->show();
 }
 
 void BarMode::restore() {
+    const QPoint edges = OuterGeometry(m_window).topLeft();
     m_window.lblAppSize->setText(u"Bar"_s);
     setBarHints(false);
-    SetOuterSizeTwips(m_window,
-                      {RightTwips(*m_window.butHelp) + kFullWidthMarginTwips,
-                       BottomTwips(*m_window.lblBanner) + kFullHeightMarginTwips},
-                      m_fullFrame.isNull() ? std::nullopt : std::optional(m_fullFrame));
+    SetOuterSize(m_window,
+                 {RightTwips(*m_window.butHelp) + kFullWidthMarginTwips,
+                  BottomTwips(*m_window.lblBanner) + kFullHeightMarginTwips},
+                 edges);
     m_window.setWindowTitle(WindowCaption());
     m_window.lblMove->hide();
 }
 
 void BarMode::setBarHints(bool on) {
-    // Changing a window's hints hides it, and the window system may place it
-    // anew when it shows again: keep its edges and its activation.
-    const QPoint edges = m_window.pos();
-    const bool visible = m_window.isVisible();
-    const bool active = m_window.isActiveWindow();
     Qt::WindowFlags flags = m_window.windowFlags();
     flags.setFlag(Qt::FramelessWindowHint, on);
     flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    // A window that exists is changed in place: setting a widget's flags
+    // would destroy its native window and show a new one, which flickers and
+    // lets the desktop place it anew. The widget's own copy of the flags is
+    // kept in step.
+    if (QWindow* native = m_window.windowHandle()) {
+        m_window.overrideWindowFlags(flags);
+        native->setFlags(flags);
+        return;
+    }
     m_window.setWindowFlags(flags);
-    m_window.move(edges);
-    if (visible) m_window.show();
-    if (active) m_window.activateWindow();
 }
 
 void BarMode::lblMove_MouseDown(int Button, int /*Shift*/, double /*X*/, double /*Y*/) {
@@ -113,13 +115,13 @@ void BarMode::lblMove_MouseMove(int Button, int /*Shift*/, double X, double Y) {
     // Places the bar so that the mouse stays over the part of the grip that
     // shows at its lower right corner: the bar follows the mouse.
     const QWidget& grip = *m_window.lblMove;
-    const QRect outer = m_window.frameGeometry();
+    const QRect outer = OuterGeometry(m_window);
     const double left = LeftTwips(grip) + PixelsToTwips(outer.x()) + X -
                         (PixelsToTwips(outer.width()) - PixelsToTwips(grip.width()) * 0.5);
     const double top = TopTwips(grip) + PixelsToTwips(outer.y()) + Y -
                        (PixelsToTwips(outer.height()) - PixelsToTwips(grip.height()) * 0.5);
-    m_window.move(static_cast<int>(std::lround(left / kTwipsPerPixel)),
-                  static_cast<int>(std::lround(top / kTwipsPerPixel)));
+    MoveOuter(m_window, {static_cast<int>(std::lround(left / kTwipsPerPixel)),
+                         static_cast<int>(std::lround(top / kTwipsPerPixel))});
     m_window.setCursor(Qt::SizeAllCursor);
 }
 

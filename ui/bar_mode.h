@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QObject>
-#include <QSize>
 #include <QString>
 
 namespace qv {
@@ -37,14 +36,10 @@ public slots:
 private:
     void fold();
     void restore();
-    // Sets or clears the bar's window hints (no frame, above other windows)
-    // without moving the window's left and top edges.
+    // Sets or clears the bar's window hints: no frame, above other windows.
     void setBarHints(bool on);
 
     frmMain& m_window;
-    // The frame around the full window, measured before it folds: right after
-    // the frame comes back the window system may not have reported it yet.
-    QSize m_fullFrame{0, 0};
 };
 
 }  // namespace qv

@@ -1,15 +1,17 @@
 // The banner's lines and colours, the font list it fills, its box, and the links to the project.
+#include "ui/banner.h"
+
 #include <QDir>
 #include <QFontDatabase>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QWindow>
 #include <algorithm>
 #include <map>
 
 #include "support/case_name.h"
 #include "support/scripted_services.h"
 #include "support/window_fixture.h"
-#include "ui/banner.h"
 #include "ui/check_value.h"
 #include "ui/controls.h"
 #include "ui/frm_main.h"
@@ -78,7 +80,7 @@ TEST_F(BannerTest, ColoursArePalettePairsThatNeverMatch) {
     EXPECT_EQ(textOn.size(), 16u) << "the seeds should reach the whole palette";
     EXPECT_EQ(qv::kBannerPalette[7], QColor(192, 192, 192));  // light grey banner...
     EXPECT_EQ(qv::kBannerPalette[static_cast<std::size_t>(textOn[7])], QColor(128, 128, 128));
-    EXPECT_EQ(qv::kBannerPalette[0], QColor(Qt::black));      // ...and white on black
+    EXPECT_EQ(qv::kBannerPalette[0], QColor(Qt::black));  // ...and white on black
     EXPECT_EQ(qv::kBannerPalette[static_cast<std::size_t>(textOn[0])], QColor(Qt::white));
 }
 
@@ -126,17 +128,17 @@ class BannerBox : public BannerTest, public testing::WithParamInterface<BoxCase>
 TEST_P(BannerBox, HidesOrShowsTheBannerAndSetsTheWindowHeight) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const QPoint edges = window.pos();
-    const int width = window.frameGeometry().width();
+    const QRect before = window.windowHandle()->frameGeometry();
     // From the other state, so that the box's value changes.
     qv::SetCheckValue(*window.chkBanner, GetParam().shown ? 1 : 0);
     qv::SetCheckValue(*window.chkBanner, GetParam().value);
     EXPECT_EQ(window.lblBanner->isVisible(), GetParam().shown);
     EXPECT_EQ(window.lblBanner->height(), GetParam().shown ? qv::TwipsToPixels(435) : 0);
     EXPECT_EQ(window.lblBanner->y(), qv::TwipsToPixels(5280));
-    EXPECT_EQ(window.frameGeometry().height(), qv::TwipsToPixels(GetParam().windowHeightTwips));
-    EXPECT_EQ(window.frameGeometry().width(), width);
-    EXPECT_EQ(window.pos(), edges);
+    const QRect outer = window.windowHandle()->frameGeometry();
+    EXPECT_EQ(outer.height(), qv::TwipsToPixels(GetParam().windowHeightTwips));
+    EXPECT_EQ(outer.width(), before.width());
+    EXPECT_EQ(outer.topLeft(), before.topLeft());
 }
 
 // A greyed box counts as clear: the banner shows.
@@ -199,7 +201,10 @@ TEST_F(BannerStartup, StoredDisableHidesTheBannerBeforeTheWindowShows) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     // Sized before the window system framed it, the window still opens at
     // the outer height the box gives.
-    EXPECT_EQ(window.frameGeometry().height(), qv::TwipsToPixels(5780));
+    const int height = qv::TwipsToPixels(5780);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return window.windowHandle()->frameGeometry().height() == height;
+    })) << window.windowHandle()->frameGeometry().height();
 }
 
 }  // namespace

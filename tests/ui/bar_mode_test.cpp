@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWindow>
 
 #include "support/case_name.h"
 #include "support/window_fixture.h"
@@ -17,6 +18,10 @@ namespace {
 QSize Pixels(int widthTwips, int heightTwips) {
     return {qv::TwipsToPixels(widthTwips), qv::TwipsToPixels(heightTwips)};
 }
+
+// The outer geometry as the window system has it (the widget's own copy of
+// the frame may lag behind).
+QRect Outer(const QWidget& window) { return window.windowHandle()->frameGeometry(); }
 
 bool OnTopWithoutFrame(const QWidget& window) {
     return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
@@ -47,16 +52,15 @@ protected:
 };
 
 TEST_F(BarMode, FoldsToTheTopStripAboveOtherWindows) {
-    const QPoint edges = window.pos();
+    const QPoint edges = Outer(window).topLeft();
     clickBar();
     EXPECT_EQ(window.lblAppSize->text(), u"Restore"_s);
     EXPECT_EQ(window.windowTitle(), QString());
     EXPECT_TRUE(OnTopWithoutFrame(window));
     EXPECT_TRUE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window.isVisible());
-    // Without a frame the window's outer size is its client area.
-    EXPECT_EQ(window.size(), Pixels(4200 + 1065 + 200, 525 + 330 + 200));
-    EXPECT_EQ(window.pos(), edges);
+    EXPECT_EQ(Outer(window).size(), Pixels(4200 + 1065 + 200, 525 + 330 + 200));
+    EXPECT_EQ(Outer(window).topLeft(), edges);
     EXPECT_TRUE(window.lblMove->isVisible());
     // Everything below the top strip falls outside, Help included.
     EXPECT_GE(window.butHelp->geometry().right(), window.width());
@@ -74,8 +78,7 @@ class Restore : public BarMode, public testing::WithParamInterface<RestoreCase> 
 
 TEST_P(Restore, GivesTheFullWindowBackWhereItWas) {
     qv::SetCheckValue(*window.chkBanner, GetParam().bannerDisabled);
-    const QPoint edges = window.pos();
-    const QSize frame = window.frameGeometry().size() - window.size();
+    const QPoint edges = Outer(window).topLeft();
     clickBar();
     clickBar();
     EXPECT_EQ(window.lblAppSize->text(), u"Bar"_s);
@@ -84,8 +87,11 @@ TEST_P(Restore, GivesTheFullWindowBackWhereItWas) {
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_FALSE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.size() + frame, Pixels(5565 + 1275 + 300, GetParam().heightTwips));
-    EXPECT_EQ(window.pos(), edges);
+    // The desktop may frame the window again only a moment later.
+    const QSize full = Pixels(5565 + 1275 + 300, GetParam().heightTwips);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Outer(window).size() == full; }))
+        << Outer(window).width() << "x" << Outer(window).height();
+    EXPECT_EQ(Outer(window).topLeft(), edges);
     EXPECT_TRUE(window.lblMove->isHidden());
 }
 
@@ -104,7 +110,7 @@ TEST_F(BarMode, LeftDragMovesTheBarUnderTheMouse) {
     dragOnGrip(inGrip, Qt::LeftButton);
     // The mouse ends up half a grip in from the bar's lower right corner,
     // give or take the width of the window's border.
-    const QRect outer = window.frameGeometry();
+    const QRect outer = Outer(window);
     const QSize border = (outer.size() - window.size()) / 2;
     const QSize halfGrip = window.lblMove->size() / 2;
     EXPECT_NEAR(outer.x() + outer.width() - mouse.x(), halfGrip.width(), border.width() + 1);
@@ -112,18 +118,18 @@ TEST_F(BarMode, LeftDragMovesTheBarUnderTheMouse) {
     EXPECT_EQ(window.cursor().shape(), Qt::SizeAllCursor);
 
     // The bar follows: the grip under the same mouse position keeps it there.
-    const QPoint moved = window.pos();
+    const QPoint moved = Outer(window).topLeft();
     dragOnGrip(window.lblMove->mapFromGlobal(mouse), Qt::LeftButton);
-    EXPECT_EQ(window.pos(), moved);
+    EXPECT_EQ(Outer(window).topLeft(), moved);
 }
 
 TEST_F(BarMode, OnlyTheLeftButtonDrags) {
     clickBar();
-    const QPoint edges = window.pos();
+    const QPoint edges = Outer(window).topLeft();
     onGrip(QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton);
     EXPECT_NE(window.cursor().shape(), Qt::SizeAllCursor);
     dragOnGrip({10, 10}, Qt::RightButton);
-    EXPECT_EQ(window.pos(), edges);
+    EXPECT_EQ(Outer(window).topLeft(), edges);
     EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
 
     // The size arrow stays after a drag until the mouse moves with no button.
@@ -135,13 +141,13 @@ TEST_F(BarMode, OnlyTheLeftButtonDrags) {
 
 TEST_F(BarMode, TheFullWindowCannotBeDragged) {
     EXPECT_TRUE(window.lblMove->isHidden());
-    const QPoint edges = window.pos();
+    const QPoint edges = Outer(window).topLeft();
     dragOnGrip({10, 10}, Qt::LeftButton);
-    EXPECT_EQ(window.pos(), edges);
+    EXPECT_EQ(Outer(window).topLeft(), edges);
     clickBar();
     clickBar();
     dragOnGrip({10, 10}, Qt::LeftButton);
-    EXPECT_EQ(window.pos(), edges);
+    EXPECT_EQ(Outer(window).topLeft(), edges);
 }
 
 TEST_F(BarMode, BarAndFullWindowGrabbedToPictures) {

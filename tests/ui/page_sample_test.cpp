@@ -1,8 +1,8 @@
 // The page sample: its colours at each moment it is drawn, and the box that shows the page fields.
 #include <QGroupBox>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QImage>
 #include <QTabWidget>
 #include <vector>
 
@@ -61,15 +61,16 @@ TEST_P(SampleColours, FollowTheFieldsAndThenTheSwatches) {
 
 // A text colour that is not a code is black while typing, but the swatch's
 // light grey once the page box copies the swatches.
-INSTANTIATE_TEST_SUITE_P(
-    PageSample, SampleColours,
-    testing::Values(
-        ColourCase{"Codes", u"#000080"_s, u"#FFFF00"_s, kNavy, kYellow, kNavy, kYellow},
-        ColourCase{"Names", u"white"_s, u"black"_s, kLightGrey, Qt::black, kLightGrey, kLightGrey},
-        ColourCase{"CodesWithoutHash", u"x000080"_s, u"xFFFF00"_s, kLightGrey, Qt::black,
-                   kLightGrey, kLightGrey},
-        ColourCase{"Empty", QString(), QString(), kLightGrey, Qt::black, kLightGrey, kLightGrey}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(PageSample, SampleColours,
+                         testing::Values(ColourCase{"Codes", u"#000080"_s, u"#FFFF00"_s, kNavy,
+                                                    kYellow, kNavy, kYellow},
+                                         ColourCase{"Names", u"white"_s, u"black"_s, kLightGrey,
+                                                    Qt::black, kLightGrey, kLightGrey},
+                                         ColourCase{"CodesWithoutHash", u"x000080"_s, u"xFFFF00"_s,
+                                                    kLightGrey, Qt::black, kLightGrey, kLightGrey},
+                                         ColourCase{"Empty", QString(), QString(), kLightGrey,
+                                                    Qt::black, kLightGrey, kLightGrey}),
+                         CaseName());
 
 TEST_F(PageSample, DrawsYellowWordsOnNavy) {
     setColours(u"#000080"_s, u"#FFFF00"_s);
@@ -95,8 +96,8 @@ TEST_F(PageSample, PageBoxHidesAndShowsEveryPageField) {
     qv::SetCheckValue(*window.chkWebPage, 0);
     EXPECT_TRUE(window.FrameWebPage->isHidden());
     const std::vector<const QWidget*> fields = {
-        window.txtBGColor, window.txtTextColor, window.picPage, window.txtCharSet,
-        window.txtBGImage, window.txtHeader, window.txtFooter, window.butBGColor};
+        window.txtBGColor, window.txtTextColor, window.picPage,   window.txtCharSet,
+        window.txtBGImage, window.txtHeader,    window.txtFooter, window.butBGColor};
     for (const QWidget* field : fields)
         EXPECT_FALSE(field->isVisibleTo(&window)) << field->objectName().toStdString();
     EXPECT_FALSE(window.chkWebPage->isHidden());
