@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +31,19 @@ protected:
     }
 
     QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Shows the window as the active one, so that focus moves as a user's would.
+    void showActive() {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // The user enters `field` and then leaves it for another control.
+    void enterAndLeave(QWidget* field) {
+        field->setFocus();
+        window.butConvert->setFocus();
+    }
 
     QTemporaryDir dir;
     QSettings file{dir.filePath(QStringLiteral("Qorvex.conf")), QSettings::IniFormat};
