@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/end_signals.h"
 #include "app/main_controller.h"
 #include "app/platform/services.h"
 #include "app/platform/settings_layout.h"
@@ -119,6 +120,9 @@ int RunWindow(int argc, char** argv) {
     QtDialogs dialogs(&window);
     MainController controller(window, services, dialogs, settings, options);
     LoadWindow(window, controller, settings, options);
+    // Shutting the system down or logging out ends the program the way Exit does.
+    EndSignals ends;
+    QObject::connect(&ends, &EndSignals::endRequested, &controller, &MainController::Form_Unload);
     window.show();
     return app.exec();
 }

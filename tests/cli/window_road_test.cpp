@@ -1,7 +1,9 @@
 // The program started without a file where no window can be shown.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 
 namespace {
@@ -58,6 +60,31 @@ TEST(WindowRoad, ADisplayThatCannotBeReachedEndsTheSameWay) {
     ExpectOneLineWithTheHint(RunWithout(home, {{"DISPLAY", ":97"}}));
     ExpectOneLineWithTheHint(RunWithout(home, {{"WAYLAND_DISPLAY", "qorvex-test-none"},
                                                {"QT_QPA_PLATFORM", "wayland"}}));
+}
+
+TEST(WindowRoad, TheSystemEndingTheProgramTakesTheExitPath) {
+    const QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QORVEX_BINARY), {});
+    ASSERT_TRUE(process.waitForStarted());
+    // Start-up stores the options it applies; once they are on disk the
+    // window is up and running its event loop.
+    const QString store = home.filePath(QStringLiteral("config/Qorvex/Qorvex.conf"));
+    for (int waited = 0; waited < 200 && !QFile::exists(store); ++waited)
+        process.waitForFinished(50);
+    ASSERT_TRUE(QFile::exists(store));
+    process.terminate();  // SIGTERM, as a shutdown or logout sends
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    const QSettings stored(store, QSettings::IniFormat);
+    EXPECT_TRUE(stored.contains(QStringLiteral("General/PositionLeft")));
+    EXPECT_TRUE(stored.contains(QStringLiteral("Files/Out4")));
 }
 
 }  // namespace
