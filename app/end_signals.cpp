@@ -1,10 +1,11 @@
 #include "app/end_signals.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QSocketNotifier>
 #include <array>
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace qv {
 namespace {

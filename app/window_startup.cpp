@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 namespace qv {
 namespace {
 
-constexpr int kNoDisplayStatus = 1;
+constexpr int kNoDisplayStatus = 2;  // a failure that is not a missing input
 
 void PrintNoDisplay() {
     std::fputs(
@@ -39,7 +39,8 @@ void PrintNoDisplay() {
 // (offscreen, for instance), an X11 display or a Wayland socket.
 bool DisplayNamed() {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-           !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 // While QApplication connects to the display, a display that is named but

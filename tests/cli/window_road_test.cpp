@@ -58,8 +58,8 @@ TEST(WindowRoad, WithoutADisplayItSaysSoInOneLine) {
 TEST(WindowRoad, ADisplayThatCannotBeReachedEndsTheSameWay) {
     const QTemporaryDir home;
     ExpectOneLineWithTheHint(RunWithout(home, {{"DISPLAY", ":97"}}));
-    ExpectOneLineWithTheHint(RunWithout(home, {{"WAYLAND_DISPLAY", "qorvex-test-none"},
-                                               {"QT_QPA_PLATFORM", "wayland"}}));
+    ExpectOneLineWithTheHint(RunWithout(
+        home, {{"WAYLAND_DISPLAY", "qorvex-test-none"}, {"QT_QPA_PLATFORM", "wayland"}}));
 }
 
 TEST(WindowRoad, TheSystemEndingTheProgramTakesTheExitPath) {

@@ -18,12 +18,16 @@
 class WindowTest : public testing::Test {
 protected:
     // Fills the settings file before the window loads: "Section/Key" = value.
-    void store(const QString& sectionKey, const QString& value) { settingsFile.setValue(sectionKey, value); }
+    void store(const QString& sectionKey, const QString& value) {
+        settingsFile.setValue(sectionKey, value);
+    }
 
     // The window start-up, as the program runs it before showing the window.
     void load() { qv::LoadWindow(window, controller, settings, options); }
 
-    QString stored(const QString& sectionKey) const { return settingsFile.value(sectionKey).toString(); }
+    QString stored(const QString& sectionKey) const {
+        return settingsFile.value(sectionKey).toString();
+    }
     QStringList storedKeys() const {
         QStringList keys = settingsFile.allKeys();
         keys.sort();

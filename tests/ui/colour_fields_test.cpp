@@ -1,10 +1,12 @@
-// Colour texts and numbers, the colour fields with their swatches and the page sample, the colour buttons.
+// Colour texts and numbers, the colour fields with their swatches and the page sample, the colour
+// buttons.
+#include "ui/colour_fields.h"
+
 #include <QFontDatabase>
 #include <QPushButton>
 
 #include "support/case_name.h"
 #include "support/window_fixture.h"
-#include "ui/colour_fields.h"
 #include "ui/colour_value.h"
 #include "ui/controls.h"
 #include "ui/picture_box.h"
@@ -53,7 +55,7 @@ TEST(ColourText, WritesRedGreenBlueInUpperCase) {
 
 TEST(NormalisedColourText, UpperCasesAndFillsShortCodes) {
     const std::pair<QString, QString> cases[] = {
-        {u"#f00"_s, u"#000F00"_s},   {u"#"_s, u"#000000"_s},       {u"#12345"_s, u"#012345"_s},
+        {u"#f00"_s, u"#000F00"_s},    {u"#"_s, u"#000000"_s},         {u"#12345"_s, u"#012345"_s},
         {u"#abcdef"_s, u"#ABCDEF"_s}, {u"#ff00001"_s, u"#FF00001"_s}, {u"white"_s, u"WHITE"_s},
         {QString(), QString()}};
     for (const auto& [text, expected] : cases)
@@ -88,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FieldCase{"BackgroundCode", &qv::frmMain::txtBGColor, &qv::frmMain::PicBGColor,
                   u"#ff0000"_s, QColor(255, 0, 0), u"#FF0000"_s},
-        FieldCase{"BackgroundName", &qv::frmMain::txtBGColor, &qv::frmMain::PicBGColor,
-                  u"white"_s, kLightGrey, u"WHITE"_s},
+        FieldCase{"BackgroundName", &qv::frmMain::txtBGColor, &qv::frmMain::PicBGColor, u"white"_s,
+                  kLightGrey, u"WHITE"_s},
         FieldCase{"BackgroundNeedsHash", &qv::frmMain::txtBGColor, &qv::frmMain::PicBGColor,
                   u"x00FF00"_s, kLightGrey, u"X00FF00"_s},
         FieldCase{"BackgroundLongCode", &qv::frmMain::txtBGColor, &qv::frmMain::PicBGColor,
@@ -100,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                   kLightGrey, u"RED"_s},
         FieldCase{"TextEmpty", &qv::frmMain::txtTextColor, &qv::frmMain::PicTextColor, QString(),
                   kLightGrey, QString()},
-        FieldCase{"FontAnyFirstCharacter", &qv::frmMain::txtFontColor,
-                  &qv::frmMain::picFontColor, u"x00FF00"_s, QColor(0, 255, 0), u"X00FF00"_s},
+        FieldCase{"FontAnyFirstCharacter", &qv::frmMain::txtFontColor, &qv::frmMain::picFontColor,
+                  u"x00FF00"_s, QColor(0, 255, 0), u"X00FF00"_s},
         FieldCase{"FontAmpersandH", &qv::frmMain::txtFontColor, &qv::frmMain::picFontColor,
                   u"&H00FF00"_s, kLightGrey, u"&H00FF00"_s}),
     CaseName());

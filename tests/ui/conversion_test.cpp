@@ -80,8 +80,8 @@ TEST_F(Conversion, ClipboardToClipboardGivesTheSameDocumentAsAFile) {
     EXPECT_EQ(services.clipboardReads, 1);
     EXPECT_EQ(services.clipboard.toUtf8(), readFile(u"same.html"_s));
     EXPECT_TRUE(services.clipboard.contains(u"caf\u00E9 &amp; tea"_s));
-    EXPECT_EQ(window.picProgress->lines(), (QStringList{u" Finished Conversion."_s,
-                                                        u" HTML document now in clipboard."_s}));
+    EXPECT_EQ(window.picProgress->lines(),
+              (QStringList{u" Finished Conversion."_s, u" HTML document now in clipboard."_s}));
     EXPECT_EQ(services.beeps, 2);
 }
 

@@ -1,11 +1,12 @@
 // The real dialogs' parts that need no user: filters in Qt's form, and the help window.
+#include "ui/dialogs.h"
+
 #include <gtest/gtest.h>
 
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "support/scripted_services.h"
-#include "ui/dialogs.h"
 
 using namespace Qt::StringLiterals;
 

@@ -35,10 +35,9 @@ TEST_P(FormatSelector, ChosenFormatShowsItsOptions) {
     EXPECT_EQ(window.chkButton->isHidden(), !row.goButton);
     EXPECT_EQ(window.cmbSeparator->isHidden(), !row.optionsBox);
     EXPECT_EQ(window.lblSeparator->isHidden(), !row.optionsBox);
-    for (const QCheckBox* box : {static_cast<QCheckBox*>(window.chkPunctuation),
-                                 static_cast<QCheckBox*>(window.chkWWW),
-                                 static_cast<QCheckBox*>(window.chkFTP),
-                                 static_cast<QCheckBox*>(window.chkEmailCheck)})
+    for (const QCheckBox* box :
+         {static_cast<QCheckBox*>(window.chkPunctuation), static_cast<QCheckBox*>(window.chkWWW),
+          static_cast<QCheckBox*>(window.chkFTP), static_cast<QCheckBox*>(window.chkEmailCheck)})
         EXPECT_EQ(box->isEnabled(), row.linksEnabled) << box->objectName().toStdString();
     if (!row.optionsBox) return;
     EXPECT_EQ(window.lblSeparator->text(), row.caption);
@@ -50,16 +49,33 @@ TEST_P(FormatSelector, ChosenFormatShowsItsOptions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, FormatSelector,
-    testing::Values(
-        FormatCase{"SmartFormat", 0, true, false, false, true, {}, {}},
-        FormatCase{"RetainLinefeeds", 1, true, false, false, true, {}, {}},
-        FormatCase{"RetainFormat", 2, false, false, false, true, {}, {}},
-        FormatCase{"HtmlList", 3, false, false, true, true, u"List Type"_s,
-                   {u"Unordered"_s, u"Ordered"_s}},
-        FormatCase{"HtmlTable", 4, false, false, true, true, u"Input Separator"_s,
-                   {u"comma"_s, u"tab"_s, u"semi-colon"_s}},
-        FormatCase{"LinksSelectionBox", 5, true, true, true, false, u"Target"_s,
-                   {u"_blank"_s, u"_parent"_s, u"_self"_s, u"_top"_s}}),
+    testing::Values(FormatCase{"SmartFormat", 0, true, false, false, true, {}, {}},
+                    FormatCase{"RetainLinefeeds", 1, true, false, false, true, {}, {}},
+                    FormatCase{"RetainFormat", 2, false, false, false, true, {}, {}},
+                    FormatCase{"HtmlList",
+                               3,
+                               false,
+                               false,
+                               true,
+                               true,
+                               u"List Type"_s,
+                               {u"Unordered"_s, u"Ordered"_s}},
+                    FormatCase{"HtmlTable",
+                               4,
+                               false,
+                               false,
+                               true,
+                               true,
+                               u"Input Separator"_s,
+                               {u"comma"_s, u"tab"_s, u"semi-colon"_s}},
+                    FormatCase{"LinksSelectionBox",
+                               5,
+                               true,
+                               true,
+                               true,
+                               false,
+                               u"Target"_s,
+                               {u"_blank"_s, u"_parent"_s, u"_self"_s, u"_top"_s}}),
     CaseName());
 
 using FormatChanges = WindowTest;

@@ -90,7 +90,7 @@ TEST_P(LinkSwitches, StoreEveryChangeAtOnce) {
     qv::SetCheckValue(box, 0);
     qv::SetCheckValue(box, 2);
     EXPECT_EQ(stored(key), u"1"_s);  // greyed counts as on
-    box.click();                      // a click on a greyed box ticks it
+    box.click();                     // a click on a greyed box ticks it
     EXPECT_EQ(qv::CheckValue(box), 1);
     box.click();
     EXPECT_EQ(qv::CheckValue(box), 0);  // and never greys it again
@@ -102,8 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
     InputOutput, LinkSwitches,
     testing::Values(SwitchCase{"WWW", &qv::frmMain::chkWWW, u"ChangeWWW"_s},
                     SwitchCase{"FTP", &qv::frmMain::chkFTP, u"ChangeFTP"_s},
-                    SwitchCase{"Punctuation", &qv::frmMain::chkPunctuation,
-                               u"RemovePunctuation"_s},
+                    SwitchCase{"Punctuation", &qv::frmMain::chkPunctuation, u"RemovePunctuation"_s},
                     SwitchCase{"Email", &qv::frmMain::chkEmailCheck, u"EmailCheck"_s}),
     CaseName());
 
@@ -140,7 +139,8 @@ TEST_F(InputOutput, TypedOptionIsTakenWhenTheUserLeavesTheBox) {
 
 TEST_F(InputOutput, HelpOpensTheFileNamedAfterTheProgram) {
     load();
-    const QString expected = QDir(QCoreApplication::applicationDirPath()).filePath(u"ui_tests.hlp"_s);
+    const QString expected =
+        QDir(QCoreApplication::applicationDirPath()).filePath(u"ui_tests.hlp"_s);
     window.butHelp->click();
     window.show();
     window.activateWindow();

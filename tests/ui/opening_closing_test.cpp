@@ -20,11 +20,12 @@ TEST_F(OpeningClosing, ExitOnAnEmptyStoreLeavesExactlyTheStartAndExitKeys) {
     load();
     QTest::mouseClick(window.butExit, Qt::LeftButton);
     EXPECT_EQ(services.ends, 1);
-    QStringList expected{u"General/Input"_s,     u"General/Output"_s,   u"General/OutFormat"_s,
-                         u"General/ChangeWWW"_s, u"General/PositionTop"_s,
-                         u"General/PositionLeft"_s, u"General/WebPage"_s, u"General/Title"_s,
-                         u"General/Centre"_s,    u"General/GoButton"_s, u"General/FontFace"_s,
-                         u"General/FontSize"_s,  u"General/FontColor"_s};
+    QStringList expected{
+        u"General/Input"_s,     u"General/Output"_s,      u"General/OutFormat"_s,
+        u"General/ChangeWWW"_s, u"General/PositionTop"_s, u"General/PositionLeft"_s,
+        u"General/WebPage"_s,   u"General/Title"_s,       u"General/Centre"_s,
+        u"General/GoButton"_s,  u"General/FontFace"_s,    u"General/FontSize"_s,
+        u"General/FontColor"_s};
     for (int i = 0; i < 5; ++i) expected << u"Files/In%1"_s.arg(i) << u"Files/Out%1"_s.arg(i);
     expected.sort();
     EXPECT_EQ(storedKeys(), expected);
@@ -84,8 +85,8 @@ TEST_F(OpeningClosing, EmptyStoreCentresTheWindowAThirdDown) {
 struct PositionCase {
     const char* name;
     QString storedLeft, storedTop;
-    int x, y;                       // pixels the window opens at
-    QString exitLeft, exitTop;      // what Exit stores
+    int x, y;                   // pixels the window opens at
+    QString exitLeft, exitTop;  // what Exit stores
 };
 
 class Positions : public WindowTest, public testing::WithParamInterface<PositionCase> {};
@@ -130,7 +131,7 @@ TEST_F(OpeningClosing, ConvertedNamesGoOnTopOfTheRecentLists) {
     EXPECT_EQ(stored(u"Files/In1"_s), path(u"new.txt"_s));
     EXPECT_EQ(stored(u"Files/In2"_s), u"in0.txt"_s);
     EXPECT_EQ(stored(u"Files/In3"_s), u"in1.txt"_s);
-    EXPECT_EQ(stored(u"Files/In4"_s), u"in2.txt"_s);  // the former fifth has fallen off
+    EXPECT_EQ(stored(u"Files/In4"_s), u"in2.txt"_s);     // the former fifth has fallen off
     EXPECT_EQ(stored(u"Files/Out0"_s), u"out0.html"_s);  // unchanged: the same as the first
     EXPECT_EQ(stored(u"Files/Out4"_s), u"out4.html"_s);
 }
