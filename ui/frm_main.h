@@ -63,7 +63,8 @@ public:
     ClickLabel* lblBanner = nullptr;
     QTimer* Timer1 = nullptr;  // 5000 ms, running from the window's creation
 
-    // Tab "Input/Output". optInput[0] is "Clipboard", optInput[1] "File".
+    // Tab "Input/Output". optInput[0] is "Clipboard", optInput[1] "File"; their
+    // object names are "optInput_0" and "optInput_1", and the same for optOutput.
     QGroupBox* FrameInput = nullptr;
     std::array<QRadioButton*, 2> optInput{};
     ComboBox* cmbInFile = nullptr;  // editable: recent input files
