@@ -1,10 +1,57 @@
 #include "app/command_line.h"
 
+#include "app/command_line_host.h"
+#include "app/platform/settings_layout.h"
+#include "app/platform/settings_store.h"
+#include "convert/conversion_options.h"
+#include "convert/conversion_run.h"
+#include "convert/version.h"
+#include "text/file_utils.h"
+
+#include <array>
 #include <cstdio>
 
-#include "convert/version.h"
-
 namespace qv {
+namespace {
+
+struct LinkSwitch {
+    Setting setting;
+    int initialBoxValue;  // the check box's value in the window layout, before start-up
+};
+
+// Only chkWWW starts clear in the window layout.
+constexpr std::array kLinkSwitches = {
+    LinkSwitch{Setting::ChangeWWW, 0},
+    LinkSwitch{Setting::ChangeFTP, 1},
+    LinkSwitch{Setting::RemovePunctuation, 1},
+    LinkSwitch{Setting::EmailCheck, 1},
+};
+
+// What the window start-up stores when it applies the stored options to its
+// controls: the choices and the format always (their handlers run), a link
+// switch only when applying it changes its box. The command-line road stores
+// the same, so both roads leave the store alike.
+void StoreStartupValues(SettingsStore& store) {
+    for (const Setting setting : {Setting::Input, Setting::Output, Setting::OutFormat})
+        WriteNumber(store, setting, ReadNumber(store, setting));
+    for (const LinkSwitch& link : kLinkSwitches) {
+        const int value = ReadNumber(store, link.setting);
+        if (value != link.initialBoxValue) WriteLinkSwitch(store, link.setting, value);
+    }
+}
+
+int ExitStatus(RunOutcome outcome) {
+    switch (outcome) {
+        case RunOutcome::Delivered: return kExitConverted;
+        case RunOutcome::InputNotFound: return kExitInputNotFound;
+        case RunOutcome::Refused:
+        case RunOutcome::Cancelled:
+        case RunOutcome::Failed: break;
+    }
+    return kExitFailed;
+}
+
+}  // namespace
 
 std::string JoinArguments(int argc, char** argv) {
     std::string text;
@@ -15,16 +62,50 @@ std::string JoinArguments(int argc, char** argv) {
     return text;
 }
 
+bool IsProgramFlag(std::string_view commandLine) {
+    const std::string_view text = TrimSpaces(commandLine);
+    return text == "--help" || text == "--version";
+}
+
 int PrintUsageOrVersion(const std::string& commandLine) {
-    if (commandLine == "--version") {
+    const std::string_view flag = TrimSpaces(commandLine);
+    if (flag == "--version") {
         std::printf("%s v%s\n", kProductName, kVersionText);
         return 0;
     }
     std::printf(
         "Usage: Qorvex [FILE]\n"
         "Without FILE, opens the main window. With FILE, converts it to FILE.html\n"
-        "beside it with the stored options and ends.\n");
-    return commandLine == "--help" ? 0 : 2;
+        "beside it with the stored options and ends.\n"
+        "Exit status: 0 converted, 1 FILE not found, 2 any other failure.\n");
+    return flag == "--help" ? 0 : kExitFailed;
+}
+
+std::string CommandLineFileName(std::string_view commandLine) {
+    const std::string_view text = TrimSpaces(commandLine);
+    if (text.empty() || text.front() != '"') return std::string(text);
+    if (text.size() < 2) return {};
+    return std::string(text.substr(1, text.size() - 2));
+}
+
+int RunCommandLine(SettingsStore& store, const std::string& fileName) {
+    ClearOlderLayout(store);
+    // The options are the boxes' values as start-up applies them; what it then
+    // stores may differ (a greyed link switch is stored as "1" but stays greyed).
+    ConversionOptions options;
+    FillOptionsFromStore(store, options);
+    const std::string outputPath = fileName + ".html";
+    CommandLineHost host(store, options, outputPath);
+    StoreStartupValues(store);
+
+    RunOutcome outcome = RunOutcome::InputNotFound;
+    if (FileExists(fileName)) {
+        outcome = ConvertText(host, options, fileName, outputPath, 1);
+    } else {
+        host.showMessage({"Input File " + fileName + " not found", "Error", MessageIcon::Exclamation});
+    }
+    store.flush();
+    return ExitStatus(outcome);
 }
 
 }  // namespace qv

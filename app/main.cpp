@@ -1,7 +1,21 @@
 // Entry point: the command-line road or the window road.
 #include "app/command_line.h"
+#include "app/platform/settings_store.h"
+#include "app/window_startup.h"
+
+#include <QCoreApplication>
+#include <QSettings>
 
 int main(int argc, char* argv[]) {
     const std::string commandLine = qv::JoinArguments(argc, argv);
-    return qv::PrintUsageOrVersion(commandLine);
+    if (qv::IsProgramFlag(commandLine)) return qv::PrintUsageOrVersion(commandLine);
+
+    const std::string fileName = qv::CommandLineFileName(commandLine);
+    if (fileName.empty()) return qv::RunWindow(argc, argv);
+
+    // A conversion needs no display: no QApplication, no widget.
+    QCoreApplication app(argc, argv);
+    const auto settings = qv::OpenUserSettings();
+    qv::SettingsStore store(*settings);
+    return qv::RunCommandLine(store, fileName);
 }

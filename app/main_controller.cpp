@@ -62,9 +62,12 @@ std::string FooterText(const QPlainTextEdit& footer) {
 
 QMessageBox::Icon BoxIcon(MessageIcon icon) {
     switch (icon) {
-        case MessageIcon::Exclamation: return QMessageBox::Warning;
-        case MessageIcon::Critical: return QMessageBox::Critical;
-        case MessageIcon::None: break;
+        case MessageIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MessageIcon::Critical:
+            return QMessageBox::Critical;
+        case MessageIcon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
@@ -170,7 +173,8 @@ void MainController::butExit_Click() {
         WriteText(m_settings, RecentOutputKey(index), m_window.cmbOutFile->itemText(index));
     }
     const QPoint position = m_window.frameGeometry().topLeft();
-    WritePosition(m_settings, Setting::PositionTop, static_cast<float>(PixelsToTwips(position.y())));
+    WritePosition(m_settings, Setting::PositionTop,
+                  static_cast<float>(PixelsToTwips(position.y())));
     WritePosition(m_settings, Setting::PositionLeft,
                   static_cast<float>(PixelsToTwips(position.x())));
     WriteNumber(m_settings, Setting::WebPage, CheckValue(*m_window.chkWebPage));

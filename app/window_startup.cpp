@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/end_signals.h"
 #include "app/main_controller.h"
 #include "app/platform/services.h"
 #include "app/platform/settings_layout.h"
@@ -25,7 +26,7 @@ using namespace Qt::StringLiterals;
 namespace qv {
 namespace {
 
-constexpr int kNoDisplayStatus = 1;
+constexpr int kNoDisplayStatus = 2;  // a failure that is not a missing input
 
 void PrintNoDisplay() {
     std::fputs(
@@ -38,7 +39,8 @@ void PrintNoDisplay() {
 // (offscreen, for instance), an X11 display or a Wayland socket.
 bool DisplayNamed() {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-           !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 // While QApplication connects to the display, a display that is named but
@@ -119,6 +121,9 @@ int RunWindow(int argc, char** argv) {
     QtDialogs dialogs(&window);
     MainController controller(window, services, dialogs, settings, options);
     LoadWindow(window, controller, settings, options);
+    // Shutting the system down or logging out ends the program the way Exit does.
+    EndSignals ends;
+    QObject::connect(&ends, &EndSignals::endRequested, &controller, &MainController::Form_Unload);
     window.show();
     return app.exec();
 }

@@ -1,4 +1,5 @@
-// The window road: the main window loaded with the stored options, shown until the user ends the program.
+// The window road: the main window loaded with the stored options, shown until the user ends the
+// program.
 #pragma once
 
 namespace qv {
@@ -17,7 +18,7 @@ void LoadWindow(frmMain& window, MainController& controller, SettingsStore& sett
 
 // Creates the application, loads the main window and runs it until Exit;
 // answers the program's exit status. Without a display to show the window on,
-// says so in one line on stderr and answers 1.
+// says so in one line on stderr and answers 2.
 int RunWindow(int argc, char** argv);
 
 }  // namespace qv

@@ -23,8 +23,6 @@ long ReadSome(int fd, char* data, std::size_t size) {
     }
 }
 
-bool HoldsCr(std::string_view text) { return std::memchr(text.data(), '\r', text.size()) != nullptr; }
-
 std::uint64_t CountLf(std::string_view text) {
     return static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\n'));
 }
@@ -43,26 +41,8 @@ std::optional<FileError> InputReader::openFile(const std::string& path) {
     path_ = path;
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) return failure(errno);
-    struct stat status {};
-    if (::fstat(fd_, &status) != 0) return failure(errno);
-    if (S_ISREG(status.st_mode)) {
-        storage_.resize(kBlockSize);
-        return prescanFile();
-    }
-    // A pipe or a device cannot be read twice: hold what it gives in memory.
-    std::string text;
-    char block[65536];
-    for (;;) {
-        const long n = ReadSome(fd_, block, sizeof block);
-        if (n < 0) return failure(errno);
-        if (n == 0) break;
-        text.append(block, static_cast<std::size_t>(n));
-    }
-    ::close(fd_);
-    fd_ = -1;
-    crEndsLines_ = HoldsCr(text);
-    takeText(std::move(text));
-    return std::nullopt;
+    storage_.resize(kBlockSize);
+    return prescanFile();
 }
 
 // The first pass decides the line-end convention, which needs the whole file
@@ -77,7 +57,7 @@ std::optional<FileError> InputReader::prescanFile() {
         if (n == 0) break;
         const std::string_view block(storage_.data(), static_cast<std::size_t>(n));
         bytes += block.size();
-        if (HoldsCr(block)) {
+        if (HoldsCarriageReturn(block)) {
             crEndsLines_ = true;
             break;
         }
@@ -95,7 +75,7 @@ std::optional<FileError> InputReader::prescanFile() {
 }
 
 void InputReader::openClipboardText(std::string text) {
-    crEndsLines_ = HoldsCr(text);
+    crEndsLines_ = HoldsCarriageReturn(text);
     text += crEndsLines_ ? "\r\n" : "\n";
     takeText(std::move(text));
 }

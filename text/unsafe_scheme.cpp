@@ -43,6 +43,7 @@ bool IsUnsafeScheme(std::string_view scheme) {
         // Browsers drop leading spaces and controls and every tab and line
         // break; any other control breaks the scheme, so dropping all is safe.
         if (c <= 0x20) continue;
+        if (c == ':') break;  // a decoded colon ends the scheme a browser sees
         if (length == name.size()) return false;
         name[length++] = c < kNotAscii ? ToLowerAscii(static_cast<char>(c)) : '\x80';
     }

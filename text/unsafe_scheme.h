@@ -7,8 +7,9 @@ namespace qv {
 
 // True when `scheme`, the text before "://" of an address, would put script
 // or foreign content into the page: "javascript", "vbscript" or "data" in any
-// letter case, read as a browser reads an HREF value, so numeric character
-// references are decoded and spaces and control bytes do not count.
+// letter case, read as a browser reads an HREF value: numeric character
+// references are decoded (one may be the colon that ends the scheme), and
+// spaces and control bytes do not count.
 bool IsUnsafeScheme(std::string_view scheme);
 
 }  // namespace qv

@@ -12,9 +12,12 @@ void CheckBox::nextCheckState() {
 
 int CheckValue(const QCheckBox& box) {
     switch (box.checkState()) {
-        case Qt::Checked: return 1;
-        case Qt::PartiallyChecked: return 2;
-        case Qt::Unchecked: break;
+        case Qt::Checked:
+            return 1;
+        case Qt::PartiallyChecked:
+            return 2;
+        case Qt::Unchecked:
+            break;
     }
     return 0;
 }

@@ -71,7 +71,8 @@ void ColourFields::colourSwatches() {
 
 void ColourFields::txtBGColor_Change() {
     const QString text = m_window.txtBGColor->text();
-    const QColor colour = ToQColor(IsPageColourCode(text) ? ColourValue(ToBytes(text)) : kLightGrey);
+    const QColor colour =
+        ToQColor(IsPageColourCode(text) ? ColourValue(ToBytes(text)) : kLightGrey);
     m_window.PicBGColor->setBackColor(colour);
     m_window.picPage->setBackColor(colour);
     m_window.drawPageSample();
@@ -102,7 +103,9 @@ void ColourFields::txtTextColor_LostFocus() { Normalise(*m_window.txtTextColor);
 
 void ColourFields::txtFontColor_LostFocus() { Normalise(*m_window.txtFontColor); }
 
-void ColourFields::butBGColor_Click() { chooseColourFor(*m_window.txtBGColor, *m_window.PicBGColor); }
+void ColourFields::butBGColor_Click() {
+    chooseColourFor(*m_window.txtBGColor, *m_window.PicBGColor);
+}
 
 void ColourFields::butText_Click() {
     chooseColourFor(*m_window.txtTextColor, *m_window.PicTextColor);
@@ -116,8 +119,8 @@ void ColourFields::chooseColourFor(QLineEdit& field, PictureBox& swatch) {
     // The dialog opens on the field's colour when it holds a code, otherwise
     // on the colour chosen last.
     const QString text = field.text();
-    const QColor initial = IsColourCode(ToBytes(text)) ? ToQColor(ColourValue(ToBytes(text)))
-                                                        : m_lastChosen;
+    const QColor initial =
+        IsColourCode(ToBytes(text)) ? ToQColor(ColourValue(ToBytes(text))) : m_lastChosen;
     const std::optional<QColor> chosen = m_dialogs.chooseColour(initial);
     if (!chosen) return;
     m_lastChosen = *chosen;

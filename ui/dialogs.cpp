@@ -3,8 +3,9 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTextBrowser>
+
+#include "convert/version.h"
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +41,8 @@ QtDialogs::QtDialogs(QWidget* parent) : m_parent(parent) {}
 
 QtDialogs::~QtDialogs() { delete m_help; }
 
+const QTextBrowser* QtDialogs::helpWindow() const { return m_help; }
+
 std::optional<QString> QtDialogs::openFileName(const QString& filter) {
     QFileDialog dialog(m_parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -67,24 +70,23 @@ std::optional<QColor> QtDialogs::chooseColour(const QColor& initial) {
 }
 
 void QtDialogs::showHelp(const QString& helpFile) {
-    if (!QFileInfo(helpFile).isReadable()) {
-        QMessageBox::warning(m_parent, u"Help"_s,
-                             u"The help file %1 cannot be read."_s.arg(helpFile));
-        return;
-    }
     if (m_help.isNull()) {
         // A window of its own, not owned by the main window, so that it keeps
         // its own place on the desktop and stays open beside the program.
         m_help = new QTextBrowser;
         m_help->setObjectName(u"helpWindow"_s);
-        m_help->setWindowTitle(u"Help"_s);
+        m_help->setWindowTitle(QString::fromUtf8(kProductName) + u" Help"_s);
         m_help->setOpenExternalLinks(true);
         m_help->resize(kHelpWindowSize);
         if (m_parent != nullptr) m_help->setWindowIcon(m_parent->windowIcon());
     }
-    // The file is HTML whatever its extension says.
-    m_help->setSource(QUrl::fromLocalFile(helpFile), QTextDocument::HtmlResource);
-    m_help->scrollToAnchor(u"contents"_s);
+    if (QFileInfo(helpFile).isReadable()) {
+        // The file is HTML whatever its extension says.
+        m_help->setSource(QUrl::fromLocalFile(helpFile), QTextDocument::HtmlResource);
+        m_help->scrollToAnchor(u"contents"_s);
+    } else {
+        m_help->setPlainText(u"The help file %1 cannot be read."_s.arg(helpFile));
+    }
     m_help->show();
     m_help->raise();
     m_help->activateWindow();

@@ -23,7 +23,8 @@ public:
     virtual std::optional<QString> saveFileName(const QString& filter,
                                                 const QString& defaultExtension) = 0;
     virtual std::optional<QColor> chooseColour(const QColor& initial) = 0;
-    // Opens the help file (HTML) at its contents, in the program's help window.
+    // Opens the help file (HTML) at its contents, in the program's help window;
+    // a file that cannot be read is reported there.
     virtual void showHelp(const QString& helpFile) = 0;
 
 protected:
@@ -53,7 +54,11 @@ public:
 private:
     QWidget* m_parent;
     QString m_fileName;
-    QPointer<QTextBrowser> m_help;
+    QPointer<QTextBrowser> m_help;  // made on first use, reused after
+
+public:
+    // The help window, once help has been shown.
+    const QTextBrowser* helpWindow() const;
 };
 
 }  // namespace qv

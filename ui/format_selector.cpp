@@ -40,10 +40,10 @@ void FormatSelector::cmbFormat_Click() {
     m_window.lblSeparator->hide();
     m_window.cmbSeparator->hide();
     const bool linksApply = !m_options.SelectionBox;
-    for (QCheckBox* box : {static_cast<QCheckBox*>(m_window.chkPunctuation),
-                           static_cast<QCheckBox*>(m_window.chkWWW),
-                           static_cast<QCheckBox*>(m_window.chkFTP),
-                           static_cast<QCheckBox*>(m_window.chkEmailCheck)})
+    for (QCheckBox* box :
+         {static_cast<QCheckBox*>(m_window.chkPunctuation),
+          static_cast<QCheckBox*>(m_window.chkWWW), static_cast<QCheckBox*>(m_window.chkFTP),
+          static_cast<QCheckBox*>(m_window.chkEmailCheck)})
         box->setEnabled(linksApply);
 
     if (m_options.HtmlTable) {

@@ -280,7 +280,8 @@ void frmMain::buildGeneralTab(QWidget* page) {
     chkWWW = Make<CheckBox>(FrameDomains, "chkWWW", u"www.domain = http://www.domain"_s);
     chkFTP = Make<CheckBox>(FrameDomains, "chkFTP", u"ftp.domain = ftp://ftp.domain"_s);
     SetCheckValue(*chkFTP, 1);
-    chkPunctuation = Make<CheckBox>(FrameDomains, "chkPunctuation", u"Remove trailing punctuation"_s);
+    chkPunctuation =
+        Make<CheckBox>(FrameDomains, "chkPunctuation", u"Remove trailing punctuation"_s);
     SetCheckValue(*chkPunctuation, 1);
     chkEmailCheck =
         Make<CheckBox>(FrameDomains, "chkEmailCheck", u"Enable email address recognition"_s);
@@ -322,9 +323,9 @@ void frmMain::buildAboutTab(QWidget* page) {
     QString home = QString::fromUtf8(HomePageAddress.data(), qsizetype(HomePageAddress.size()));
     if (home.endsWith(u'/')) home.chop(1);
     lblWeb = MakeLink(FrameLogo, "lblWeb", home);
-    lblEmail = MakeLink(FrameLogo, "lblEmail",
-                        QString::fromUtf8(SupportMailAddress.data(),
-                                          qsizetype(SupportMailAddress.size())));
+    lblEmail = MakeLink(
+        FrameLogo, "lblEmail",
+        QString::fromUtf8(SupportMailAddress.data(), qsizetype(SupportMailAddress.size())));
     Shape1->lower();  // a decoration behind the tab's content
 }
 

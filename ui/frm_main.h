@@ -46,31 +46,32 @@ public:
     // Top strip: everything the bar mode keeps in view.
     PictureBox* picSmall = nullptr;
     QLabel* lblFormat = nullptr;
-    ComboBox* cmbFormat = nullptr;      // drop-down list: the user can only choose
+    ComboBox* cmbFormat = nullptr;  // drop-down list: the user can only choose
     QLabel* lblSeparator = nullptr;
-    ComboBox* cmbSeparator = nullptr;   // editable: separator, list type or target
+    ComboBox* cmbSeparator = nullptr;  // editable: separator, list type or target
     QPushButton* butExit = nullptr;
     QPushButton* butConvert = nullptr;
     QPushButton* butHelp = nullptr;
-    ClickLabel* lblAppSize = nullptr;   // "Bar" / "Restore"
+    ClickLabel* lblAppSize = nullptr;  // "Bar" / "Restore"
     CheckBox* chkCentre = nullptr;
     CheckBox* chkButton = nullptr;
-    ClickLabel* lblMove = nullptr;      // drag grip of the bar, hidden; tracks the mouse
+    ClickLabel* lblMove = nullptr;  // drag grip of the bar, hidden; tracks the mouse
 
     // Below the top strip.
     QTabWidget* SSTab1 = nullptr;
     PictureBox* picProgress = nullptr;  // progress and notices
     ClickLabel* lblBanner = nullptr;
-    QTimer* Timer1 = nullptr;           // 5000 ms, running from the window's creation
+    QTimer* Timer1 = nullptr;  // 5000 ms, running from the window's creation
 
-    // Tab "Input/Output". optInput[0] is "Clipboard", optInput[1] "File".
+    // Tab "Input/Output". optInput[0] is "Clipboard", optInput[1] "File"; their
+    // object names are "optInput_0" and "optInput_1", and the same for optOutput.
     QGroupBox* FrameInput = nullptr;
     std::array<QRadioButton*, 2> optInput{};
-    ComboBox* cmbInFile = nullptr;      // editable: recent input files
+    ComboBox* cmbInFile = nullptr;  // editable: recent input files
     QPushButton* butInBrowse = nullptr;
     QGroupBox* FrameOutput = nullptr;
     std::array<QRadioButton*, 2> optOutput{};
-    ComboBox* cmbOutFile = nullptr;     // editable: recent output files
+    ComboBox* cmbOutFile = nullptr;  // editable: recent output files
     QPushButton* butOutBrowse = nullptr;
 
     // Tab "Web Page properties".
@@ -79,7 +80,7 @@ public:
     QPushButton* butBGColor = nullptr;
     PictureBox* PicBGColor = nullptr;
     TextBox* txtBGColor = nullptr;
-    PictureBox* picPage = nullptr;      // page sample
+    PictureBox* picPage = nullptr;  // page sample
     QLabel* lblCharSet = nullptr;
     TextBox* txtCharSet = nullptr;
     QLabel* lblBGImage = nullptr;
@@ -99,7 +100,7 @@ public:
     CheckBox* chkPunctuation = nullptr;
     CheckBox* chkEmailCheck = nullptr;
     QGroupBox* FrameFont = nullptr;
-    ComboBox* cmbFonts = nullptr;       // editable; filled by the timer's first tick
+    ComboBox* cmbFonts = nullptr;  // editable; filled by the timer's first tick
     QLabel* lblFontSize = nullptr;
     TextBox* txtFontSize = nullptr;
     QPushButton* butFontColor = nullptr;
@@ -108,8 +109,8 @@ public:
     CheckBox* chkBanner = nullptr;
 
     // Tab "About".
-    QGroupBox* FrameLogo = nullptr;     // holds the rest of the tab
-    QFrame* Shape1 = nullptr;           // decorative red box behind the tab's content
+    QGroupBox* FrameLogo = nullptr;  // holds the rest of the tab
+    QFrame* Shape1 = nullptr;        // decorative red box behind the tab's content
     PictureBox* picLogo = nullptr;
     QLabel* lblProgName = nullptr;
     QLabel* lblCopyright = nullptr;

@@ -1,8 +1,8 @@
 #include "ui/window_font.h"
 
 #include <QAbstractButton>
-#include <QFontDatabase>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -74,8 +74,8 @@ void FitFontToCaptions(QWidget& window) {
     // than a tiny one in a wide face.
     QStringList families{desktop.family()};
     const QStringList installed = QFontDatabase::families();
-    for (const QString& narrow : {QStringLiteral("Liberation Sans"),
-                                  QStringLiteral("DejaVu Sans Condensed")})
+    for (const QString& narrow :
+         {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")})
         if (installed.contains(narrow)) families << narrow;
 
     const qreal largest = desktop.pointSizeF() > 0 ? desktop.pointSizeF() : 9.0;

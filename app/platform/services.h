@@ -1,4 +1,5 @@
-// The desktop's side effects behind one seam: message boxes, clipboard, beep, events, links, ending.
+// The desktop's side effects behind one seam: message boxes, clipboard, beep, events, links,
+// ending.
 #pragma once
 
 #include <QMessageBox>

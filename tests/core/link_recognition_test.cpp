@@ -161,6 +161,8 @@ INSTANTIATE_TEST_SUITE_P(UnsafeScheme, MarkLinksTable, testing::Values(
     LinkCase{"AsCharacterReferences", "&#106avascript://x", true, "&amp;#106avascript://x"},
     LinkCase{"AsHexReferences", "&#X4A&#x41vascript://x", true,
              "&amp;#X4A&amp;#x41vascript://x"},
+    LinkCase{"EndedByReferencedColon", "javascript&#58alert(1)//x://y", true,
+             "javascript&amp;#58alert(1)//x://y"},
     LinkCase{"LongerNameIsSafe", "javascripts://x", true, Anchor("javascripts://x")},
     LinkCase{"NameInsideIsSafe", "mydata://x", true, Anchor("mydata://x")},
     LinkCase{"ReferenceToOtherLetterIsSafe", "&#107avascript://x", true,

@@ -13,7 +13,9 @@
 #include "app/platform/services.h"
 #include "ui/dialogs.h"
 
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 // No box ever waits for a click: `ask` records the message and answers `answer`.
 class ScriptedServices final : public qv::Services {

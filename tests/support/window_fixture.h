@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,23 +18,40 @@
 class WindowTest : public testing::Test {
 protected:
     // Fills the settings file before the window loads: "Section/Key" = value.
-    void store(const QString& sectionKey, const QString& value) { file.setValue(sectionKey, value); }
+    void store(const QString& sectionKey, const QString& value) {
+        settingsFile.setValue(sectionKey, value);
+    }
 
     // The window start-up, as the program runs it before showing the window.
     void load() { qv::LoadWindow(window, controller, settings, options); }
 
-    QString stored(const QString& sectionKey) const { return file.value(sectionKey).toString(); }
+    QString stored(const QString& sectionKey) const {
+        return settingsFile.value(sectionKey).toString();
+    }
     QStringList storedKeys() const {
-        QStringList keys = file.allKeys();
+        QStringList keys = settingsFile.allKeys();
         keys.sort();
         return keys;
     }
 
     QString path(const QString& name) const { return dir.filePath(name); }
 
+    // Shows the window as the active one, so that focus moves as a user's would.
+    void showActive() {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // The user enters `field` and then leaves it for another control.
+    void enterAndLeave(QWidget* field) {
+        field->setFocus();
+        window.butConvert->setFocus();
+    }
+
     QTemporaryDir dir;
-    QSettings file{dir.filePath(QStringLiteral("Qorvex.conf")), QSettings::IniFormat};
-    qv::SettingsStore settings{file, [this](const QString& line) { warnings << line; }};
+    QSettings settingsFile{dir.filePath(QStringLiteral("Qorvex.conf")), QSettings::IniFormat};
+    qv::SettingsStore settings{settingsFile, [this](const QString& line) { warnings << line; }};
     ScriptedServices services;
     ScriptedDialogs dialogs;
     qv::ConversionOptions options;

@@ -40,17 +40,18 @@ TEST_F(Startup, EmptyStoreOpensWithTheDefaults) {
     EXPECT_TRUE(options.SmartFormat);
     EXPECT_EQ(window.txtHeader->text(), u"Converted by Quorvel"_s);
     EXPECT_EQ(window.txtFooter->toPlainText(), u"Enter your footer here"_s);
-    for (const QLineEdit* field : {static_cast<QLineEdit*>(window.txtFontColor),
-                                   static_cast<QLineEdit*>(window.txtBGColor),
-                                   static_cast<QLineEdit*>(window.txtTextColor),
-                                   static_cast<QLineEdit*>(window.txtFontSize)})
+    for (const QLineEdit* field :
+         {static_cast<QLineEdit*>(window.txtFontColor), static_cast<QLineEdit*>(window.txtBGColor),
+          static_cast<QLineEdit*>(window.txtTextColor),
+          static_cast<QLineEdit*>(window.txtFontSize)})
         EXPECT_EQ(field->text(), QString()) << field->objectName().toStdString();
     EXPECT_EQ(window.cmbFonts->currentText(), QString());
-    for (const qv::PictureBox* swatch : {window.PicBGColor, window.PicTextColor, window.picFontColor})
+    for (const qv::PictureBox* swatch :
+         {window.PicBGColor, window.PicTextColor, window.picFontColor})
         EXPECT_EQ(swatch->backColor(), kLightGrey) << swatch->objectName().toStdString();
 
-    for (const QComboBox* box : {static_cast<QComboBox*>(window.cmbInFile),
-                                 static_cast<QComboBox*>(window.cmbOutFile)}) {
+    for (const QComboBox* box :
+         {static_cast<QComboBox*>(window.cmbInFile), static_cast<QComboBox*>(window.cmbOutFile)}) {
         EXPECT_EQ(box->count(), 5);
         EXPECT_EQ(box->currentText(), QString());
     }

@@ -1,0 +1,117 @@
+// Runs the built program in a private folder with its own HOME, config and
+// temp folders, and looks at what it leaves behind.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <map>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+using StoredValues = std::vector<std::pair<QString, QString>>;  // "Section/Key", value
+
+class ProgramRun : public testing::Test {
+protected:
+    ProgramRun() {
+        for (const char* folder : {"home", "config", "tmp", "work"}) QDir(m_dir.path()).mkpath(folder);
+    }
+
+    QString folder(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    QString work(const QString& name) const { return folder("work") + u'/' + name; }
+    QString storePath() const { return folder("config") + QStringLiteral("/Qorvex/Qorvex.conf"); }
+
+    // Runs the program with `arguments` in the work folder.
+    RunResult run(const QStringList& arguments) const {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", folder("home"));
+        environment.insert("XDG_CONFIG_HOME", folder("config"));
+        environment.insert("TMPDIR", folder("tmp"));
+        environment.insert("LC_ALL", "C");
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder("work"));
+        process.start(QStringLiteral(QORVEX_BINARY), arguments);
+        RunResult result;
+        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+            ADD_FAILURE() << "the program did not end normally";
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.exitCode = process.exitCode();
+        result.out = process.readAllStandardOutput().toStdString();
+        result.err = process.readAllStandardError().toStdString();
+        return result;
+    }
+
+    void writeFile(const QString& path, const QByteArray& bytes) const {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    static QByteArray bytesOf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Stores values the way the program itself does.
+    void store(const StoredValues& values) const {
+        QSettings settings(storePath(), QSettings::IniFormat);
+        for (const auto& [key, value] : values) settings.setValue(key, value);
+        settings.sync();
+        ASSERT_EQ(settings.status(), QSettings::NoError);
+    }
+
+    // Every key of the store after a run, as "Section/Key" -> value.
+    std::map<QString, QString> stored() const {
+        QSettings settings(storePath(), QSettings::IniFormat);
+        std::map<QString, QString> values;
+        for (const QString& key : settings.allKeys()) values[key] = settings.value(key).toString();
+        return values;
+    }
+
+    // The names in a folder, sorted.
+    QStringList entries(const QString& path) const {
+        return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                    QDir::Name);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// A document's lines, each of which must end with CR LF.
+inline std::vector<std::string> LinesOf(const QByteArray& document) {
+    std::vector<std::string> lines;
+    const std::string text = document.toStdString();
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "a last line without CR LF: " << text.substr(start);
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}

@@ -1,0 +1,130 @@
+// Lines of a file or of the clipboard's text, with line ends normalised on the
+// way in, including lines that cross the reader's blocks.
+#include "convert/input_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/file_bytes.h"
+#include "support/param_name.h"
+
+namespace qv {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct Read {
+    Lines lines;
+    std::vector<std::uint64_t> positions;  // after each line
+    std::uint64_t length = 0;
+};
+
+Read ReadAll(InputReader& reader) {
+    Read read;
+    read.length = reader.length();
+    std::string_view line;
+    while (reader.next(line)) {
+        read.lines.emplace_back(line);
+        read.positions.push_back(reader.position());
+    }
+    EXPECT_FALSE(reader.error());
+    return read;
+}
+
+Read ReadFileBytes(const std::string& path, std::string_view bytes) {
+    test::WriteBytes(path, bytes);
+    InputReader reader;
+    EXPECT_FALSE(reader.openFile(path));
+    return ReadAll(reader);
+}
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    Lines lines;
+    std::uint64_t length;  // of the normalised input
+    friend void PrintTo(const ReadCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class InputLines : public testing::TestWithParam<ReadCase> {
+protected:
+    test::ScratchFolder folder;
+};
+
+TEST_P(InputLines, FollowTheLineEndRule) {
+    const Read read = ReadFileBytes(folder / "in.txt", GetParam().bytes);
+    EXPECT_EQ(read.lines, GetParam().lines);
+    EXPECT_EQ(read.length, GetParam().length);
+    if (!read.positions.empty()) {
+        EXPECT_EQ(read.positions.back(), GetParam().length);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, InputLines,
+    testing::Values(ReadCase{"Empty", "", {}, 0},
+                    ReadCase{"OneLineWithoutEnd", "x", {"x"}, 1},
+                    ReadCase{"LfLinesCountAsCrLf", "a\nb\n", {"a", "b"}, 6},
+                    ReadCase{"LfOnly", "\n", {""}, 2},
+                    ReadCase{"EmptyLinesBetween", "a\n\n\nb", {"a", "", "", "b"}, 8},
+                    ReadCase{"CrLf", "a\r\nb\r\n", {"a", "b"}, 6},
+                    ReadCase{"CrOnly", "a\rb\r", {"a", "b"}, 4},
+                    ReadCase{"CrAnywhereKeepsBareLfInTheLine", "a\nb\rc\r\nd", {"a\nb", "c", "d"}, 8},
+                    ReadCase{"EmptyCrLfLines", "\r\n\r\n", {"", ""}, 4},
+                    ReadCase{"NulBytesAreText", std::string("a\0b\n", 4), {std::string("a\0b", 3)}, 5}),
+    test::RowName());
+
+TEST(InputReader, PositionsCountTheNormalisedBytes) {
+    test::ScratchFolder folder;
+    const Read read = ReadFileBytes(folder / "in.txt", "ab\ncde\nf");
+    EXPECT_EQ(read.positions, (std::vector<std::uint64_t>{4, 9, 10}));
+}
+
+// The reader works in blocks of 1 MiB; lines and CR LF pairs that straddle a
+// block's end must come out whole.
+TEST(InputReader, LinesAcrossBlocks) {
+    constexpr std::size_t kBlock = std::size_t{1} << 20;
+    test::ScratchFolder folder;
+    const std::string longLine(3 * kBlock + 7, 'x');
+    EXPECT_EQ(ReadFileBytes(folder / "long.txt", "a\n" + longLine + "\nb").lines, (Lines{"a", longLine, "b"}));
+
+    const std::string first(kBlock - 1, 'a');  // its CR is the block's last byte
+    const Read split = ReadFileBytes(folder / "crlf.txt", first + "\r\nb\r");
+    EXPECT_EQ(split.lines, (Lines{first, "b"}));
+    EXPECT_EQ(split.positions, (std::vector<std::uint64_t>{kBlock + 1, kBlock + 3}));
+
+    EXPECT_EQ(ReadFileBytes(folder / "cr.txt", first + "\rc").lines, (Lines{first, "c"}));
+    EXPECT_EQ(ReadFileBytes(folder / "lfcr.txt", std::string(kBlock + 5, '\n') + "\r").lines,
+              (Lines{std::string(kBlock + 5, '\n')}));
+}
+
+TEST(InputReader, ClipboardTextGainsALineEndInItsOwnConvention) {
+    const std::pair<const char*, Lines> cases[] = {
+        {"", {""}},
+        {"a", {"a"}},
+        {"a\nb", {"a", "b"}},
+        {"a\n", {"a", ""}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\nb\rc", {"a\nb", "c"}},
+    };
+    for (const auto& [text, lines] : cases) {
+        InputReader reader;
+        reader.openClipboardText(text);
+        const Read read = ReadAll(reader);
+        EXPECT_EQ(read.lines, lines) << text;
+        EXPECT_EQ(read.positions.back(), read.length) << text;
+    }
+}
+
+TEST(InputReader, MissingFileGivesTheSystemsReason) {
+    InputReader reader;
+    const auto error = reader.openFile("/nonexistent/in.txt");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->path, "/nonexistent/in.txt");
+    EXPECT_EQ(error->reason, "No such file or directory");
+}
+
+}  // namespace
+}  // namespace qv
