@@ -48,11 +48,6 @@ int PositionInPixels(float twips) {
     return TwipsToPixels(static_cast<int>(std::lround(kept)));
 }
 
-QString Caption() {
-    return QString::fromUtf8(kProductName) + u" v"_s + QString::number(kVersionMajor) + u'.' +
-           QString::number(kVersionMinor) + u'.' + QString::number(kVersionRevision);
-}
-
 // The multi-line footer as the run takes it: every line end a CR LF.
 std::string FooterText(const QPlainTextEdit& footer) {
     QString text = footer.toPlainText();
@@ -132,8 +127,8 @@ void MainController::colourSwatches() { m_colourFields->colourSwatches(); }
 
 void MainController::Form_Load() {
     m_options.ProgramName = kProductName;
-    m_window.setWindowTitle(Caption());
-    m_window.lblProgName->setText(Caption());
+    m_window.setWindowTitle(WindowCaption());
+    m_window.lblProgName->setText(WindowCaption());
     m_window.lblProgName->adjustSize();
     m_window.lblCopyright->setText(QString::fromUtf8(kCopyright));
     m_window.lblCopyright->adjustSize();

@@ -75,9 +75,11 @@ TEST_F(OpeningClosing, ClosingTheWindowTakesTheExitPath) {
 }
 
 TEST_F(OpeningClosing, EmptyStoreCentresTheWindowAThirdDown) {
+    // The size the window opens with: the banner box, applied after the
+    // window is placed, changes its height.
+    const QSize outer = window.frameGeometry().size();
     load();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = window.frameGeometry().size();
     EXPECT_EQ(window.pos().x(), qRound((screen.width() - outer.width()) / 2.0));
     EXPECT_EQ(window.pos().y(), qRound((screen.height() - outer.height()) / 3.0));
 }
