@@ -1,0 +1,13 @@
+// Where the program's help file lives.
+#pragma once
+
+#include <QString>
+
+namespace qv {
+
+// The help file beside the executable: its folder, its file name without the
+// extension, then ".hlp" (build/Qorvex gives build/Qorvex.hlp). Needs the
+// application object; the file itself need not exist.
+QString HelpFilePath();
+
+}  // namespace qv
