@@ -10,6 +10,7 @@
 #include <QTime>
 #include <cstdio>
 #include <unistd.h>
+#include <utility>
 
 namespace qv {
 namespace {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "convert/ascii_case.h"
 #include "convert/conversion_host.h"
 #include "convert/conversion_options.h"
 #include "convert/line_end.h"
@@ -15,15 +16,6 @@
 
 namespace qv {
 namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 // `text` as a whole number with an optional sign, or nothing.
 std::optional<std::int64_t> WholeNumber(std::string_view text) {

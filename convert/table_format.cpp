@@ -1,21 +1,10 @@
 #include "convert/table_format.h"
 
+#include "convert/ascii_case.h"
 #include "convert/body_text.h"
 #include "convert/line_end.h"
 
 namespace qv {
-namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const char c = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] + 32) : a[i];
-        if (c != b[i]) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 std::string SeparatorFor(std::string_view separatorText) {
     if (EqualsIgnoringCase(separatorText, "comma")) return ",";

@@ -1,6 +1,6 @@
 // Arbitrary bytes as one line: the first byte picks the switches, the rest is
 // cut at spaces and tabs as the line loop cuts it, and every piece goes
-// through link recognition or escaping. Aborts when the two forms disagree or
+// through link recognition or escaping. Aborts when the forms disagree or
 // when the result could carry markup or script that the program did not write.
 #include <cstddef>
 #include <cstdint>
@@ -32,8 +32,8 @@ std::size_t DecodeReference(std::string_view text, std::size_t at, std::uint32_t
     static constexpr struct {
         std::string_view name;
         char value;
-    } kNamed[] = {{"&colon;", ':'}, {"&tab;", '\t'},  {"&newline;", '\n'}, {"&quot;", '"'},
-                  {"&amp;", '&'},   {"&lt;", '<'},    {"&gt;", '>'},       {"&apos;", '\''}};
+    } kNamed[] = {{"&colon;", ':'}, {"&tab;", '\t'}, {"&newline;", '\n'}, {"&quot;", '"'},
+                  {"&amp;", '&'},   {"&lt;", '<'},   {"&gt;", '>'},       {"&apos;", '\''}};
     for (const auto& named : kNamed) {
         if (text.size() - at < named.name.size()) continue;
         bool same = true;
@@ -53,8 +53,10 @@ std::size_t DecodeReference(std::string_view text, std::size_t at, std::uint32_t
     for (; i < text.size(); ++i) {
         const char c = Lower(text[i]);
         int digit = -1;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
         if (digit < 0) break;
         value = value * (hex ? 16 : 10) + static_cast<std::uint64_t>(digit);
         if (value > 0x10FFFF) value = 0x110000;
@@ -73,8 +75,8 @@ std::string BrowserScheme(std::string_view href) {
         std::uint32_t c = static_cast<unsigned char>(href[i]);
         const std::size_t used = href[i] == '&' ? DecodeReference(href, i, c) : 0;
         i += used > 0 ? used : 1;
-        if (c == '\t' || c == '\n' || c == '\r') continue;    // removed anywhere
-        if (url.empty() && c <= 0x20) continue;               // stripped at the front
+        if (c == '\t' || c == '\n' || c == '\r') continue;  // removed anywhere
+        if (url.empty() && c <= 0x20) continue;             // stripped at the front
         url.push_back(c < 0x80 ? Lower(static_cast<char>(c)) : '\x80');
     }
     const std::size_t colon = url.find(':');

@@ -8,11 +8,12 @@
 namespace qv {
 
 enum ByteClass : std::uint8_t {
-    kPunct = 1,     // a trailing punctuation mark: , . : ; ? !
-    kEntity = 2,    // written as an entity in text: & < > " and the pound byte A3
-    kMarkup = 4,    // written as an entity inside an anchor: < > "
-    kDigit = 8,     // 0-9
-    kHexDigit = 16  // 0-9, a-f, A-F
+    kPunct = 1,        // a trailing punctuation mark: , . : ; ? !
+    kEntity = 2,       // written as an entity in text: & < > " and the pound byte A3
+    kMarkup = 4,       // written as an entity inside an anchor: < > "
+    kDigit = 8,        // 0-9
+    kHexDigit = 16,    // 0-9, a-f, A-F
+    kAddressMark = 32  // ":" of "://" and "@" of an e-mail address
 };
 
 // A table rather than <cctype>: the result must not depend on the user's
@@ -27,6 +28,7 @@ inline constexpr std::array<std::uint8_t, 256> kByteClass = [] {
     mark("<>\"", kMarkup);
     mark("0123456789", kDigit | kHexDigit);
     mark("abcdefABCDEF", kHexDigit);
+    mark(":@", kAddressMark);
     return t;
 }();
 

@@ -81,7 +81,8 @@ void AppendWithCrLf(std::string_view bytes, std::string& out) {
 }
 
 bool SameFile(const Descriptor& a, const Descriptor& b) {
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     return ::fstat(a.get(), &sa) == 0 && ::fstat(b.get(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
 }
@@ -99,29 +100,14 @@ bool HoldsCarriageReturn(std::string_view bytes) {
     return bytes.find('\r') != std::string_view::npos;
 }
 
-std::optional<FileError> FileHoldsCarriageReturn(const std::string& path, bool& holds) {
-    holds = false;
-    const Descriptor file = Open(path, O_RDONLY);
-    if (!file) return Failure(path);
-    std::string buffer(kChunk, '\0');
-    for (;;) {
-        const ssize_t n = ReadSome(file, buffer.data(), buffer.size());
-        if (n < 0) return Failure(path);
-        if (n == 0) return std::nullopt;
-        if (HoldsCarriageReturn(std::string_view(buffer.data(), static_cast<std::size_t>(n)))) {
-            holds = true;
-            return std::nullopt;
-        }
-    }
-}
-
 std::optional<FileError> FixLineEnds(const std::string& source, const std::string& destination) {
     const Descriptor in = Open(source, O_RDONLY);
     if (!in) return Failure(source);
     // Not truncated on opening: the destination might be the source itself.
     Descriptor out = Open(destination, O_WRONLY | O_CREAT, 0666);
     if (!out) return Failure(destination);
-    if (SameFile(in, out)) return FileError{destination, "Source and destination are the same file"};
+    if (SameFile(in, out))
+        return FileError{destination, "Source and destination are the same file"};
     if (::ftruncate(out.get(), 0) != 0) return Failure(destination);
 
     std::string buffer(kChunk, '\0');

@@ -24,10 +24,6 @@ bool FileExists(const std::string& path);
 // and is written as CR LF.
 bool HoldsCarriageReturn(std::string_view bytes);
 
-// The same over the whole file at `path`, read until the first CR. Answers
-// the failure, if any; `holds` is then false.
-std::optional<FileError> FileHoldsCarriageReturn(const std::string& path, bool& holds);
-
 // Copies `source` to `destination` turning every LF into CR LF, or copies it
 // unchanged when it holds a CR anywhere. The destination is created or
 // replaced. Answers the first failure to open, read or write either file, or

@@ -116,10 +116,22 @@ void AppendEmailAnchor(std::string_view piece, std::string& out) {
     std::string_view lead;
     bool quoteTrail = false;
     switch (piece.front()) {
-        case '(': case '[': case '{': case '\'': lead = piece.substr(0, 1); break;
-        case '"': lead = kQuotEntity; quoteTrail = true; break;
-        case '<': lead = "&lt;"; break;
-        default: AppendAnchor("mailto:", piece, out); return;
+        case '(':
+        case '[':
+        case '{':
+        case '\'':
+            lead = piece.substr(0, 1);
+            break;
+        case '"':
+            lead = kQuotEntity;
+            quoteTrail = true;
+            break;
+        case '<':
+            lead = "&lt;";
+            break;
+        default:
+            AppendAnchor("mailto:", piece, out);
+            return;
     }
     // The trail is whatever character ends the piece, kept whole: it is
     // written after the anchor, never dropped.
@@ -133,22 +145,43 @@ void AppendEmailAnchor(std::string_view piece, std::string& out) {
         out.append(trail);
 }
 
-}  // namespace
+// "http://" for a piece that starts with "www.", "ftp://" for one that starts
+// with "ftp." (in any letter case, while its switch is on), else empty.
+std::string_view HostTargetPrefix(std::string_view piece, const ConversionOptions& options) {
+    if (piece.size() < kShortestAddress || piece[3] != '.') return {};
+    const auto lower = [&piece](std::size_t i) { return static_cast<char>(piece[i] | 0x20); };
+    if (options.ChangeWWW && lower(0) == 'w' && lower(1) == 'w' && lower(2) == 'w')
+        return "http://";
+    if (options.ChangeFTP && lower(0) == 'f' && lower(1) == 't' && lower(2) == 'p') return "ftp://";
+    return {};
+}
 
-bool AppendLinked(std::string_view piece, const ConversionOptions& options,
-                  bool removePunctuation, std::string& out) {
-    if (piece.size() < kShortestAddress) return false;
+// The byte classes that occur in `piece`, from one look at each byte.
+unsigned ClassesIn(std::string_view piece) {
+    unsigned seen = 0;
+    for (const char c : piece) seen |= kByteClass[static_cast<unsigned char>(c)];
+    return seen;
+}
+
+// False for nearly every word of a text: an address starts with "www." or
+// "ftp." or holds ":" or "@", and no address is shorter than four bytes.
+bool MayBeAddress(std::string_view piece, unsigned classes, const ConversionOptions& options) {
+    return piece.size() >= kShortestAddress &&
+           ((classes & kAddressMark) != 0 || !HostTargetPrefix(piece, options).empty());
+}
+
+// The piece may be an address: the kinds in their order. Kept out of line so
+// that the test for a plain word stays small.
+[[gnu::noinline]] bool AppendAddress(std::string_view piece, const ConversionOptions& options,
+                                     bool removePunctuation, std::string& out) {
     const std::size_t scheme = piece.find(kSchemeMark);
     if (scheme != std::string_view::npos && scheme >= 1) {
         if (!AppendSchemeAnchor(piece, removePunctuation, out)) AppendEscaped(piece, out);
         return true;
     }
-    if (options.ChangeWWW && StartsWithLowerAscii(piece, "www.")) {
-        AppendAnchor("http://", piece, out);
-        return true;
-    }
-    if (options.ChangeFTP && StartsWithLowerAscii(piece, "ftp.")) {
-        AppendAnchor("ftp://", piece, out);
+    const std::string_view hostTarget = HostTargetPrefix(piece, options);
+    if (!hostTarget.empty()) {
+        AppendAnchor(hostTarget, piece, out);  // nothing is split off a host name
         return true;
     }
     if (options.EmailCheck && IsEmailAddress(piece)) {
@@ -156,6 +189,14 @@ bool AppendLinked(std::string_view piece, const ConversionOptions& options,
         return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool AppendLinked(std::string_view piece, const ConversionOptions& options, bool removePunctuation,
+                  std::string& out) {
+    return MayBeAddress(piece, ClassesIn(piece), options) &&
+           AppendAddress(piece, options, removePunctuation, out);
 }
 
 bool MarkLinks(std::string& piece, const ConversionOptions& options, bool removePunctuation) {

@@ -16,8 +16,8 @@ struct ConversionOptions;
 // state of the trailing-punctuation box at the moment of the call. Addresses
 // are written with "<", ">" and the double quote as entities, so no input can
 // become markup. Never clears `out`; a plain word costs no allocation.
-bool AppendLinked(std::string_view piece, const ConversionOptions& options,
-                  bool removePunctuation, std::string& out);
+bool AppendLinked(std::string_view piece, const ConversionOptions& options, bool removePunctuation,
+                  std::string& out);
 
 // In-place form: replaces `piece` when it is taken and answers true; leaves it
 // unchanged and answers false otherwise.

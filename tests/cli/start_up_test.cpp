@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "support/param_name.h"
 
 using StartUp = ProgramRun;
 
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"TwoWordsAreOneName", {"two", "words.txt"}, "two words.txt", "two words.txt.html"},
         NameCase{"MissingClosingQuote", {"\"notes.txt"}, "notes.tx", "notes.tx.html"},
         NameCase{"SurroundingSpaces", {"  notes.txt  "}, "notes.txt", "notes.txt.html"}),
-    [](const testing::TestParamInfo<NameCase>& row) { return std::string(row.param.name); });
+    qv::test::RowName());
 
 TEST_F(StartUp, TwoNamesAreNotFoundAsOne) {
     writeFile(work("a.txt"), "A\r\n");

@@ -2,6 +2,7 @@
 #include "convert/product_info.h"
 #include "convert/version.h"
 #include "program_run.h"
+#include "support/param_name.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"General/ChangeWWW", "7"}},
                     "www.example.org",
                     {"<A HREF=\"http://www.example.org\">www.example.org</A> "}}),
-    [](const testing::TestParamInfo<MappingCase>& row) { return std::string(row.param.name); });
+    qv::test::RowName());
 
 namespace {
 // The credit block's date and time change from run to run.

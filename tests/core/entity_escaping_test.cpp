@@ -1,10 +1,11 @@
 #include "text/entity_escaping.h"
-#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+
+#include "support/param_name.h"
 
 namespace qv {
 namespace {
@@ -30,39 +31,48 @@ TEST_P(EscapeTable, InPlaceAndAppendingFormsAgree) {
     EXPECT_EQ(out, "before|" + c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pieces, EscapeTable, testing::Values(
-    EscapeCase{"Empty", "", ""},
-    EscapeCase{"Ampersand", "a&b", "a&amp;b"},
-    EscapeCase{"LessThanAndAmpersand", "x<y&z", "x&lt;y&amp;z"},
-    EscapeCase{"Tag", "<b>", "&lt;b&gt;"},
-    EscapeCase{"DoubleQuotes", "\"x\"", "&quot;x&quot;"},
-    EscapeCase{"AllFiveInARow", "&<>\"\xC2\xA3", "&amp;&lt;&gt;&quot;&pound;"},
-    EscapeCase{"EntityLookalikeEscapedAgain", "&lt;", "&amp;lt;"},
-    EscapeCase{"PoundEntityLookalike", "&pound;", "&amp;pound;"},
-    EscapeCase{"Apostrophe", "it's", "it's"},
-    EscapeCase{"Utf8Accent", "caf\xC3\xA9", "caf\xC3\xA9"},
-    EscapeCase{"Windows1252Accent", "caf\xE9", "caf\xE9"},
-    EscapeCase{"NulBytesPass", std::string("a\0<\0", 4), std::string("a\0&lt;\0", 7)}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, EscapeTable,
+    testing::Values(EscapeCase{"Empty", "", ""}, EscapeCase{"Ampersand", "a&b", "a&amp;b"},
+                    EscapeCase{"LessThanAndAmpersand", "x<y&z", "x&lt;y&amp;z"},
+                    EscapeCase{"Tag", "<b>", "&lt;b&gt;"},
+                    EscapeCase{"DoubleQuotes", "\"x\"", "&quot;x&quot;"},
+                    EscapeCase{"AllFiveInARow", "&<>\"\xC2\xA3", "&amp;&lt;&gt;&quot;&pound;"},
+                    EscapeCase{"EntityLookalikeEscapedAgain", "&lt;", "&amp;lt;"},
+                    EscapeCase{"PoundEntityLookalike", "&pound;", "&amp;pound;"},
+                    EscapeCase{"Apostrophe", "it's", "it's"},
+                    EscapeCase{"Utf8Accent", "caf\xC3\xA9", "caf\xC3\xA9"},
+                    EscapeCase{"Windows1252Accent", "caf\xE9", "caf\xE9"},
+                    EscapeCase{"NulBytesPass", std::string("a\0<\0", 4),
+                               std::string("a\0&lt;\0", 7)}),
+    test::RowName());
 
 // The pound sign is C2 A3 in UTF-8 and a lone A3 in Windows-1252; an A3 inside
 // any other UTF-8 character is part of that character.
-INSTANTIATE_TEST_SUITE_P(Pound, EscapeTable, testing::Values(
-    EscapeCase{"Utf8Pound", "\xC2\xA3" "5", "&pound;5"},
-    EscapeCase{"Windows1252Pound", "\xA3" "5", "&pound;5"},
-    EscapeCase{"TwoUtf8Pounds", "\xC2\xA3\xC2\xA3", "&pound;&pound;"},
-    EscapeCase{"TwoWindows1252Pounds", "\xA3\xA3", "&pound;&pound;"},
-    EscapeCase{"InsideTwoByteLetter", "S\xC3\xA3o", "S\xC3\xA3o"},
-    EscapeCase{"AfterTwoByteLetter", "\xC3\xA3\xA3", "\xC3\xA3&pound;"},
-    EscapeCase{"InsideThreeByteSign", "\xE2\x82\xA3", "\xE2\x82\xA3"},
-    EscapeCase{"InsideFourByteSign", "\xF0\x9F\xA3\xA3", "\xF0\x9F\xA3\xA3"},
-    EscapeCase{"ThreeByteWithNarrowSecond", "\xE0\xA3\x80", "\xE0\xA3\x80"},
-    EscapeCase{"AfterStrayLead", "\xC2\xC2\xA3", "\xC2&pound;"},
-    EscapeCase{"InTruncatedSequence", "\xE2\xA3x", "\xE2&pound;x"},
-    EscapeCase{"InSurrogateForm", "\xED\xA3\x80", "\xED&pound;\x80"},
-    EscapeCase{"AfterOverlongLead", "\xC1\xA3", "\xC1&pound;"},
-    EscapeCase{"AtPieceStartAfterContinuations", "\x80\x80\x80\xA3", "\x80\x80\x80&pound;"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Pound, EscapeTable,
+    testing::Values(EscapeCase{"Utf8Pound",
+                               "\xC2\xA3"
+                               "5",
+                               "&pound;5"},
+                    EscapeCase{"Windows1252Pound",
+                               "\xA3"
+                               "5",
+                               "&pound;5"},
+                    EscapeCase{"TwoUtf8Pounds", "\xC2\xA3\xC2\xA3", "&pound;&pound;"},
+                    EscapeCase{"TwoWindows1252Pounds", "\xA3\xA3", "&pound;&pound;"},
+                    EscapeCase{"InsideTwoByteLetter", "S\xC3\xA3o", "S\xC3\xA3o"},
+                    EscapeCase{"AfterTwoByteLetter", "\xC3\xA3\xA3", "\xC3\xA3&pound;"},
+                    EscapeCase{"InsideThreeByteSign", "\xE2\x82\xA3", "\xE2\x82\xA3"},
+                    EscapeCase{"InsideFourByteSign", "\xF0\x9F\xA3\xA3", "\xF0\x9F\xA3\xA3"},
+                    EscapeCase{"ThreeByteWithNarrowSecond", "\xE0\xA3\x80", "\xE0\xA3\x80"},
+                    EscapeCase{"AfterStrayLead", "\xC2\xC2\xA3", "\xC2&pound;"},
+                    EscapeCase{"InTruncatedSequence", "\xE2\xA3x", "\xE2&pound;x"},
+                    EscapeCase{"InSurrogateForm", "\xED\xA3\x80", "\xED&pound;\x80"},
+                    EscapeCase{"AfterOverlongLead", "\xC1\xA3", "\xC1&pound;"},
+                    EscapeCase{"AtPieceStartAfterContinuations", "\x80\x80\x80\xA3",
+                               "\x80\x80\x80&pound;"}),
+    test::RowName());
 
 TEST(EscapeEntities, IsNotIdempotent) {
     std::string piece = "a&b";

@@ -1,57 +1,40 @@
 #include "text/file_utils.h"
-#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
+
+#include "support/file_bytes.h"
+#include "support/param_name.h"
 
 namespace qv {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::WriteBytes;
 
-// A fresh folder per test under the build tree.
+// A fresh folder per test.
 class FileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        dir = fs::path(QORVEX_TEST_TMP) / name;
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
+    std::string Path(std::string_view name) const { return folder / name; }
 
-    std::string Path(const std::string& name) const { return (dir / name).string(); }
-
-    static void Write(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
-    fs::path dir;
+    test::ScratchFolder folder;
 };
 
 using FileExistsTest = FileTest;
 
 TEST_F(FileExistsTest, TrueOnlyForAReadableFile) {
-    Write(Path("a.txt"), "a\r\n");
+    WriteBytes(Path("a.txt"), "a\r\n");
     EXPECT_TRUE(FileExists(Path("a.txt")));
-    EXPECT_EQ(Read(Path("a.txt")), "a\r\n");
+    EXPECT_EQ(ReadBytes(Path("a.txt")), "a\r\n");
 
     EXPECT_FALSE(FileExists(Path("missing.txt")));
-    EXPECT_FALSE(FileExists(dir.string()));
+    EXPECT_FALSE(FileExists(folder.path().string()));
     EXPECT_FALSE(FileExists(""));
     EXPECT_FALSE(FileExists(Path("a.txt") + std::string(1, '\0') + "x"));
 }
@@ -63,7 +46,7 @@ TEST_F(FileExistsTest, FalseForANamedPipeWithoutWaiting) {
 
 TEST_F(FileExistsTest, FalseForAnUnreadableFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-    Write(Path("secret.txt"), "x");
+    WriteBytes(Path("secret.txt"), "x");
     fs::permissions(Path("secret.txt"), fs::perms::none);
     EXPECT_FALSE(FileExists(Path("secret.txt")));
 }
@@ -80,15 +63,11 @@ class FixLineEndsTable : public FileTest, public testing::WithParamInterface<Lin
 
 TEST_P(FixLineEndsTable, WritesTheWorkingCopy) {
     const LineEndCase& c = GetParam();
-    Write(Path("in.txt"), c.source);
-    Write(Path("out.txt"), std::string(700'000, 'z'));  // an older, longer file is replaced
+    WriteBytes(Path("in.txt"), c.source);
+    WriteBytes(Path("out.txt"), std::string(700'000, 'z'));  // an older, longer file is replaced
     EXPECT_FALSE(FixLineEnds(Path("in.txt"), Path("out.txt")).has_value());
-    EXPECT_EQ(Read(Path("out.txt")), c.expected);
-    EXPECT_EQ(Read(Path("in.txt")), c.source);
-
-    bool holds = !HoldsCarriageReturn(c.source);
-    EXPECT_FALSE(FileHoldsCarriageReturn(Path("in.txt"), holds).has_value());
-    EXPECT_EQ(holds, HoldsCarriageReturn(c.source));
+    EXPECT_EQ(ReadBytes(Path("out.txt")), c.expected);
+    EXPECT_EQ(ReadBytes(Path("in.txt")), c.source);
 }
 
 std::string Lines(std::size_t count, const std::string& end) {
@@ -97,27 +76,27 @@ std::string Lines(std::size_t count, const std::string& end) {
     return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, FixLineEndsTable, testing::Values(
-    LineEndCase{"LfBecomesCrLf", "a\nb", "a\r\nb"},
-    LineEndCase{"CrLfCopied", "a\r\nb", "a\r\nb"},
-    LineEndCase{"CrAnywhereMeansCopy", "a\nb\rc", "a\nb\rc"},
-    LineEndCase{"Empty", "", ""},
-    LineEndCase{"NoLineEnd", "abc", "abc"},
-    LineEndCase{"LastLineWithoutEnd", "a\n\nb", "a\r\n\r\nb"},
-    LineEndCase{"OnlyLf", "\n", "\r\n"},
-    LineEndCase{"OnlyCr", "\r", "\r"},
-    LineEndCase{"BytesKept", std::string("\0\xA3\xFF\n", 4), std::string("\0\xA3\xFF\r\n", 5)},
-    // Longer than one read of the copy: the CR comes after LFs were already
-    // converted, so the copy starts afresh.
-    LineEndCase{"LateCrMeansCopy", Lines(60'000, "\n") + "\r", Lines(60'000, "\n") + "\r"},
-    LineEndCase{"LongLfText", Lines(60'000, "\n"), Lines(60'000, "\r\n")},
-    LineEndCase{"LongCrLfText", Lines(60'000, "\r\n"), Lines(60'000, "\r\n")}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Sources, FixLineEndsTable,
+    testing::Values(
+        LineEndCase{"LfBecomesCrLf", "a\nb", "a\r\nb"},
+        LineEndCase{"CrLfCopied", "a\r\nb", "a\r\nb"},
+        LineEndCase{"CrAnywhereMeansCopy", "a\nb\rc", "a\nb\rc"}, LineEndCase{"Empty", "", ""},
+        LineEndCase{"NoLineEnd", "abc", "abc"},
+        LineEndCase{"LastLineWithoutEnd", "a\n\nb", "a\r\n\r\nb"},
+        LineEndCase{"OnlyLf", "\n", "\r\n"}, LineEndCase{"OnlyCr", "\r", "\r"},
+        LineEndCase{"BytesKept", std::string("\0\xA3\xFF\n", 4), std::string("\0\xA3\xFF\r\n", 5)},
+        // Longer than one read of the copy: the CR comes after LFs were already
+        // converted, so the copy starts afresh.
+        LineEndCase{"LateCrMeansCopy", Lines(60'000, "\n") + "\r", Lines(60'000, "\n") + "\r"},
+        LineEndCase{"LongLfText", Lines(60'000, "\n"), Lines(60'000, "\r\n")},
+        LineEndCase{"LongCrLfText", Lines(60'000, "\r\n"), Lines(60'000, "\r\n")}),
+    test::RowName());
 
 using FixLineEndsErrors = FileTest;
 
 TEST_F(FixLineEndsErrors, ReportPathAndSystemReason) {
-    Write(Path("in.txt"), "a\nb");
+    WriteBytes(Path("in.txt"), "a\nb");
     fs::create_directory(Path("folder"));
     struct {
         std::string source, destination, path, reason;
@@ -127,8 +106,8 @@ TEST_F(FixLineEndsErrors, ReportPathAndSystemReason) {
         {Path("in.txt"), Path("folder"), Path("folder"), "Is a directory"},
         {Path("folder"), Path("out.txt"), Path("folder"), "Is a directory"},
         {"", Path("out.txt"), "", "No such file or directory"},
-        {Path("in.txt") + std::string(1, '\0'), Path("out.txt"), Path("in.txt") + std::string(1, '\0'),
-         "Invalid argument"},
+        {Path("in.txt") + std::string(1, '\0'), Path("out.txt"),
+         Path("in.txt") + std::string(1, '\0'), "Invalid argument"},
     };
     for (const auto& c : cases) {
         const std::optional<FileError> error = FixLineEnds(c.source, c.destination);
@@ -139,22 +118,14 @@ TEST_F(FixLineEndsErrors, ReportPathAndSystemReason) {
 }
 
 TEST_F(FixLineEndsErrors, DestinationThatIsTheSourceIsRefusedAndKept) {
-    Write(Path("in.txt"), "a\nb");
+    WriteBytes(Path("in.txt"), "a\nb");
     fs::create_symlink(Path("in.txt"), Path("link.txt"));
     for (const std::string& destination : {Path("in.txt"), Path("link.txt")}) {
         const std::optional<FileError> error = FixLineEnds(Path("in.txt"), destination);
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->path, destination);
-        EXPECT_EQ(Read(Path("in.txt")), "a\nb");
+        EXPECT_EQ(ReadBytes(Path("in.txt")), "a\nb");
     }
-}
-
-TEST_F(FixLineEndsErrors, UnreadableSourceIsReported) {
-    bool holds = true;
-    const std::optional<FileError> error = FileHoldsCarriageReturn(Path("missing.txt"), holds);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->path, Path("missing.txt"));
-    EXPECT_FALSE(holds);
 }
 
 }  // namespace

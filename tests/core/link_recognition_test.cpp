@@ -6,7 +6,7 @@
 #include <string>
 
 #include "convert/conversion_options.h"
-#include "support/case_name.h"
+#include "support/param_name.h"
 
 namespace qv {
 namespace {
@@ -58,120 +58,128 @@ TEST_P(MarkLinksTable, InPlaceAndAppendingFormsAgree) {
 const std::string kOrg = "http://example.org";
 const std::string kMail = "user@example.com";
 
-INSTANTIATE_TEST_SUITE_P(Addresses, MarkLinksTable, testing::Values(
-    LinkCase{"Scheme", kOrg, true, Anchor(kOrg)},
-    LinkCase{"SchemeTrailingMarkOutside", kOrg + ".", true, Anchor(kOrg) + "."},
-    LinkCase{"SchemeTrailingMarkKeptWhenBoxOff", kOrg + ".", true, Anchor(kOrg + "."),
-             kPunctuationOff},
-    LinkCase{"SchemeOnlyOneMarkRemoved", kOrg + "...", true, Anchor(kOrg + "..") + "."},
-    LinkCase{"SchemeBracketsThenMark", "(" + kOrg + ").", true, "(" + Anchor(kOrg) + ")."},
-    LinkCase{"SchemeQuotesThenComma", "\"" + kOrg + "\",", true,
-             "\"" + Anchor(kOrg) + "\","},
-    LinkCase{"SchemeApostrophes", "'ftp://ftp.example.org/pub'", true,
-             "'" + Anchor("ftp://ftp.example.org/pub") + "'"},
-    LinkCase{"SchemeAmpersandStays", kOrg + "/a?b=1&c=2", true, Anchor(kOrg + "/a?b=1&c=2")},
-    LinkCase{"SchemeBracketInsideWhenMarkLast", kOrg + ");", true, Anchor(kOrg + ")") + ";"},
-    LinkCase{"SchemeQuotEntityAnyCase", "&QUOT;" + kOrg + "&QUOT;", true,
-             "&quot;" + Anchor(kOrg) + "&quot;"},
-    LinkCase{"SchemeQuotEntityAtEndKeepsItsSemicolon", kOrg + "&quot;", true,
-             Anchor(kOrg + "&quot;")},
-    LinkCase{"SchemePunctuationBeforeMarkDeclined", "e.g." + kOrg, true, "e.g." + kOrg},
-    LinkCase{"SchemeColonBeforeMarkDeclined", "see:" + kOrg, true, "see:" + kOrg},
-    LinkCase{"SchemeShortest", "x://", true, Anchor("x://")},
-    LinkCase{"SchemeTakenWithEverySwitchOff", kOrg, true, Anchor(kOrg), kAllOff},
-    LinkCase{"SchemeMarkFirstIsNoScheme", "://example", false, "://example"},
-    LinkCase{"SchemeMarkFirstMayStillBeEmail", "://" + kMail, true,
-             Anchor("mailto:://" + kMail, "://" + kMail)},
-    LinkCase{"WebHost", "www.example.org", true,
-             Anchor("http://www.example.org", "www.example.org")},
-    LinkCase{"WebHostKeepsCaseAndMark", "WWW.Example.org.", true,
-             Anchor("http://WWW.Example.org.", "WWW.Example.org.")},
-    LinkCase{"WebHostOff", "www.example.org", false, "www.example.org", kWwwOff},
-    LinkCase{"FtpHost", "ftp.example.org", true,
-             Anchor("ftp://ftp.example.org", "ftp.example.org")},
-    LinkCase{"FtpHostOff", "ftp.example.org", false, "ftp.example.org", kFtpOff},
-    LinkCase{"Email", kMail, true, Anchor("mailto:" + kMail, kMail)},
-    LinkCase{"EmailInBrackets", "(" + kMail + ")", true,
-             "(" + Anchor("mailto:" + kMail, kMail) + ")"},
-    LinkCase{"EmailBracketsThenComma", "(" + kMail + "),", true,
-             "(" + Anchor("mailto:" + kMail + ")", kMail + ")") + ","},
-    LinkCase{"EmailInAngles", "<" + kMail + ">", true,
-             "&lt;" + Anchor("mailto:" + kMail, kMail) + "&gt;"},
-    LinkCase{"EmailInQuotes", "\"" + kMail + "\"", true,
-             "&quot;" + Anchor("mailto:" + kMail, kMail) + "&quot;"},
-    LinkCase{"EmailMarkStaysInside", kMail + ",", true,
-             Anchor("mailto:" + kMail + ",", kMail + ",")},
-    LinkCase{"EmailDotBeforeAt", "a.b@cd", true, Anchor("mailto:a.b@cd", "a.b@cd")},
-    LinkCase{"EmailTooShort", "a@b.c", false, "a@b.c"},
-    LinkCase{"EmailAtFirst", "@example.com", false, "@example.com"},
-    LinkCase{"EmailWithoutDot", "user@example", false, "user@example"},
-    LinkCase{"EmailOff", kMail, false, kMail, kEmailOff},
-    LinkCase{"EmptyPiece", "", false, ""},
-    LinkCase{"PlainWord", "hello", false, "hello"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, MarkLinksTable,
+    testing::Values(
+        LinkCase{"Scheme", kOrg, true, Anchor(kOrg)},
+        LinkCase{"SchemeTrailingMarkOutside", kOrg + ".", true, Anchor(kOrg) + "."},
+        LinkCase{"SchemeTrailingMarkKeptWhenBoxOff", kOrg + ".", true, Anchor(kOrg + "."),
+                 kPunctuationOff},
+        LinkCase{"SchemeOnlyOneMarkRemoved", kOrg + "...", true, Anchor(kOrg + "..") + "."},
+        LinkCase{"SchemeBracketsThenMark", "(" + kOrg + ").", true, "(" + Anchor(kOrg) + ")."},
+        LinkCase{"SchemeQuotesThenComma", "\"" + kOrg + "\",", true, "\"" + Anchor(kOrg) + "\","},
+        LinkCase{"SchemeApostrophes", "'ftp://ftp.example.org/pub'", true,
+                 "'" + Anchor("ftp://ftp.example.org/pub") + "'"},
+        LinkCase{"SchemeAmpersandStays", kOrg + "/a?b=1&c=2", true, Anchor(kOrg + "/a?b=1&c=2")},
+        LinkCase{"SchemeBracketInsideWhenMarkLast", kOrg + ");", true, Anchor(kOrg + ")") + ";"},
+        LinkCase{"SchemeQuotEntityAnyCase", "&QUOT;" + kOrg + "&QUOT;", true,
+                 "&quot;" + Anchor(kOrg) + "&quot;"},
+        LinkCase{"SchemeQuotEntityAtEndKeepsItsSemicolon", kOrg + "&quot;", true,
+                 Anchor(kOrg + "&quot;")},
+        LinkCase{"SchemePunctuationBeforeMarkDeclined", "e.g." + kOrg, true, "e.g." + kOrg},
+        LinkCase{"SchemeColonBeforeMarkDeclined", "see:" + kOrg, true, "see:" + kOrg},
+        LinkCase{"SchemeShortest", "x://", true, Anchor("x://")},
+        LinkCase{"SchemeTakenWithEverySwitchOff", kOrg, true, Anchor(kOrg), kAllOff},
+        LinkCase{"SchemeMarkFirstIsNoScheme", "://example", false, "://example"},
+        LinkCase{"SchemeMarkFirstMayStillBeEmail", "://" + kMail, true,
+                 Anchor("mailto:://" + kMail, "://" + kMail)},
+        LinkCase{"WebHost", "www.example.org", true,
+                 Anchor("http://www.example.org", "www.example.org")},
+        LinkCase{"WebHostKeepsCaseAndMark", "WWW.Example.org.", true,
+                 Anchor("http://WWW.Example.org.", "WWW.Example.org.")},
+        LinkCase{"WebHostOff", "www.example.org", false, "www.example.org", kWwwOff},
+        LinkCase{"FtpHost", "ftp.example.org", true,
+                 Anchor("ftp://ftp.example.org", "ftp.example.org")},
+        LinkCase{"FtpHostOff", "ftp.example.org", false, "ftp.example.org", kFtpOff},
+        LinkCase{"Email", kMail, true, Anchor("mailto:" + kMail, kMail)},
+        LinkCase{"EmailInBrackets", "(" + kMail + ")", true,
+                 "(" + Anchor("mailto:" + kMail, kMail) + ")"},
+        LinkCase{"EmailBracketsThenComma", "(" + kMail + "),", true,
+                 "(" + Anchor("mailto:" + kMail + ")", kMail + ")") + ","},
+        LinkCase{"EmailInAngles", "<" + kMail + ">", true,
+                 "&lt;" + Anchor("mailto:" + kMail, kMail) + "&gt;"},
+        LinkCase{"EmailInQuotes", "\"" + kMail + "\"", true,
+                 "&quot;" + Anchor("mailto:" + kMail, kMail) + "&quot;"},
+        LinkCase{"EmailMarkStaysInside", kMail + ",", true,
+                 Anchor("mailto:" + kMail + ",", kMail + ",")},
+        LinkCase{"EmailDotBeforeAt", "a.b@cd", true, Anchor("mailto:a.b@cd", "a.b@cd")},
+        LinkCase{"EmailTooShort", "a@b.c", false, "a@b.c"},
+        LinkCase{"EmailAtFirst", "@example.com", false, "@example.com"},
+        LinkCase{"EmailWithoutDot", "user@example", false, "user@example"},
+        LinkCase{"EmailOff", kMail, false, kMail, kEmailOff}, LinkCase{"EmptyPiece", "", false, ""},
+        LinkCase{"PlainWord", "hello", false, "hello"},
+        LinkCase{"PlainWordWithMarkup", "<b>&amp;", false, "<b>&amp;"},
+        LinkCase{"ColonWithoutScheme", "Note:", false, "Note:"}),
+    test::RowName());
 
 // Input never becomes markup: addresses keep "<", ">" and the double quote as
 // entities, and declined scheme pieces are escaped like any other text.
-INSTANTIATE_TEST_SUITE_P(Injection, MarkLinksTable, testing::Values(
-    LinkCase{"MarkupInSchemeAnchor", "<b>x</b>://", true,
-             Anchor("&lt;b&gt;x&lt;/b&gt;://")},
-    LinkCase{"DeclinedSchemeIsEscaped", "e.g.<script>alert(1)</script>://", true,
-             "e.g.&lt;script&gt;alert(1)&lt;/script&gt;://"},
-    LinkCase{"DeclinedSchemeEscapesAmpersand", "e.g.http://a?b&c", true,
-             "e.g.http://a?b&amp;c"},
-    LinkCase{"DeclinedSchemeEscapesQuotes", "\"e.g.http://x\"", true,
-             "&quot;e.g.http://x&quot;"},
-    LinkCase{"QuoteInSchemeAddress", kOrg + "/\"onclick=\"f()", true,
-             Anchor(kOrg + "/&quot;onclick=&quot;f()")},
-    LinkCase{"QuoteInWebHost", "www.x.org\"onmouseover=\"alert(1)", true,
-             Anchor("http://www.x.org&quot;onmouseover=&quot;alert(1)",
-                    "www.x.org&quot;onmouseover=&quot;alert(1)")},
-    LinkCase{"AnglesInFtpHost", "ftp.x<y>", true, Anchor("ftp://ftp.x&lt;y&gt;", "ftp.x&lt;y&gt;")},
-    LinkCase{"MarkupInEmail", "us<b>er@example.com", true,
-             Anchor("mailto:us&lt;b&gt;er@example.com", "us&lt;b&gt;er@example.com")},
-    LinkCase{"EmailTrailAngleEscaped", "(" + kMail + ">", true,
-             "(" + Anchor("mailto:" + kMail, kMail) + "&gt;"},
-    LinkCase{"EmailTrailLessThanEscaped", "'" + kMail + "<", true,
-             "'" + Anchor("mailto:" + kMail, kMail) + "&lt;"},
-    LinkCase{"EmailTrailQuoteStaysPlain", "(" + kMail + "\"", true,
-             "(" + Anchor("mailto:" + kMail, kMail) + "\""}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Injection, MarkLinksTable,
+    testing::Values(
+        LinkCase{"MarkupInSchemeAnchor", "<b>x</b>://", true, Anchor("&lt;b&gt;x&lt;/b&gt;://")},
+        LinkCase{"DeclinedSchemeIsEscaped", "e.g.<script>alert(1)</script>://", true,
+                 "e.g.&lt;script&gt;alert(1)&lt;/script&gt;://"},
+        LinkCase{"DeclinedSchemeEscapesAmpersand", "e.g.http://a?b&c", true,
+                 "e.g.http://a?b&amp;c"},
+        LinkCase{"DeclinedSchemeEscapesQuotes", "\"e.g.http://x\"", true,
+                 "&quot;e.g.http://x&quot;"},
+        LinkCase{"QuoteInSchemeAddress", kOrg + "/\"onclick=\"f()", true,
+                 Anchor(kOrg + "/&quot;onclick=&quot;f()")},
+        LinkCase{"QuoteInWebHost", "www.x.org\"onmouseover=\"alert(1)", true,
+                 Anchor("http://www.x.org&quot;onmouseover=&quot;alert(1)",
+                        "www.x.org&quot;onmouseover=&quot;alert(1)")},
+        LinkCase{"AnglesInFtpHost", "ftp.x<y>", true,
+                 Anchor("ftp://ftp.x&lt;y&gt;", "ftp.x&lt;y&gt;")},
+        LinkCase{"MarkupInEmail", "us<b>er@example.com", true,
+                 Anchor("mailto:us&lt;b&gt;er@example.com", "us&lt;b&gt;er@example.com")},
+        LinkCase{"EmailTrailAngleEscaped", "(" + kMail + ">", true,
+                 "(" + Anchor("mailto:" + kMail, kMail) + "&gt;"},
+        LinkCase{"EmailTrailLessThanEscaped", "'" + kMail + "<", true,
+                 "'" + Anchor("mailto:" + kMail, kMail) + "&lt;"},
+        LinkCase{"EmailTrailQuoteStaysPlain", "(" + kMail + "\"", true,
+                 "(" + Anchor("mailto:" + kMail, kMail) + "\""}),
+    test::RowName());
 
 // A quoted or angled address keeps whatever character really ends the piece.
-INSTANTIATE_TEST_SUITE_P(EmailTrail, MarkLinksTable, testing::Values(
-    LinkCase{"QuotedThenComma", "\"" + kMail + "\",", true,
-             "&quot;" + Anchor("mailto:" + kMail + "&quot;", kMail + "&quot;") + ","},
-    LinkCase{"AngledThenStop", "<" + kMail + ">.", true,
-             "&lt;" + Anchor("mailto:" + kMail + "&gt;", kMail + "&gt;") + "."},
-    LinkCase{"BracketThenUtf8Letter", "(" + kMail + "\xC3\xA9", true,
-             "(" + Anchor("mailto:" + kMail, kMail) + "\xC3\xA9"},
-    LinkCase{"BracketThenWindows1252Letter", "(" + kMail + "\xE9", true,
-             "(" + Anchor("mailto:" + kMail, kMail) + "\xE9"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    EmailTrail, MarkLinksTable,
+    testing::Values(LinkCase{"QuotedThenComma", "\"" + kMail + "\",", true,
+                             "&quot;" + Anchor("mailto:" + kMail + "&quot;", kMail + "&quot;") +
+                                 ","},
+                    LinkCase{"AngledThenStop", "<" + kMail + ">.", true,
+                             "&lt;" + Anchor("mailto:" + kMail + "&gt;", kMail + "&gt;") + "."},
+                    LinkCase{"BracketThenUtf8Letter", "(" + kMail + "\xC3\xA9", true,
+                             "(" + Anchor("mailto:" + kMail, kMail) + "\xC3\xA9"},
+                    LinkCase{"BracketThenWindows1252Letter", "(" + kMail + "\xE9", true,
+                             "(" + Anchor("mailto:" + kMail, kMail) + "\xE9"}),
+    test::RowName());
 
 // Schemes that would run script are written as text, however they are dressed.
-INSTANTIATE_TEST_SUITE_P(UnsafeScheme, MarkLinksTable, testing::Values(
-    LinkCase{"JavaScript", "javascript://%0Aalert(1)", true, "javascript://%0Aalert(1)"},
-    LinkCase{"JavaScriptAnyCase", "JavaScript://%0Aalert(1)", true, "JavaScript://%0Aalert(1)"},
-    LinkCase{"VbScript", "VBScript://x", true, "VBScript://x"},
-    LinkCase{"Data", "data://text/html,<script>", true, "data://text/html,&lt;script&gt;"},
-    LinkCase{"InBracketsAndQuotes", "('javascript://x')", true, "('javascript://x')"},
-    LinkCase{"AfterControlBytes", "\x01\x1Fjavascript://x", true, "\x01\x1Fjavascript://x"},
-    LinkCase{"WithLineBreakInside", "java\nscript://x", true, "java\nscript://x"},
-    LinkCase{"AsCharacterReferences", "&#106avascript://x", true, "&amp;#106avascript://x"},
-    LinkCase{"AsHexReferences", "&#X4A&#x41vascript://x", true,
-             "&amp;#X4A&amp;#x41vascript://x"},
-    LinkCase{"EndedByReferencedColon", "javascript&#58alert(1)//x://y", true,
-             "javascript&amp;#58alert(1)//x://y"},
-    LinkCase{"LongerNameIsSafe", "javascripts://x", true, Anchor("javascripts://x")},
-    LinkCase{"NameInsideIsSafe", "mydata://x", true, Anchor("mydata://x")},
-    LinkCase{"ReferenceToOtherLetterIsSafe", "&#107avascript://x", true,
-             Anchor("&#107avascript://x")}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    UnsafeScheme, MarkLinksTable,
+    testing::Values(
+        LinkCase{"JavaScript", "javascript://%0Aalert(1)", true, "javascript://%0Aalert(1)"},
+        LinkCase{"JavaScriptAnyCase", "JavaScript://%0Aalert(1)", true, "JavaScript://%0Aalert(1)"},
+        LinkCase{"VbScript", "VBScript://x", true, "VBScript://x"},
+        LinkCase{"Data", "data://text/html,<script>", true, "data://text/html,&lt;script&gt;"},
+        LinkCase{"InBracketsAndQuotes", "('javascript://x')", true, "('javascript://x')"},
+        LinkCase{"AfterControlBytes", "\x01\x1Fjavascript://x", true, "\x01\x1Fjavascript://x"},
+        LinkCase{"WithLineBreakInside", "java\nscript://x", true, "java\nscript://x"},
+        LinkCase{"AsCharacterReferences", "&#106avascript://x", true, "&amp;#106avascript://x"},
+        LinkCase{"AsHexReferences", "&#X4A&#x41vascript://x", true,
+                 "&amp;#X4A&amp;#x41vascript://x"},
+        LinkCase{"EndedByReferencedColon", "javascript&#58alert(1)//x://y", true,
+                 "javascript&amp;#58alert(1)//x://y"},
+        LinkCase{"LongerNameIsSafe", "javascripts://x", true, Anchor("javascripts://x")},
+        LinkCase{"NameInsideIsSafe", "mydata://x", true, Anchor("mydata://x")},
+        LinkCase{"ReferenceToOtherLetterIsSafe", "&#107avascript://x", true,
+                 Anchor("&#107avascript://x")}),
+    test::RowName());
 
 TEST(MarkSchemeLink, DeclinedPieceStaysExactlyAsGiven) {
-    for (const std::string given : {"e.g.<b>http://x</b>.", "(see:http://x).", "plain",
-                                    "javascript://x"}) {
+    for (const std::string given :
+         {"e.g.<b>http://x</b>.", "(see:http://x).", "plain", "javascript://x"}) {
         std::string piece = given;
         MarkSchemeLink(piece, true);
         EXPECT_EQ(piece, given);
@@ -205,17 +213,17 @@ TEST_P(SplitBracketsTable, CutsOneMatchingPair) {
     EXPECT_EQ(piece, c.remaining);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pieces, SplitBracketsTable, testing::Values(
-    SplitCase{"Round", "(x)", "(", ")", "x"},
-    SplitCase{"Square", "[x]", "[", "]", "x"},
-    SplitCase{"Curly", "{x}", "{", "}", "x"},
-    SplitCase{"OnlyOnePair", "((x))", "(", ")", "(x)"},
-    SplitCase{"EmptyPair", "()", "(", ")", ""},
-    SplitCase{"Mismatched", "(x]", "", "", "(x]"},
-    SplitCase{"ClosingOnly", "x)", "", "", "x)"},
-    SplitCase{"LoneBracket", "(", "", "", "("},
-    SplitCase{"Empty", "", "", "", ""}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Pieces, SplitBracketsTable,
+                         testing::Values(SplitCase{"Round", "(x)", "(", ")", "x"},
+                                         SplitCase{"Square", "[x]", "[", "]", "x"},
+                                         SplitCase{"Curly", "{x}", "{", "}", "x"},
+                                         SplitCase{"OnlyOnePair", "((x))", "(", ")", "(x)"},
+                                         SplitCase{"EmptyPair", "()", "(", ")", ""},
+                                         SplitCase{"Mismatched", "(x]", "", "", "(x]"},
+                                         SplitCase{"ClosingOnly", "x)", "", "", "x)"},
+                                         SplitCase{"LoneBracket", "(", "", "", "("},
+                                         SplitCase{"Empty", "", "", "", ""}),
+                         test::RowName());
 
 class SplitQuotesTable : public testing::TestWithParam<SplitCase> {};
 
@@ -227,22 +235,24 @@ TEST_P(SplitQuotesTable, CutsOneMatchingPair) {
     EXPECT_EQ(piece, c.remaining);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pieces, SplitQuotesTable, testing::Values(
-    SplitCase{"Apostrophes", "'x'", "'", "", "x"},
-    SplitCase{"DoubleQuotes", "\"x\"", "\"", "", "x"},
-    SplitCase{"EntityHandedBackInLowerCase", "&QUOT;x&Quot;", "&quot;", "", "x"},
-    SplitCase{"OnlyOnePair", "''x''", "'", "", "'x'"},
-    SplitCase{"EmptyPair", "''", "'", "", ""},
-    SplitCase{"EntityPairAlone", "&quot;&quot;", "&quot;", "", ""},
-    SplitCase{"Mixed", "'x\"", "", "", "'x\""},
-    SplitCase{"AmpersandFirstOnlyLosesEntity", "&'x'", "", "", "&'x'"},
-    SplitCase{"LoneQuote", "'", "", "", "'"},
-    SplitCase{"LoneEntity", "&quot;", "", "", "&quot;"},
-    SplitCase{"Empty", "", "", "", ""}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, SplitQuotesTable,
+    testing::Values(SplitCase{"Apostrophes", "'x'", "'", "", "x"},
+                    SplitCase{"DoubleQuotes", "\"x\"", "\"", "", "x"},
+                    SplitCase{"EntityHandedBackInLowerCase", "&QUOT;x&Quot;", "&quot;", "", "x"},
+                    SplitCase{"OnlyOnePair", "''x''", "'", "", "'x'"},
+                    SplitCase{"EmptyPair", "''", "'", "", ""},
+                    SplitCase{"EntityPairAlone", "&quot;&quot;", "&quot;", "", ""},
+                    SplitCase{"Mixed", "'x\"", "", "", "'x\""},
+                    SplitCase{"AmpersandFirstOnlyLosesEntity", "&'x'", "", "", "&'x'"},
+                    SplitCase{"LoneQuote", "'", "", "", "'"},
+                    SplitCase{"LoneEntity", "&quot;", "", "", "&quot;"},
+                    SplitCase{"Empty", "", "", "", ""}),
+    test::RowName());
 
 TEST(IsPunctuation, ExactlyTheSixMarksAlone) {
-    for (const char* mark : {",", ".", ":", ";", "?", "!"}) EXPECT_TRUE(IsPunctuation(mark)) << mark;
+    for (const char* mark : {",", ".", ":", ";", "?", "!"})
+        EXPECT_TRUE(IsPunctuation(mark)) << mark;
     for (const char* other : {"", "-", "'", ")", ",,", ". ", "\xA1"})
         EXPECT_FALSE(IsPunctuation(other)) << other;
 }

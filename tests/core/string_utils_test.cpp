@@ -1,11 +1,12 @@
 #include "text/string_utils.h"
-#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "support/param_name.h"
 
 namespace qv {
 namespace {
@@ -30,17 +31,17 @@ TEST_P(SplitTextTable, GivesTheStretchesBetweenDelimiters) {
     EXPECT_EQ(pieces, c.pieces);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, SplitTextTable, testing::Values(
-    SplitCase{"Words", "a b c", " ", {"a", "b", "c"}},
-    SplitCase{"TwoSpaces", "a  b", " ", {"a", "", "b"}},
-    SplitCase{"LeadingSpace", " a", " ", {"", "a"}},
-    SplitCase{"TrailingSpace", "a ", " ", {"a", ""}},
-    SplitCase{"NoDelimiter", "abc", " ", {"abc"}},
-    SplitCase{"EmptyText", "", " ", {""}},
-    SplitCase{"LongDelimiter", "a--b", "--", {"a", "b"}},
-    SplitCase{"NoOverlap", "a---b", "--", {"a", "-b"}},
-    SplitCase{"OnlyDelimiters", "\t\t", "\t", {"", "", ""}}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Texts, SplitTextTable,
+                         testing::Values(SplitCase{"Words", "a b c", " ", {"a", "b", "c"}},
+                                         SplitCase{"TwoSpaces", "a  b", " ", {"a", "", "b"}},
+                                         SplitCase{"LeadingSpace", " a", " ", {"", "a"}},
+                                         SplitCase{"TrailingSpace", "a ", " ", {"a", ""}},
+                                         SplitCase{"NoDelimiter", "abc", " ", {"abc"}},
+                                         SplitCase{"EmptyText", "", " ", {""}},
+                                         SplitCase{"LongDelimiter", "a--b", "--", {"a", "b"}},
+                                         SplitCase{"NoOverlap", "a---b", "--", {"a", "-b"}},
+                                         SplitCase{"OnlyDelimiters", "\t\t", "\t", {"", "", ""}}),
+                         test::RowName());
 
 TEST(SplitText, EmptyDelimiterAnswersMinusOneAndLeavesPiecesAlone) {
     std::vector<std::string_view> pieces = {"kept"};

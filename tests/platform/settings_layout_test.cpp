@@ -3,6 +3,7 @@
 #include "settings_fixture.h"
 
 #include <set>
+#include "support/param_name.h"
 
 using qv::Setting;
 using SettingsLayout = SettingsFile;
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"CheckBeyondGreyed", Setting::EmailCheck, "3", 1},
                     NumberCase{"OldTrueInCheck", Setting::WebPage, "True", 1},
                     NumberCase{"BannerOutOfRange", Setting::BannerDisabled, "9", 2}),
-    [](const testing::TestParamInfo<NumberCase>& row) { return std::string(row.param.name); });
+    qv::test::RowName());
 
 TEST_F(SettingsLayout, PositionsRoundTripAsSinglePrecisionText) {
     qv::SettingsStore& store = open();

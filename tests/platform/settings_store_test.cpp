@@ -1,6 +1,7 @@
 #include "settings_fixture.h"
 
 #include <QDir>
+#include "support/param_name.h"
 
 using SettingsStore = SettingsFile;
 
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"UnclosedSection", "[%General]\nTitle=Kept\n[Files\nIn0=a.txt\n"},
         DamagedFile{"BinaryBytes",
                     QByteArray("[%General]\nTitle=Kept\n\0\x01\xff\xfe\x80 junk\n", 29)}),
-    [](const testing::TestParamInfo<DamagedFile>& row) { return std::string(row.param.name); });
+    qv::test::RowName());
 
 TEST_F(SettingsStore, WritesNothingWhenNoCopyCanBeKept) {
     const QByteArray original = "junk line\n[%General]\nTitle=Kept\n";

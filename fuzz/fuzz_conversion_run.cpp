@@ -1,0 +1,260 @@
+// The whole conversion run on hostile input: the first bytes choose the
+// format, the options, the host's answers and a filler that carries the rest
+// of the input across the 16,000-byte yield point. Every run must end, write
+// only markup of its own, and leave no temporary file behind.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "convert/conversion_host.h"
+#include "convert/conversion_options.h"
+#include "convert/conversion_run.h"
+#include "tests/support/document_checks.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view what) {
+    std::fprintf(stderr, "fuzz_conversion_run: %.*s\n", static_cast<int>(what.size()), what.data());
+    std::abort();
+}
+
+// A private folder for the run's own temporary files and one for the input and
+// output, made once per process; TMPDIR points the run at the first.
+struct Folders {
+    fs::path temp;
+    fs::path work;
+
+    Folders() {
+        std::error_code error;
+        const fs::path base = fs::temp_directory_path(error) / ("qorvex-fuzz-" + std::to_string(::getpid()));
+        temp = base / "tmp";
+        work = base / "work";
+        fs::create_directories(temp, error);
+        fs::create_directories(work, error);
+        if (error) Fail("cannot make the fuzz folders: " + error.message());
+        ::setenv("TMPDIR", temp.c_str(), 1);
+    }
+    ~Folders() {
+        std::error_code error;
+        fs::remove_all(temp.parent_path(), error);
+    }
+};
+
+// Reads the input's first bytes as choices; past the end every choice is 0.
+class Choices {
+public:
+    Choices(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
+    unsigned next() { return m_used < m_size ? m_data[m_used++] : 0u; }
+    template <std::size_t N>
+    std::string_view pick(const std::string_view (&from)[N]) { return from[next() % N]; }
+    std::string_view rest() const {
+        return {reinterpret_cast<const char*>(m_data) + m_used, m_size - m_used};
+    }
+
+private:
+    const std::uint8_t* m_data;
+    std::size_t m_size;
+    std::size_t m_used = 0;
+};
+
+constexpr std::string_view kFormats[] = {
+    "Smart format", "Retain original linefeeds", "Retain original format", "HTML List",
+    "HTML Table",   "Links Selection Box",       "Plain text"};
+constexpr std::string_view kListTypes[] = {"Unordered", "ordered", "ORDERED", "numbered", ""};
+constexpr std::string_view kSeparators[] = {"comma", "tab", "semi-colon", "|", "::", "", " ", "\"", "ab"};
+constexpr std::string_view kTargets[] = {"_parent", "_blank", "main frame"};
+constexpr std::string_view kTitles[] = {"", "Converted by Quorvel", "  spaced title "};
+constexpr std::string_view kFontFaces[] = {"", "Arial", "Times New Roman"};
+constexpr std::string_view kFontSizes[] = {"", "3", "+1", "-1", "abc", "+", "99999999999999999999999",
+                                           "-2147483648"};
+constexpr std::string_view kColours[] = {"", "navy", "#FF0000"};
+constexpr std::string_view kFooters[] = {"", "Enter your footer here", "A <B>bold</B> footer"};
+
+// The window as a run sees it. At a yield it may end the program or change
+// the values the run reads again later.
+class FuzzHost final : public qv::ConversionHost {
+public:
+    qv::Source input = qv::Source::File;
+    qv::Source output = qv::Source::File;
+    int centre = 0, webPage = 0, goButton = 0;
+    std::string title, outputText;
+    bool punctuation = false;
+    std::string clipboardIn;
+    unsigned cancelAtYield = 0;   // 0: never
+    bool changeAtYield = false;
+
+    bool delivered = false;
+    std::string clipboardOut;
+    unsigned yields = 0;
+
+    qv::Source inputChoice() const override { return input; }
+    qv::Source outputChoice() const override { return output; }
+    int centreValue() const override { return centre; }
+    int webPageValue() const override { return webPage; }
+    int goButtonValue() const override { return goButton; }
+    std::string titleText() const override { return title; }
+    std::string outputFileText() const override { return outputText; }
+    bool removePunctuation() const override { return punctuation; }
+    void showProgress(std::string_view) override {}
+    void showMessage(const qv::HostMessage&) override {}
+    std::string clipboardText() override { return clipboardIn; }
+    void clearClipboard() override { clipboardOut.clear(); }
+    void setClipboardText(std::string_view text) override {
+        clipboardOut.assign(text);
+        delivered = true;
+    }
+    void beep() override {}
+    bool letEventsRun() override {
+        ++yields;
+        if (changeAtYield) {
+            webPage = (webPage + 1) % 3;
+            goButton = (goButton + 1) % 3;
+            output = output == qv::Source::File ? qv::Source::Clipboard : qv::Source::File;
+            title += " changed";
+        }
+        return yields != cancelAtYield;
+    }
+    std::string longDateText() override { return "Tuesday, 22 December 2026"; }
+    std::string mediumTimeText() override { return "2:04 AM"; }
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) Fail("cannot write the input file");
+}
+
+void ExpectSound(std::string_view doc, std::string_view where) {
+    const std::string problem = qv::checks::FindUnsoundMarkup(doc);
+    if (!problem.empty()) Fail(std::string(where) + ": " + problem);
+}
+
+void EmptyFolder(const fs::path& folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) fs::remove_all(entry.path(), error);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const Folders folders;
+    EmptyFolder(folders.work);
+
+    Choices choose(data, size);
+    qv::ConversionOptions options;
+    qv::SetFormatFlags(choose.pick(kFormats), options);
+    options.ListType = choose.pick(kListTypes);
+    options.Separator = choose.pick(kSeparators);
+    options.Target = choose.pick(kTargets);
+    options.ProgramName = "Quorvel";
+    const unsigned switches = choose.next();
+    options.ChangeWWW = (switches & 1u) == 0;
+    options.ChangeFTP = (switches & 2u) == 0;
+    options.EmailCheck = (switches & 4u) == 0;
+    options.FontFace = choose.pick(kFontFaces);
+    options.FontSize = choose.pick(kFontSizes);
+    options.FontColor = choose.pick(kColours);
+    options.TextColor = choose.pick(kColours);
+    options.BGColor = choose.pick(kColours);
+    options.Footer = choose.pick(kFooters);
+    options.CharSet = (switches & 8u) ? "utf-8" : "";
+
+    FuzzHost host;
+    const unsigned window = choose.next();
+    host.webPage = static_cast<int>(window % 3);
+    host.centre = static_cast<int>(window / 3 % 3);
+    host.goButton = static_cast<int>(window / 9 % 3);
+    host.punctuation = (switches & 16u) == 0;
+    host.title = choose.pick(kTitles);
+    const unsigned road = choose.next();
+    const int commandLine = (road & 1u) ? 1 : 0;
+    host.input = (road & 2u) ? qv::Source::Clipboard : qv::Source::File;
+    host.output = (road & 4u) ? qv::Source::Clipboard : qv::Source::File;
+    host.changeAtYield = (road & 8u) != 0;
+    host.cancelAtYield = (road >> 4) % 4;   // 0 never, else at that yield
+
+    // Output: a name of its own, none (beside the input), or the input itself.
+    const fs::path inputPath = folders.work / "in.txt";
+    const unsigned naming = choose.next();
+    const bool inputMissing = naming % 16 == 15;
+    fs::path outputPath;
+    switch (naming % 3) {
+        case 0: outputPath = folders.work / "out.html"; break;
+        case 1: break;
+        default: outputPath = inputPath; break;
+    }
+    host.outputText = outputPath.string();
+
+    // A filler that ends near the 16,000-byte point, so the rest straddles it.
+    const unsigned filler = choose.next();
+    std::string text;
+    if (filler != 0) {
+        const std::size_t length = 16000 - 256 + 2 * std::size_t{filler};
+        static constexpr std::string_view kLine = "filler words, www.example.org and a@b.example\n";
+        while (text.size() < length) text += kLine;
+        text.resize(length);
+    }
+    text += choose.rest();
+
+    const bool readsClipboard = commandLine == 0 && host.input == qv::Source::Clipboard;
+    if (readsClipboard)
+        host.clipboardIn = text;
+    else if (!inputMissing)
+        WriteFile(inputPath, text);
+
+    const qv::Source outputAtStart = host.output;
+    const qv::RunOutcome outcome =
+        qv::ConvertText(host, options, inputPath.string(), outputPath.string(), commandLine);
+
+    const bool toFile = commandLine != 0 || outputAtStart == qv::Source::File;
+    const fs::path delivered =
+        outputPath.empty() ? fs::path(inputPath.string() + ".html") : outputPath;
+    switch (outcome) {
+        case qv::RunOutcome::Delivered:
+            if (toFile) {
+                if (host.delivered) Fail("file output, but the clipboard was set");
+                if (!fs::exists(delivered)) Fail("delivered, but no output file");
+                ExpectSound(ReadFile(delivered), "the output file");
+            } else {
+                if (!host.delivered) Fail("clipboard output, but the clipboard was not set");
+                if (delivered != inputPath && fs::exists(delivered)) Fail("clipboard output, but a file was written");
+                ExpectSound(host.clipboardOut, "the clipboard");
+            }
+            break;
+        case qv::RunOutcome::InputNotFound:
+            if (readsClipboard || !inputMissing) Fail("input not found, but it was there");
+            break;
+        case qv::RunOutcome::Refused:
+        case qv::RunOutcome::Cancelled:
+            if (host.delivered) Fail("not delivered, but the clipboard was set");
+            if (delivered != inputPath && fs::exists(delivered)) Fail("not delivered, but an output file exists");
+            break;
+        case qv::RunOutcome::Failed:
+            Fail("the run failed on a sound file system");
+    }
+    if (outcome == qv::RunOutcome::Cancelled && host.cancelAtYield == 0) Fail("cancelled without being asked");
+
+    std::error_code error;
+    if (!fs::is_empty(folders.temp, error)) Fail("a temporary file is left in the temp folder");
+    for (const auto& entry : fs::directory_iterator(folders.work, error)) {
+        const fs::path name = entry.path().filename();
+        if (name != "in.txt" && name != "out.html" && name != "in.txt.html")
+            Fail("a stray file is left beside the output: " + name.string());
+    }
+    return 0;
+}
