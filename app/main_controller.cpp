@@ -10,8 +10,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/help_file.h"
 #include "app/platform/date_time_text.h"
+#include "app/platform/help_file.h"
 #include "app/platform/services.h"
 #include "app/platform/settings_layout.h"
 #include "app/platform/settings_store.h"

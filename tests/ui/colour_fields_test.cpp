@@ -5,7 +5,7 @@
 #include <QFontDatabase>
 #include <QPushButton>
 
-#include "support/case_name.h"
+#include "support/param_name.h"
 #include "support/window_fixture.h"
 #include "ui/colour_value.h"
 #include "ui/controls.h"
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"HashAlone", "#", qv::kLightGrey},
                     ValueCase{"Empty", "", qv::kLightGrey},
                     ValueCase{"NonAscii", "#\xC3\xA9", qv::kLightGrey}),
-    CaseName());
+    qv::test::RowName());
 
 TEST(ColourText, WritesRedGreenBlueInUpperCase) {
     EXPECT_EQ(qv::ColourText(0), "#000000");
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                   u"x00FF00"_s, QColor(0, 255, 0), u"X00FF00"_s},
         FieldCase{"FontAmpersandH", &qv::frmMain::txtFontColor, &qv::frmMain::picFontColor,
                   u"&H00FF00"_s, kLightGrey, u"&H00FF00"_s}),
-    CaseName());
+    qv::test::RowName());
 
 using PageColours = WindowTest;
 

@@ -2,7 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "support/case_name.h"
+#include "support/param_name.h"
 #include "support/window_fixture.h"
 #include "ui/check_value.h"
 #include "ui/controls.h"
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                                false,
                                u"Target"_s,
                                {u"_blank"_s, u"_parent"_s, u"_self"_s, u"_top"_s}}),
-    CaseName());
+    qv::test::RowName());
 
 using FormatChanges = WindowTest;
 

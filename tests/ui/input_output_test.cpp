@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "support/case_name.h"
+#include "support/param_name.h"
 #include "support/window_fixture.h"
 #include "ui/check_value.h"
 #include "ui/controls.h"
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SwitchCase{"FTP", &qv::frmMain::chkFTP, u"ChangeFTP"_s},
                     SwitchCase{"Punctuation", &qv::frmMain::chkPunctuation, u"RemovePunctuation"_s},
                     SwitchCase{"Email", &qv::frmMain::chkEmailCheck, u"EmailCheck"_s}),
-    CaseName());
+    qv::test::RowName());
 
 TEST_F(InputOutput, ChosenEntryOfTheOptionsBoxIsTakenAtOnce) {
     load();

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "support/case_name.h"
+#include "support/param_name.h"
 #include "support/window_fixture.h"
 #include "ui/check_value.h"
 #include "ui/controls.h"
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PositionCase{"BeyondTheRightEdge", u"150000"_s, u"30"_s, 10000, 2, u"150000"_s,
                                  u"30"_s},
                     PositionCase{"Fractions", u"1507.5"_s, u"7.4"_s, 101, 0, u"1515"_s, u"0"_s}),
-    CaseName());
+    qv::test::RowName());
 
 TEST_F(OpeningClosing, ConvertedNamesGoOnTopOfTheRecentLists) {
     for (int i = 0; i < 5; ++i) {
