@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <map>
 
-#include "support/case_name.h"
+#include "support/param_name.h"
 #include "support/scripted_services.h"
 #include "support/window_fixture.h"
 #include "ui/check_value.h"
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(BannerTest, BannerBox,
                          testing::Values(BoxCase{"Ticked", 1, false, 5780},
                                          BoxCase{"Clear", 0, true, 6215},
                                          BoxCase{"Greyed", 2, true, 6215}),
-                         CaseName());
+                         qv::test::RowName());
 
 struct LinkCase {
     std::string name;
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LinkCase{"Web", &qv::frmMain::lblWeb, u"https://quorvel.example/"_s},
                     LinkCase{"Email", &qv::frmMain::lblEmail,
                              u"mailto:support@quorvel.example?Subject=Quorvel"_s}),
-    CaseName());
+    qv::test::RowName());
 
 using BannerStartup = WindowTest;
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "support/case_name.h"
+#include "support/param_name.h"
 #include "support/window_fixture.h"
 #include "ui/check_value.h"
 #include "ui/controls.h"
@@ -99,7 +99,7 @@ TEST_P(Restore, GivesTheFullWindowBackWhereItWas) {
 INSTANTIATE_TEST_SUITE_P(BarMode, Restore,
                          testing::Values(RestoreCase{"BannerShown", 0, 5280 + 435 + 200},
                                          RestoreCase{"BannerHidden", 1, 5280 + 200}),
-                         CaseName());
+                         qv::test::RowName());
 
 TEST_F(BarMode, LeftDragMovesTheBarUnderTheMouse) {
     clickBar();

@@ -6,7 +6,7 @@
 #include <QTabWidget>
 #include <vector>
 
-#include "support/case_name.h"
+#include "support/param_name.h"
 #include "support/window_fixture.h"
 #include "ui/check_value.h"
 #include "ui/controls.h"
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(PageSample, SampleColours,
                                                     kLightGrey, Qt::black, kLightGrey, kLightGrey},
                                          ColourCase{"Empty", QString(), QString(), kLightGrey,
                                                     Qt::black, kLightGrey, kLightGrey}),
-                         CaseName());
+                         qv::test::RowName());
 
 TEST_F(PageSample, DrawsYellowWordsOnNavy) {
     setColours(u"#000080"_s, u"#FFFF00"_s);
