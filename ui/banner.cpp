@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "app/platform/services.h"
+#include "app/platform/text_codec.h"
 #include "convert/product_info.h"
 #include "convert/version.h"
 #include "ui/check_value.h"
@@ -21,10 +22,6 @@ namespace {
 
 constexpr int kFontsPerYield = 5;
 constexpr int kWindowMarginTwips = 500;  // below the banner, or where it would be
-
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Inserts `item` where the box's list stays sorted, letter case aside.
 void InsertSorted(QComboBox& box, const QString& item) {
@@ -56,12 +53,12 @@ std::uint32_t ClockSeed() {
     return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
 
-QUrl HomePageUrl() { return QUrl(FromView(HomePageAddress)); }
+QUrl HomePageUrl() { return QUrl(FromBytes(HomePageAddress)); }
 
 QUrl SupportMailUrl() {
     QUrl url;
     url.setScheme(u"mailto"_s);
-    url.setPath(FromView(SupportMailAddress));
+    url.setPath(FromBytes(SupportMailAddress));
     url.setQuery(u"Subject=Quorvel"_s);
     return url;
 }

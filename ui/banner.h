@@ -1,5 +1,4 @@
-// The banner line at the bottom of the window, its box on the tab "General", and the links to the
-// project.
+// The banner line, its "Disable banners" box, and the links to the project.
 #pragma once
 
 #include <QColor>

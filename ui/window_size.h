@@ -1,5 +1,4 @@
-// The main window's outer size (frame and title bar included), in twips, as the bar and the banner
-// box set it.
+// The main window's outer size and place, frame and title bar included.
 #pragma once
 
 #include <QPoint>
