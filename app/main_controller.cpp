@@ -123,6 +123,35 @@ void MainController::connectControls() {
 
 void MainController::colourSwatches() { m_colourFields->colourSwatches(); }
 
+namespace {
+
+// Page options that no handler stores as they change. Storing them on every
+// exit would add keys to a store the user never touched; storing none would
+// lose what the user typed. Exit stores each one the user changed.
+constexpr Setting kPageOptionsKeptOnExit[] = {Setting::Footer,  Setting::BGColor,
+                                              Setting::TextColor, Setting::BGImage,
+                                              Setting::CharSet, Setting::BannerDisabled};
+
+QString PageOptionText(const frmMain& w, Setting setting) {
+    switch (setting) {
+        case Setting::Footer: return w.txtFooter->toPlainText();
+        case Setting::BGColor: return w.txtBGColor->text();
+        case Setting::TextColor: return w.txtTextColor->text();
+        case Setting::BGImage: return w.txtBGImage->text();
+        case Setting::CharSet: return w.txtCharSet->text();
+        case Setting::BannerDisabled: return QString::number(CheckValue(*w.chkBanner));
+        default: return {};
+    }
+}
+
+}  // namespace
+
+void MainController::rememberAppliedPageOptions() {
+    m_appliedPageOptions.clear();
+    for (const Setting setting : kPageOptionsKeptOnExit)
+        m_appliedPageOptions.push_back(PageOptionText(m_window, setting));
+}
+
 // ---- Opening and closing ------------------------------------------------
 
 void MainController::Form_Load() {
@@ -179,6 +208,11 @@ void MainController::butExit_Click() {
     WriteText(m_settings, Setting::FontFace, m_window.cmbFonts->currentText());
     WriteText(m_settings, Setting::FontSize, m_window.txtFontSize->text());
     WriteText(m_settings, Setting::FontColor, m_window.txtFontColor->text());
+    for (std::size_t i = 0; i < m_appliedPageOptions.size(); ++i) {
+        const Setting setting = kPageOptionsKeptOnExit[i];
+        const QString text = PageOptionText(m_window, setting);
+        if (text != m_appliedPageOptions[i]) WriteText(m_settings, setting, text);
+    }
     m_settings.flush();
     m_ended = true;
     m_services.endProgram();

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "convert/conversion_host.h"
 
@@ -44,6 +45,10 @@ public:
     // Colours the swatches from their fields (start-up, once the stored
     // texts are in).
     void colourSwatches();
+
+    // Remembers the page options as start-up applied them; Exit stores those
+    // the user has changed since.
+    void rememberAppliedPageOptions();
 
     // Whether the exit path has ended the program.
     bool ended() const { return m_ended; }
@@ -106,6 +111,7 @@ private:
     std::unique_ptr<PageSample> m_pageSample;
     std::unique_ptr<BarMode> m_barMode;
     std::unique_ptr<Banner> m_banner;
+    std::vector<QString> m_appliedPageOptions;  // in the order of kPageOptionsKeptOnExit
     std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 
     bool m_converting = false;     // a run is under way (it lets events run)

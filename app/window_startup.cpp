@@ -94,6 +94,7 @@ void LoadWindow(frmMain& window, MainController& controller, SettingsStore& sett
                                : options.SelectionBox ? &options.Target
                                                       : nullptr;
     if (shown != nullptr) window.cmbSeparator->setEditText(FromBytes(*shown));
+    controller.rememberAppliedPageOptions();
 }
 
 int RunWindow(int argc, char** argv) {

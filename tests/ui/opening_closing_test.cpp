@@ -1,6 +1,7 @@
 // The window's opening steps and its exit path: position, recent files, the exit list, ending.
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -54,6 +55,21 @@ TEST_F(OpeningClosing, ExitStoresTheWindowAsTheUserLeftIt) {
     EXPECT_EQ(stored(u"General/FontSize"_s), u"3"_s);
     EXPECT_EQ(stored(u"General/FontColor"_s), u"#FF0000"_s);
     EXPECT_EQ(stored(u"Files/In0"_s), QString());  // edit texts are not list entries
+}
+
+TEST_F(OpeningClosing, ExitKeepsThePageOptionsTheUserChangedAndOnlyThose) {
+    settings.WriteSetting(u"General"_s, u"CharSet"_s, u"utf-8"_s);
+    load();
+    window.txtBGColor->setText(u"#000080"_s);
+    window.txtFooter->setPlainText(u"<I>Footer</I>"_s);
+    qv::SetCheckValue(*window.chkBanner, 1);
+    controller.butExit_Click();
+    EXPECT_EQ(stored(u"General/BGColor"_s), u"#000080"_s);
+    EXPECT_EQ(stored(u"General/Footer"_s), u"<I>Footer</I>"_s);
+    EXPECT_EQ(stored(u"General/BannerDisabled"_s), u"1"_s);
+    EXPECT_EQ(stored(u"General/CharSet"_s), u"utf-8"_s);  // as it was
+    EXPECT_FALSE(storedKeys().contains(u"General/TextColor"_s));
+    EXPECT_FALSE(storedKeys().contains(u"General/BGImage"_s));
 }
 
 TEST_F(OpeningClosing, ExitRunsOnceAndNothingRunsAfterIt) {
