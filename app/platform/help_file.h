@@ -6,8 +6,10 @@
 namespace qv {
 
 // The help file beside the executable: its folder, its file name without the
-// extension, then ".hlp" (build/Qorvex gives build/Qorvex.hlp). Needs the
-// application object; the file itself need not exist.
+// extension, then ".hlp" (build/Qorvex gives build/Qorvex.hlp). An installed
+// program keeps its data apart from its binaries: when the file is not beside
+// the executable but in the installation's data folder (bin/../share/qorvex),
+// that one. Needs the application object; the file itself need not exist.
 QString HelpFilePath();
 
 }  // namespace qv

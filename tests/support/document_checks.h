@@ -107,11 +107,6 @@ inline std::string BrowserScheme(std::string_view href) {
     return url.substr(0, colon);
 }
 
-inline bool OpensScript(std::string_view href) {
-    const std::string scheme = BrowserScheme(href);
-    return scheme == "javascript" || scheme == "vbscript" || scheme == "data";
-}
-
 inline std::string Where(std::string_view doc, std::size_t at, std::string_view what) {
     const std::size_t from = at < 40 ? 0 : at - 40;
     std::string text(what);
@@ -131,6 +126,12 @@ inline std::string Where(std::string_view doc, std::size_t at, std::string_view 
 }
 
 }  // namespace detail
+
+// True when a browser would open the link `href` as script or data.
+inline bool OpensScript(std::string_view href) {
+    const std::string scheme = detail::BrowserScheme(href);
+    return scheme == "javascript" || scheme == "vbscript" || scheme == "data";
+}
 
 // Answers an empty text when `doc` is sound, else what is wrong and where.
 inline std::string FindUnsoundMarkup(std::string_view doc) {

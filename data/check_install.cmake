@@ -1,0 +1,21 @@
+# Installs the build into a scratch DESTDIR and checks that a desktop finds
+# everything: cmake -DBUILD=... -DSTAGE=... -P check_install.cmake
+file(REMOVE_RECURSE ${STAGE})
+set(ENV{DESTDIR} ${STAGE})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix /usr
+                RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${status}")
+endif()
+foreach(file bin/Qorvex share/qorvex/Qorvex.hlp share/applications/qorvex.desktop
+             share/icons/hicolor/scalable/apps/qorvex.svg)
+  if(NOT EXISTS ${STAGE}/usr/${file})
+    message(FATAL_ERROR "not installed: /usr/${file}")
+  endif()
+endforeach()
+# The entry opens the window: a file argument would convert silently instead.
+file(STRINGS ${STAGE}/usr/share/applications/qorvex.desktop exec REGEX "^Exec=")
+if(NOT exec STREQUAL "Exec=Qorvex")
+  message(FATAL_ERROR "unexpected ${exec}")
+endif()
+file(REMOVE_RECURSE ${STAGE})

@@ -1,0 +1,90 @@
+// The program started without a file where no window can be shown.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Ended {
+    bool normally = false;
+    int status = -1;
+    QByteArray out, err;
+};
+
+// Runs the program without arguments in an environment without any display,
+// then with the variables in `display` set.
+Ended RunWithout(const QTemporaryDir& home,
+                 std::initializer_list<std::pair<const char*, const char*>> display) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    for (const auto& [name, value] : display)
+        environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QORVEX_BINARY), {});
+    Ended ended;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return ended;
+    }
+    ended.normally = process.exitStatus() == QProcess::NormalExit;
+    ended.status = process.exitCode();
+    ended.out = process.readAllStandardOutput();
+    ended.err = process.readAllStandardError();
+    return ended;
+}
+
+void ExpectOneLineWithTheHint(const Ended& ended) {
+    ASSERT_TRUE(ended.normally) << "no crash, no core dump";
+    EXPECT_NE(ended.status, 0);
+    EXPECT_TRUE(ended.out.isEmpty());
+    EXPECT_EQ(ended.err.count('\n'), 1) << ended.err.toStdString();
+    EXPECT_TRUE(ended.err.endsWith('\n'));
+    EXPECT_TRUE(ended.err.contains("Qorvex FILE")) << ended.err.toStdString();
+}
+
+TEST(WindowRoad, WithoutADisplayItSaysSoInOneLine) {
+    const QTemporaryDir home;
+    ExpectOneLineWithTheHint(RunWithout(home, {}));
+}
+
+TEST(WindowRoad, ADisplayThatCannotBeReachedEndsTheSameWay) {
+    const QTemporaryDir home;
+    ExpectOneLineWithTheHint(RunWithout(home, {{"DISPLAY", ":97"}}));
+    ExpectOneLineWithTheHint(RunWithout(
+        home, {{"WAYLAND_DISPLAY", "qorvex-test-none"}, {"QT_QPA_PLATFORM", "wayland"}}));
+}
+
+TEST(WindowRoad, TheSystemEndingTheProgramTakesTheExitPath) {
+    const QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QORVEX_BINARY), {});
+    ASSERT_TRUE(process.waitForStarted());
+    // Start-up stores the options it applies; once they are on disk the
+    // window is up and running its event loop.
+    const QString store = home.filePath(QStringLiteral("config/Qorvex/Qorvex.conf"));
+    for (int waited = 0; waited < 200 && !QFile::exists(store); ++waited)
+        process.waitForFinished(50);
+    ASSERT_TRUE(QFile::exists(store));
+    process.terminate();  // SIGTERM, as a shutdown or logout sends
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    const QSettings stored(store, QSettings::IniFormat);
+    EXPECT_TRUE(stored.contains(QStringLiteral("General/PositionLeft")));
+    EXPECT_TRUE(stored.contains(QStringLiteral("Files/Out4")));
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// Converting from the window: file and clipboard ends, progress, messages, and a run's guard.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "support/window_fixture.h"
+#include "ui/controls.h"
+#include "ui/picture_box.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Conversion : public WindowTest {
+protected:
+    void SetUp() override {
+        controller.setClock([] { return QDateTime(QDate(2026, 3, 3), QTime(15, 7)); });
+        load();
+    }
+
+    void writeFile(const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QByteArray readFile(const QString& name) const {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void chooseFiles(const QString& input, const QString& output) {
+        window.optInput[1]->click();
+        window.optOutput[1]->click();
+        window.cmbInFile->setEditText(input.isEmpty() ? QString() : path(input));
+        window.cmbOutFile->setEditText(output.isEmpty() ? QString() : path(output));
+    }
+
+    // The files beside the input, the settings file apart.
+    QStringList filesInDir() const {
+        QStringList names = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+        names.removeAll(u"Qorvex.conf"_s);
+        return names;
+    }
+};
+
+TEST_F(Conversion, FileToFileShowsWhereTheDocumentWent) {
+    writeFile(u"notes.txt"_s, "Hello at www.example.com\r\n\r\nBye\r\n");
+    chooseFiles(u"notes.txt"_s, u"notes.html"_s);
+    QTest::mouseClick(window.butConvert, Qt::LeftButton);
+
+    const QByteArray html = readFile(u"notes.html"_s);
+    EXPECT_TRUE(html.contains("Hello at <A HREF=\"http://www.example.com\">"));
+    EXPECT_TRUE(html.endsWith("\r\n"));
+    EXPECT_FALSE(QByteArray(html).replace("\r\n", "").contains('\n'));  // every line ends CR LF
+    EXPECT_EQ(window.picProgress->lines(),
+              (QStringList{u" Finished Conversion. HTML document written to file"_s,
+                           u" "_s + path(u"notes.html"_s)}));
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_TRUE(services.asked.empty());
+    EXPECT_EQ(services.clipboardReads, 0);
+    EXPECT_EQ(filesInDir(), (QStringList{u"notes.html"_s, u"notes.txt"_s}));
+    EXPECT_EQ(window.cmbInFile->itemText(0), path(u"notes.txt"_s));
+    EXPECT_EQ(window.cmbOutFile->itemText(0), path(u"notes.html"_s));
+}
+
+TEST_F(Conversion, ClipboardToClipboardGivesTheSameDocumentAsAFile) {
+    writeFile(u"same.txt"_s, "caf\xC3\xA9 & tea\r\n");
+    chooseFiles(u"same.txt"_s, u"same.html"_s);
+    window.butConvert->click();
+
+    services.clipboard = u"caf\u00E9 & tea"_s;  // clipboard text gains a final line end
+    window.optInput[0]->click();
+    window.optOutput[0]->click();
+    EXPECT_EQ(services.clipboardReads, 0);  // read when Convert is pressed, never ahead
+    window.butConvert->click();
+
+    EXPECT_EQ(services.clipboardReads, 1);
+    EXPECT_EQ(services.clipboard.toUtf8(), readFile(u"same.html"_s));
+    EXPECT_TRUE(services.clipboard.contains(u"caf\u00E9 &amp; tea"_s));
+    EXPECT_EQ(window.picProgress->lines(),
+              (QStringList{u" Finished Conversion."_s, u" HTML document now in clipboard."_s}));
+    EXPECT_EQ(services.beeps, 2);
+}
+
+TEST_F(Conversion, MissingInputIsReportedInAMessageBoxAndNothingElseHappens) {
+    chooseFiles(u"absent.txt"_s, QString());
+    window.picProgress->print(u"before"_s);
+    window.butConvert->click();
+    ASSERT_EQ(services.asked.size(), 1u);
+    EXPECT_EQ(services.asked[0].text, u"Input File "_s + path(u"absent.txt"_s) + u" not found"_s);
+    EXPECT_EQ(services.asked[0].title, u"Error"_s);
+    EXPECT_EQ(services.asked[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(services.asked[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(services.beeps, 0);
+    EXPECT_EQ(window.picProgress->lines(), QStringList{u"before"_s});
+    EXPECT_TRUE(filesInDir().isEmpty());
+}
+
+// Enough lines that the run lets events run several times.
+QByteArray LongText() {
+    QByteArray text;
+    for (int i = 0; i < 2000; ++i) text += "A line of some forty bytes of plain text\r\n";
+    return text;
+}
+
+TEST_F(Conversion, ConvertPressedDuringARunIsRefused) {
+    writeFile(u"long.txt"_s, LongText());
+    chooseFiles(u"long.txt"_s, u"long.html"_s);
+    services.duringEvents = [this] { window.butConvert->click(); };
+    window.butConvert->click();
+    EXPECT_GT(services.eventRuns, 1);
+    EXPECT_EQ(services.beeps, 1);  // one run finished, none started inside it
+    EXPECT_TRUE(services.asked.empty());
+    EXPECT_TRUE(readFile(u"long.html"_s).contains("A line of some forty bytes"));
+}
+
+TEST_F(Conversion, ExitDuringARunStopsItThenEnds) {
+    writeFile(u"long.txt"_s, LongText());
+    writeFile(u"long.html"_s, "the previous document");
+    chooseFiles(u"long.txt"_s, u"long.html"_s);
+    services.duringEvents = [this] { window.butExit->click(); };
+    window.butConvert->click();
+    EXPECT_EQ(services.eventRuns, 1);  // the run stopped at its first yield
+    EXPECT_EQ(services.ends, 1);
+    EXPECT_EQ(services.beeps, 0);
+    EXPECT_EQ(readFile(u"long.html"_s), QByteArray("the previous document"));
+    EXPECT_EQ(filesInDir(), (QStringList{u"long.html"_s, u"long.txt"_s}));
+    EXPECT_EQ(stored(u"Files/In0"_s), path(u"long.txt"_s));  // the exit path ran after the run
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "ui/bar_mode.h"
+
+#include <QPushButton>
+#include <QWindow>
+#include <cmath>
+
+#include "convert/version.h"
+#include "ui/controls.h"
+#include "ui/frm_main.h"
+#include "ui/layout_table.h"
+#include "ui/window_size.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qv {
+namespace {
+
+constexpr int kBarMarginTwips = 200;         // right of Exit, below Convert
+constexpr int kFullWidthMarginTwips = 300;   // right of Help
+constexpr int kFullHeightMarginTwips = 200;  // below the banner
+constexpr int kLeftButton = 1;
+
+int LeftTwips(const QWidget& control) { return PixelsToTwips(control.x()); }
+int TopTwips(const QWidget& control) { return PixelsToTwips(control.y()); }
+int RightTwips(const QWidget& control) { return PixelsToTwips(control.x() + control.width()); }
+int BottomTwips(const QWidget& control) { return PixelsToTwips(control.y() + control.height()); }
+
+}  // namespace
+
+QString WindowCaption() {
+    return u"%1 v%2.%3.%4"_s.arg(QString::fromUtf8(kProductName))
+        .arg(kVersionMajor)
+        .arg(kVersionMinor)
+        .arg(kVersionRevision);
+}
+
+BarMode::BarMode(frmMain& window, QObject* parent) : QObject(parent), m_window(window) {
+    connect(window.lblAppSize, &ClickLabel::clicked, this, &BarMode::lblAppSize_Click);
+    connect(window.lblMove, &ClickLabel::mousePressed, this,
+            [this](Qt::MouseButton button, QPoint pos) {
+                lblMove_MouseDown(ButtonNumber(button), 0, PixelsToTwips(pos.x()),
+                                  PixelsToTwips(pos.y()));
+            });
+    connect(window.lblMove, &ClickLabel::mouseMoved, this,
+            [this](Qt::MouseButtons buttons, QPoint pos) {
+                lblMove_MouseMove(ButtonNumber(buttons), 0, PixelsToTwips(pos.x()),
+                                  PixelsToTwips(pos.y()));
+            });
+}
+
+bool BarMode::inBar() const { return m_window.lblAppSize->text().contains(u"Restore"_s); }
+
+int BarMode::ButtonNumber(Qt::MouseButtons buttons) {
+    return (buttons.testFlag(Qt::LeftButton) ? 1 : 0) |
+           (buttons.testFlag(Qt::RightButton) ? 2 : 0) |
+           (buttons.testFlag(Qt::MiddleButton) ? 4 : 0);
+}
+
+void BarMode::lblAppSize_Click() {
+    if (inBar())
+        restore();
+    else
+        fold();
+}
+
+void BarMode::fold() {
+    const QPoint edges = OuterGeometry(m_window).topLeft();
+    m_window.lblAppSize->setText(u"Restore"_s);
+    m_window.setWindowTitle(QString());
+    setBarHints(true);
+    SetOuterSize(m_window,
+                 {RightTwips(*m_window.butExit) + kBarMarginTwips,
+                  BottomTwips(*m_window.butConvert) + kBarMarginTwips},
+                 edges);
+    m_window.lblMove->show();
+}
+
+void BarMode::restore() {
+    const QPoint edges = OuterGeometry(m_window).topLeft();
+    m_window.lblAppSize->setText(u"Bar"_s);
+    setBarHints(false);
+    SetOuterSize(m_window,
+                 {RightTwips(*m_window.butHelp) + kFullWidthMarginTwips,
+                  BottomTwips(*m_window.lblBanner) + kFullHeightMarginTwips},
+                 edges);
+    m_window.setWindowTitle(WindowCaption());
+    m_window.lblMove->hide();
+}
+
+void BarMode::setBarHints(bool on) {
+    Qt::WindowFlags flags = m_window.windowFlags();
+    flags.setFlag(Qt::FramelessWindowHint, on);
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    // A window that exists is changed in place: setting a widget's flags
+    // would destroy its native window and show a new one, which flickers and
+    // lets the desktop place it anew. The widget's own copy of the flags is
+    // kept in step.
+    if (QWindow* native = m_window.windowHandle()) {
+        m_window.overrideWindowFlags(flags);
+        native->setFlags(flags);
+        return;
+    }
+    m_window.setWindowFlags(flags);
+}
+
+void BarMode::lblMove_MouseDown(int Button, int /*Shift*/, double /*X*/, double /*Y*/) {
+    if (Button == kLeftButton) m_window.setCursor(Qt::SizeAllCursor);
+}
+
+void BarMode::lblMove_MouseMove(int Button, int /*Shift*/, double X, double Y) {
+    if ((Button & kLeftButton) == 0 || !inBar()) {
+        m_window.unsetCursor();
+        return;
+    }
+    // Places the bar so that the mouse stays over the part of the grip that
+    // shows at its lower right corner: the bar follows the mouse.
+    const QWidget& grip = *m_window.lblMove;
+    const QRect outer = OuterGeometry(m_window);
+    const double left = LeftTwips(grip) + PixelsToTwips(outer.x()) + X -
+                        (PixelsToTwips(outer.width()) - PixelsToTwips(grip.width()) * 0.5);
+    const double top = TopTwips(grip) + PixelsToTwips(outer.y()) + Y -
+                       (PixelsToTwips(outer.height()) - PixelsToTwips(grip.height()) * 0.5);
+    MoveOuter(m_window, {static_cast<int>(std::lround(left / kTwipsPerPixel)),
+                         static_cast<int>(std::lround(top / kTwipsPerPixel))});
+    m_window.setCursor(Qt::SizeAllCursor);
+}
+
+}  // namespace qv

@@ -1,0 +1,73 @@
+// Small control classes that give Qt's widgets the events the window's handlers answer.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace qv {
+
+// A label that reports clicks and the mouse: the window's clickable labels
+// (bar switch, drag grip, banner, links).
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget* parent = nullptr);
+
+signals:
+    // A left-button press and release inside the label.
+    void clicked();
+    // Any button pressed; `pos` is in the label's own pixels.
+    void mousePressed(Qt::MouseButton button, QPoint pos);
+    // The mouse moved over the label (with mouse tracking on, also with no
+    // button held); `buttons` are the buttons held down.
+    void mouseMoved(Qt::MouseButtons buttons, QPoint pos);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+// A line edit that reports gaining and losing the focus to another control of
+// the window. Focus that leaves for a popup menu or another application does
+// not count: the user has not left the field.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+signals:
+    void gotFocus();
+    void lostFocus();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// A combo box with the same focus signals. Editable boxes never add what the
+// user types to their list and never complete it: their lists are the
+// program's (recent files, fixed choices), and a completion would change the
+// text the user meant.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+
+    // Makes the box editable, with no insertion and no completion.
+    void makeEditable();
+
+signals:
+    void gotFocus();
+    void lostFocus();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+}  // namespace qv

@@ -1,0 +1,332 @@
+#include "ui/frm_main.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "convert/product_info.h"
+#include "ui/artwork.h"
+#include "ui/check_value.h"
+#include "ui/controls.h"
+#include "ui/layout_table.h"
+#include "ui/picture_box.h"
+#include "ui/window_font.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qv {
+namespace {
+
+constexpr QColor kLightGreen{192, 255, 192};
+constexpr QColor kBannerYellow{255, 255, 0};
+constexpr QColor kDarkBlue{0, 0, 192};
+constexpr QColor kDarkRed{192, 0, 0};
+constexpr QColor kLinkBlue{0, 0, 255};
+constexpr QColor kLightCyan{192, 255, 255};
+
+constexpr int kTimerIntervalMs = 5000;
+
+// Puts `widget` where the layout table says, shifted by `offset` (the
+// container's own position inside the box the table measures from).
+void Place(QWidget* widget, QPoint offset = {}) {
+    const std::optional<ControlPlace> place = FindPlace(widget->objectName().toStdString());
+    if (!place) return;
+    const QRect pixels = PlaceInPixels(*place).translated(-offset);
+    if (place->width == 0) {  // a label that sizes itself to its caption
+        widget->setProperty("sizesItself", true);
+        widget->move(pixels.topLeft());
+        widget->adjustSize();
+    } else {
+        widget->setGeometry(pixels);
+    }
+}
+
+template <class Widget, class... Args>
+Widget* Make(QWidget* parent, const char* name, Args&&... args) {
+    auto* widget = new Widget(std::forward<Args>(args)..., parent);
+    widget->setObjectName(QLatin1StringView(name));
+    Place(widget);
+    return widget;
+}
+
+// A page of the tab control. The table measures a page's controls from the
+// tab control's top left, its row of tabs included, and only the tab control
+// knows where the page starts below that row: the controls are placed again
+// whenever the page is laid out.
+class TabPage : public QWidget {
+public:
+    TabPage(QTabWidget* tabs, const QString& caption) : m_tabs(tabs) {
+        tabs->addTab(this, caption);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        const QPoint offset = mapTo(m_tabs, QPoint());
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            Place(child, offset);
+    }
+
+private:
+    QTabWidget* m_tabs;
+};
+
+void SetColours(QWidget* widget, const QColor& background, const QColor& text) {
+    QPalette palette = widget->palette();
+    if (background.isValid()) {
+        palette.setColor(QPalette::Window, background);
+        widget->setAutoFillBackground(true);
+    }
+    if (text.isValid()) palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+}
+
+// Only the weight is set, so the widget still follows the window's family and
+// size; set explicitly, so that a child of a bold frame stays plain.
+void MakeBold(QWidget* widget, bool bold = true) {
+    QFont font;
+    font.setBold(bold);
+    widget->setFont(font);
+}
+
+// A frame with a bold title whose controls keep the window's plain font.
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& title) {
+    auto* frame = Make<QGroupBox>(parent, name, title);
+    if (!title.isEmpty()) MakeBold(frame);
+    return frame;
+}
+
+// Gives the controls of a titled frame the window's plain font again, except
+// those marked bold themselves.
+void KeepPlain(QGroupBox* frame) {
+    for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        MakeBold(child, child->property("bold").toBool());
+}
+
+ClickLabel* MakeLink(QWidget* parent, const char* name, const QString& text) {
+    auto* link = new ClickLabel(parent);
+    link->setObjectName(QLatin1StringView(name));
+    link->setText(text);
+    QFont font;
+    font.setUnderline(true);
+    link->setFont(font);
+    SetColours(link, {}, kLinkBlue);
+    link->setCursor(Qt::PointingHandCursor);
+    Place(link);
+    return link;
+}
+
+QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& caption) {
+    return Make<QRadioButton>(parent, name, caption);
+}
+
+}  // namespace
+
+frmMain::frmMain(QWidget* parent) : QWidget(parent) {
+    setObjectName(u"frmMain"_s);
+    // A fixed window that can only be left through Exit: a title, but no
+    // minimise, maximise or close button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    setWindowIcon(QIcon(ProgramIcon(64)));
+    // A click on the window's background takes the focus, so that leaving a
+    // field by clicking anywhere else counts as leaving it.
+    setFocusPolicy(Qt::ClickFocus);
+
+    buildTopStrip();
+    buildBottom();
+    buildInputOutputTab(new TabPage(SSTab1, u"Input/Output"_s));
+    buildWebPageTab(new TabPage(SSTab1, u"Web Page properties"_s));
+    buildGeneralTab(new TabPage(SSTab1, u"General"_s));
+    buildAboutTab(new TabPage(SSTab1, u"About"_s));
+    SSTab1->setCurrentIndex(TabInputOutput);
+    FitFontToCaptions(*this);
+
+    // F1 asks for help wherever the focus is, as the Help button does.
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, butHelp, &QPushButton::click);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::drawPageSample() {
+    picPage->cls();
+    picPage->print(u"Sample\r\nText\r\n"_s);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    emit closeRequested();
+}
+
+void frmMain::buildTopStrip() {
+    picSmall = Make<PictureBox>(this, "picSmall");
+    picSmall->setPicture(ProgramIcon(32));
+    lblFormat = Make<QLabel>(this, "lblFormat", u"Output Format"_s);
+    cmbFormat = Make<ComboBox>(this, "cmbFormat");
+    lblSeparator = Make<QLabel>(this, "lblSeparator");
+    cmbSeparator = Make<ComboBox>(this, "cmbSeparator");
+    cmbSeparator->makeEditable();
+    butExit = Make<QPushButton>(this, "butExit", u"Exit"_s);
+    butConvert = Make<QPushButton>(this, "butConvert", u"Convert"_s);
+    butHelp = Make<QPushButton>(this, "butHelp", u"Help"_s);
+
+    lblAppSize = Make<ClickLabel>(this, "lblAppSize");
+    lblAppSize->setText(u"Bar"_s);
+    lblAppSize->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblAppSize->setAlignment(Qt::AlignCenter);
+    lblAppSize->setCursor(Qt::PointingHandCursor);
+    SetColours(lblAppSize, kLightGreen, {});
+
+    chkCentre = Make<CheckBox>(this, "chkCentre", u"Center"_s);
+    chkButton = Make<CheckBox>(this, "chkButton", u"Go Button"_s);
+
+    lblMove = Make<ClickLabel>(this, "lblMove");
+    lblMove->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblMove->setMouseTracking(true);  // moves without a button held reset the pointer
+    lblMove->hide();
+}
+
+void frmMain::buildBottom() {
+    SSTab1 = Make<QTabWidget>(this, "SSTab1");
+
+    picProgress = Make<PictureBox>(this, "picProgress");
+    picProgress->setBackColor(kLightGreen);
+    picProgress->setForeColor(Qt::black);
+
+    lblBanner = Make<ClickLabel>(this, "lblBanner");
+    lblBanner->setText(u"Quorvel turns plain text into web pages"_s);
+    lblBanner->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblBanner->setAlignment(Qt::AlignCenter);
+    lblBanner->setCursor(Qt::PointingHandCursor);
+    QFont bannerFont(u"Arial"_s);
+    bannerFont.setPointSizeF(14.25);
+    lblBanner->setFont(bannerFont);
+    SetColours(lblBanner, kBannerYellow, kDarkBlue);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(u"Timer1"_s);
+    Timer1->setInterval(kTimerIntervalMs);
+    Timer1->start();
+}
+
+void frmMain::buildInputOutputTab(QWidget* page) {
+    FrameInput = MakeFrame(page, "FrameInput", u"Input"_s);
+    optInput[0] = MakeOption(FrameInput, "optInput_0", u"Clipboard"_s);
+    optInput[1] = MakeOption(FrameInput, "optInput_1", u"File"_s);
+    optInput[1]->setChecked(true);
+    cmbInFile = Make<ComboBox>(FrameInput, "cmbInFile");
+    cmbInFile->makeEditable();
+    butInBrowse = Make<QPushButton>(FrameInput, "butInBrowse", u"..."_s);
+    butInBrowse->setProperty("bold", true);
+    KeepPlain(FrameInput);
+
+    FrameOutput = MakeFrame(page, "FrameOutput", u"Output"_s);
+    optOutput[0] = MakeOption(FrameOutput, "optOutput_0", u"Clipboard"_s);
+    optOutput[1] = MakeOption(FrameOutput, "optOutput_1", u"File"_s);
+    optOutput[1]->setChecked(true);
+    cmbOutFile = Make<ComboBox>(FrameOutput, "cmbOutFile");
+    cmbOutFile->makeEditable();
+    butOutBrowse = Make<QPushButton>(FrameOutput, "butOutBrowse", u"..."_s);
+    butOutBrowse->setProperty("bold", true);
+    KeepPlain(FrameOutput);
+}
+
+void frmMain::buildWebPageTab(QWidget* page) {
+    FrameWebPage = MakeFrame(page, "FrameWebPage", QString());
+    // The box sits on the frame's top edge and must stay above it.
+    chkWebPage = Make<CheckBox>(page, "chkWebPage", u"Free standing Web page"_s);
+    SetCheckValue(*chkWebPage, 1);
+
+    butBGColor = Make<QPushButton>(FrameWebPage, "butBGColor", u"BG Color"_s);
+    PicBGColor = Make<PictureBox>(FrameWebPage, "PicBGColor");
+    txtBGColor = Make<TextBox>(FrameWebPage, "txtBGColor");
+    txtBGColor->setText(u"white"_s);
+    picPage = Make<PictureBox>(FrameWebPage, "picPage");
+    lblCharSet = Make<QLabel>(FrameWebPage, "lblCharSet", u"CharSet"_s);
+    lblCharSet->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtCharSet = Make<TextBox>(FrameWebPage, "txtCharSet");
+    lblBGImage = Make<QLabel>(FrameWebPage, "lblBGImage", u"Background Image"_s);
+    txtBGImage = Make<TextBox>(FrameWebPage, "txtBGImage");
+    butText = Make<QPushButton>(FrameWebPage, "butText", u"Text Color"_s);
+    PicTextColor = Make<PictureBox>(FrameWebPage, "PicTextColor");
+    txtTextColor = Make<TextBox>(FrameWebPage, "txtTextColor");
+    txtTextColor->setText(u"black"_s);
+    lblHeader = Make<QLabel>(FrameWebPage, "lblHeader", u"Title"_s);
+    lblHeader->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtHeader = Make<TextBox>(FrameWebPage, "txtHeader");
+    txtHeader->setText(u"Converted by Quorvel"_s);
+    {
+        QPalette palette = txtHeader->palette();
+        palette.setColor(QPalette::Base, kLightCyan);
+        txtHeader->setPalette(palette);
+    }
+    lblFooter = Make<QLabel>(FrameWebPage, "lblFooter", u"Footer"_s);
+    txtFooter = Make<QPlainTextEdit>(FrameWebPage, "txtFooter");
+    txtFooter->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtFooter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtFooter->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The field holds the line and its line end: the caret starts a new line.
+    txtFooter->setPlainText(u"Enter your footer here icluding any html tags.\n"_s);
+}
+
+void frmMain::buildGeneralTab(QWidget* page) {
+    FrameDomains = MakeFrame(page, "FrameDomains", QString());
+    chkWWW = Make<CheckBox>(FrameDomains, "chkWWW", u"www.domain = http://www.domain"_s);
+    chkFTP = Make<CheckBox>(FrameDomains, "chkFTP", u"ftp.domain = ftp://ftp.domain"_s);
+    SetCheckValue(*chkFTP, 1);
+    chkPunctuation =
+        Make<CheckBox>(FrameDomains, "chkPunctuation", u"Remove trailing punctuation"_s);
+    SetCheckValue(*chkPunctuation, 1);
+    chkEmailCheck =
+        Make<CheckBox>(FrameDomains, "chkEmailCheck", u"Enable email address recognition"_s);
+    SetCheckValue(*chkEmailCheck, 1);
+
+    FrameFont = MakeFrame(page, "FrameFont", u"Font"_s);
+    cmbFonts = Make<ComboBox>(FrameFont, "cmbFonts");
+    cmbFonts->makeEditable();
+    lblFontSize = Make<QLabel>(FrameFont, "lblFontSize", u"Size"_s);
+    txtFontSize = Make<TextBox>(FrameFont, "txtFontSize");
+    butFontColor = Make<QPushButton>(FrameFont, "butFontColor", u"Color"_s);
+    picFontColor = Make<PictureBox>(FrameFont, "picFontColor");
+    txtFontColor = Make<TextBox>(FrameFont, "txtFontColor");
+    txtFontColor->setText(u"black"_s);
+    KeepPlain(FrameFont);
+
+    chkBanner = Make<CheckBox>(page, "chkBanner", u"Disable banners"_s);
+}
+
+void frmMain::buildAboutTab(QWidget* page) {
+    FrameLogo = MakeFrame(page, "FrameLogo", QString());
+    Shape1 = Make<QFrame>(FrameLogo, "Shape1");
+    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Shape1->setLineWidth(2);
+    SetColours(Shape1, {}, kDarkRed);
+    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    picLogo = Make<PictureBox>(FrameLogo, "picLogo");
+    picLogo->setPicture(ProgramLogo(picLogo->size()));
+    lblProgName = Make<QLabel>(FrameLogo, "lblProgName");
+    MakeBold(lblProgName);
+    SetColours(lblProgName, {}, kDarkRed);
+    lblCopyright = Make<QLabel>(FrameLogo, "lblCopyright");
+    QFont narrow(u"Arial Narrow"_s);
+    narrow.setPointSizeF(8.25);
+    lblCopyright->setFont(narrow);
+    lblCopyright->adjustSize();
+
+    QString home = QString::fromUtf8(HomePageAddress.data(), qsizetype(HomePageAddress.size()));
+    if (home.endsWith(u'/')) home.chop(1);
+    lblWeb = MakeLink(FrameLogo, "lblWeb", home);
+    lblEmail = MakeLink(
+        FrameLogo, "lblEmail",
+        QString::fromUtf8(SupportMailAddress.data(), qsizetype(SupportMailAddress.size())));
+    Shape1->lower();  // a decoration behind the tab's content
+}
+
+}  // namespace qv
