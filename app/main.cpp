@@ -1,7 +1,7 @@
 // Entry point: the command-line road or the window road.
 #include "app/command_line.h"
 #include "app/platform/settings_store.h"
-#include "app/window_startup.h"
+#include "app/window_loader.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     if (qv::IsProgramFlag(commandLine)) return qv::PrintUsageOrVersion(commandLine);
 
     const std::string fileName = qv::CommandLineFileName(commandLine);
-    if (fileName.empty()) return qv::RunWindow(argc, argv);
+    if (fileName.empty()) return qv::RunWindowModule(argc, argv);
 
     // A conversion needs no display: no QApplication, no widget.
     QCoreApplication app(argc, argv);

@@ -7,7 +7,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix /usr
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
-foreach(file bin/Qorvex share/qorvex/Qorvex.hlp share/applications/qorvex.desktop
+foreach(file bin/Qorvex lib/qorvex/Qorvex-window.so share/qorvex/Qorvex.hlp share/applications/qorvex.desktop
              share/icons/hicolor/scalable/apps/qorvex.svg)
   if(NOT EXISTS ${STAGE}/usr/${file})
     message(FATAL_ERROR "not installed: /usr/${file}")
