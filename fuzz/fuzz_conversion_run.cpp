@@ -126,6 +126,7 @@ public:
     }
     std::string longDateText() override { return "Tuesday, 22 December 2026"; }
     std::string mediumTimeText() override { return "2:04 AM"; }
+    std::string nameSuffix() override { return "F1"; }
 };
 
 std::string ReadFile(const fs::path& path) {
@@ -248,6 +249,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail("the run failed on a sound file system");
     }
     if (outcome == qv::RunOutcome::Cancelled && host.cancelAtYield == 0) Fail("cancelled without being asked");
+
+    // The window and the command line read a file in different ways (a first
+    // pass, or one pass on a guess) and must still write the same document.
+    const bool comparable = outcome == qv::RunOutcome::Delivered && toFile && !readsClipboard &&
+                            !host.changeAtYield && outputPath != inputPath;
+    if (comparable) {
+        FuzzHost other = host;
+        other.input = other.output = qv::Source::File;
+        other.cancelAtYield = 0;
+        other.delivered = false;
+        const fs::path otherPath = folders.work / "other.html";
+        if (qv::ConvertText(other, options, inputPath.string(), otherPath.string(), commandLine == 0 ? 1 : 0) !=
+            qv::RunOutcome::Delivered)
+            Fail("the other road did not deliver");
+        if (ReadFile(otherPath) != ReadFile(delivered)) Fail("the window and the command line wrote different documents");
+        fs::remove(otherPath);
+    }
 
     std::error_code error;
     if (!fs::is_empty(folders.temp, error)) Fail("a temporary file is left in the temp folder");

@@ -56,9 +56,11 @@ testing::AssertionResult SameBytes(std::string_view actual, std::string_view exp
            << "\n  expected: " << testing::PrintToString(std::string(expected.substr(from, 48)));
 }
 
-// Converts `input` from the window (so the progress figure and the yields
-// run too) into a fragment: no page frame, no centring, no font, the link
-// switches on, so the document is the body lines alone.
+// Converts `input` into a fragment (no page frame, no centring, no font, the
+// link switches on, so the document is the body lines alone) from the window,
+// where the progress figure and the yields run too, and again from the
+// command line, where a large input converts on several threads: the two
+// documents must be the same.
 class WholeRun {
 public:
     WholeRun() {
@@ -72,11 +74,15 @@ public:
     std::string convert(std::string_view format, std::string_view input) {
         qv::SetFormatFlags(format, options_);
         const std::string in = folder_ / "in.txt";
-        const std::string out = folder_ / "out.html";
+        const std::string window = folder_ / "window.html";
+        const std::string line = folder_ / "line.html";
         qv::test::WriteBytes(in, input);
-        EXPECT_EQ(qv::ConvertText(host_, options_, in, out, 0), qv::RunOutcome::Delivered);
-        EXPECT_EQ(qv::test::FolderNames(folder_.path()), (std::vector<std::string>{"in.txt", "out.html"}));
-        std::string document = qv::test::ReadBytes(out);
+        EXPECT_EQ(qv::ConvertText(host_, options_, in, window, 0), qv::RunOutcome::Delivered);
+        EXPECT_EQ(qv::ConvertText(host_, options_, in, line, 1), qv::RunOutcome::Delivered);
+        EXPECT_EQ(qv::test::FolderNames(folder_.path()),
+                  (std::vector<std::string>{"in.txt", "line.html", "window.html"}));
+        std::string document = qv::test::ReadBytes(window);
+        EXPECT_TRUE(qv::test::ReadBytes(line) == document) << "the command line wrote another document";
         const std::string unsound = qv::checks::FindUnsoundMarkup(document);
         EXPECT_TRUE(unsound.empty()) << unsound;
         if (input.size() >= 16000) {

@@ -1,0 +1,128 @@
+// Several threads must write the very document one line loop writes: the
+// chunks' body lines in the order of the input, in every format, across very
+// long lines, and when a CR found late starts the document over.
+#include "convert/parallel_body.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "convert/conversion_options.h"
+#include "convert/conversion_run.h"
+#include "convert/document_sink.h"
+#include "convert/input_reader.h"
+#include "convert/line_loop.h"
+#include "support/file_bytes.h"
+#include "support/param_name.h"
+#include "support/recording_host.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kFormats[] = {"Smart format", "Retain original linefeeds", "Retain original format",
+                                         "HTML List",    "HTML Table",                "Links Selection Box",
+                                         "Plain"};
+
+// About 3 MiB of lines that every format treats differently: words,
+// addresses, escapes, empty lines, tabs and separators, quotes, and one line
+// longer than any chunk.
+std::string MixedText(std::string_view lineEnd) {
+    static constexpr std::string_view kLines[] = {
+        "Hello world, see http://example.org/a?b=1&c=2 and www.example.org.",
+        "",
+        "  indented\twith\ttabs & <markup> \"quoted\" \xC2\xA3" "5",
+        "mail (user@example.com), ftp.example.org; e.g.http://x",
+        "a,b,\"c,d\",\"e\"\"f\",,;g",
+        "\"unclosed, quote",
+        "javascript://alert(1) &quot;http://x.example&quot;",
+        "plain text of an ordinary changelog line - version 1.2.3",
+    };
+    std::string text;
+    for (std::size_t i = 0; text.size() < (std::size_t{3} << 20); ++i) {
+        text += kLines[i % std::size(kLines)];
+        text += lineEnd;
+        if (i == 20000) {
+            for (int k = 0; k < 100000; ++k) text += "word www.example.org ";
+            text += lineEnd;
+        }
+    }
+    return text;
+}
+
+struct FormatCase {
+    const char* name;
+    std::string_view format;
+    std::string_view lineEnd;
+    friend void PrintTo(const FormatCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class ParallelBody : public testing::TestWithParam<FormatCase> {
+protected:
+    ParallelBody() {
+        SetFormatFlags(GetParam().format, options);
+        options.ChangeWWW = options.ChangeFTP = options.EmailCheck = true;
+    }
+    test::ScratchFolder folder;
+    ConversionOptions options;
+};
+
+TEST_P(ParallelBody, WritesWhatOneLineLoopWrites) {
+    const std::string text = MixedText(GetParam().lineEnd);
+    const std::string path = folder / "in.txt";
+    test::WriteBytes(path, text);
+
+    InputReader sequential;
+    ASSERT_FALSE(sequential.openFile(path));
+    LineLoop loop(options);
+    loop.setRemovePunctuation(true);
+    std::string expected;
+    std::string_view run;
+    while (sequential.nextLines(run)) loop.appendLines(run, sequential.crEndsLines(), expected, nullptr);
+
+    for (const unsigned workers : {1u, 3u}) {
+        InputReader reader;
+        ASSERT_FALSE(reader.openFile(path));
+        DocumentSink document;  // in memory
+        ASSERT_TRUE(WriteBodyInParallel(options, true, reader, document, workers));
+        EXPECT_TRUE(document.buffer() == expected) << workers << " workers";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ParallelBody,
+    testing::Values(FormatCase{"Smart", kFormats[0], "\n"}, FormatCase{"Linefeeds", kFormats[1], "\r\n"},
+                    FormatCase{"RetainFormat", kFormats[2], "\r"}, FormatCase{"List", kFormats[3], "\n"},
+                    FormatCase{"Table", kFormats[4], "\r\n"}, FormatCase{"SelectionBox", kFormats[5], "\n"},
+                    FormatCase{"Plain", kFormats[6], "\n"}),
+    test::RowName());
+
+// The whole run from the command line (several threads, one pass on the guess
+// of LF line ends) and from the window (one thread, a first pass) give the
+// same document, also when the input's first CR comes only near its end.
+TEST(ParallelRun, CommandLineAndWindowWriteTheSameDocument) {
+    test::ScratchFolder folder;
+    ConversionOptions options;
+    SetFormatFlags("Smart format", options);
+    options.ChangeWWW = options.ChangeFTP = options.EmailCheck = true;
+    options.ProgramName = "Quorvel";
+    test::RecordingHost host;
+    host.webPage = 1;
+    host.punctuation = true;
+    const std::string lateCr = MixedText("\n") + "one CR\r at the end\n";
+    for (const std::string& text : {MixedText("\n"), lateCr}) {
+        test::WriteBytes(folder / "in.txt", text);
+        ASSERT_EQ(ConvertText(host, options, folder / "in.txt", folder / "window.html", 0), RunOutcome::Delivered);
+        ASSERT_EQ(ConvertText(host, options, folder / "in.txt", folder / "line.html", 1), RunOutcome::Delivered);
+        EXPECT_TRUE(test::ReadBytes(folder / "line.html") == test::ReadBytes(folder / "window.html"));
+        EXPECT_EQ(test::FolderNames(folder.path()), (std::vector<std::string>{"in.txt", "line.html", "window.html"}));
+    }
+}
+
+TEST(ParallelRun, SmallInputsStayOnOneThread) {
+    EXPECT_EQ(BodyWorkersFor(1000), 0u);
+    EXPECT_LE(BodyWorkersFor(std::size_t{1} << 30), 4u);
+}
+
+}  // namespace
+}  // namespace qv
