@@ -3,8 +3,11 @@
 // long lines, and when a CR found late starts the document over.
 #include "convert/parallel_body.h"
 
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <string_view>
 
@@ -117,6 +120,34 @@ TEST(ParallelRun, CommandLineAndWindowWriteTheSameDocument) {
         EXPECT_TRUE(test::ReadBytes(folder / "line.html") == test::ReadBytes(folder / "window.html"));
         EXPECT_EQ(test::FolderNames(folder.path()), (std::vector<std::string>{"in.txt", "line.html", "window.html"}));
     }
+}
+
+// A file size limit stands in for a full disk, in this test's own process:
+// the threaded run fails with the system's reason and keeps the old output.
+TEST(ParallelRun, AFullDiskFailsTheRunAndKeepsTheOldOutput) {
+    test::ScratchFolder folder;
+    ConversionOptions options;
+    SetFormatFlags("Smart format", options);
+    test::RecordingHost host;
+    const std::string in = folder / "in.txt";
+    const std::string out = folder / "out.html";
+    test::WriteBytes(in, MixedText("\n"));
+    test::WriteBytes(out, "kept");
+
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit low{std::size_t{1} << 20, old.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &low), 0);
+    const RunOutcome outcome = ConvertText(host, options, in, out, 1);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(outcome, RunOutcome::Failed);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Output File " + out + " could not be written: File too large");
+    EXPECT_EQ(test::ReadBytes(out), "kept");
+    EXPECT_EQ(test::FolderNames(folder.path()), (std::vector<std::string>{"in.txt", "out.html"}));
 }
 
 TEST(ParallelRun, SmallInputsStayOnOneThread) {
