@@ -44,11 +44,10 @@ std::optional<FileError> InputReader::openFile(const std::string& path, bool fir
     path_ = path;
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) return failure(errno);
-    // A small file gets a small buffer: every page of it costs a fault.
     struct stat status {};
     if (::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
         fileSize_ = static_cast<std::uint64_t>(status.st_size);
-    reserve(fileSize_ < kBlockSize ? std::max<std::size_t>(static_cast<std::size_t>(fileSize_) + 1, 4096) : kBlockSize);
+    reserve(kBlockSize);
     if (firstPass) return prescanFile();
     guessingLf_ = true;
     return std::nullopt;
@@ -85,7 +84,7 @@ std::optional<FileError> InputReader::prescanFile() {
 
 std::optional<FileError> InputReader::rewind() {
     if (::lseek(fd_, 0, SEEK_SET) != 0) return failure(errno);
-    begin_ = end_ = 0;
+    begin_ = end_ = searchedTo_ = 0;
     atEnd_ = false;
     pending_ = {};
     position_ = 0;
@@ -116,6 +115,7 @@ void InputReader::reserve(std::size_t size) {
     auto bigger = std::make_unique_for_overwrite<char[]>(size);
     if (end_ > begin_) std::memcpy(bigger.get(), buffer_.get() + begin_, end_ - begin_);
     end_ -= begin_;
+    searchedTo_ = searchedTo_ > begin_ ? searchedTo_ - begin_ : 0;
     begin_ = 0;
     buffer_ = std::move(bigger);
     capacity_ = size;
@@ -124,22 +124,26 @@ void InputReader::reserve(std::size_t size) {
 // Where the whole lines among the unread bytes end, while more input may
 // follow: just past the last line end, or begin_ when there is none yet. A CR
 // that is the last byte read may be the first half of a CR LF, so it does not
-// count yet.
-std::size_t InputReader::wholeLinesEnd() const {
-    const std::string_view unread(buffer_.get() + begin_, end_ - begin_);
+// count yet. Only the bytes read since the last look are searched (and the
+// last byte before them, which may be such a CR), so a long line costs one
+// look at each byte.
+std::size_t InputReader::wholeLinesEnd() {
+    const std::size_t from = std::max(begin_, searchedTo_ > 0 ? searchedTo_ - 1 : 0);
+    const std::string_view fresh(buffer_.get() + from, end_ - from);
+    searchedTo_ = end_;
     if (!crEndsLines_) {
-        const std::size_t lf = unread.rfind('\n');
-        return lf == std::string_view::npos ? begin_ : begin_ + lf + 1;
+        const std::size_t lf = fresh.rfind('\n');
+        return lf == std::string_view::npos ? begin_ : from + lf + 1;
     }
-    std::size_t cr = unread.rfind('\r');
+    std::size_t cr = fresh.rfind('\r');
     if (cr == std::string_view::npos) return begin_;
-    if (cr + 1 == unread.size()) {
+    if (cr + 1 == fresh.size()) {
         if (cr == 0) return begin_;
-        cr = unread.rfind('\r', cr - 1);
+        cr = fresh.rfind('\r', cr - 1);
         if (cr == std::string_view::npos) return begin_;
     }
-    const std::size_t end = cr + 1 < unread.size() && unread[cr + 1] == '\n' ? cr + 2 : cr + 1;
-    return begin_ + end;
+    const std::size_t end = cr + 1 < fresh.size() && fresh[cr + 1] == '\n' ? cr + 2 : cr + 1;
+    return from + end;
 }
 
 // Reads on after the unread bytes, first moving them to the front, and makes
@@ -153,6 +157,7 @@ void InputReader::refill() {
     if (begin_ > 0) {
         std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
         end_ -= begin_;
+        searchedTo_ = searchedTo_ > begin_ ? searchedTo_ - begin_ : 0;
         begin_ = 0;
     }
     if (capacity_ - end_ < kBlockSize / 2) reserve(std::max(2 * capacity_, kBlockSize));

@@ -97,7 +97,7 @@ public:
 private:
     void takeText(std::string text);
     void reserve(std::size_t size);
-    std::size_t wholeLinesEnd() const;
+    std::size_t wholeLinesEnd();
     void refill();
     std::optional<FileError> prescanFile();
     std::optional<FileError> failure(int errorNumber);
@@ -107,6 +107,7 @@ private:
     std::unique_ptr<char[]> buffer_;   // the bytes read and not yet handed out, and room for more
     std::size_t capacity_ = 0;
     std::size_t begin_ = 0, end_ = 0;  // the bytes of buffer_ not yet handed out
+    std::size_t searchedTo_ = 0;       // the unread bytes before it hold no line end (but its last)
     bool atEnd_ = false;               // everything has been read
     std::string_view pending_;         // lines of the last run that next() has not handed out
     bool crEndsLines_ = false;
