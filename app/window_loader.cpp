@@ -17,7 +17,8 @@ constexpr int kFailedStatus = 2;
 // folder in an installation.
 std::string WindowModulePath() {
     std::error_code error;
-    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    const std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
     const std::filesystem::path beside = folder / QORVEX_WINDOW_MODULE;
     if (std::filesystem::exists(beside, error)) return beside.string();
     return (folder / QORVEX_MODULE_FROM_BIN / QORVEX_WINDOW_MODULE).lexically_normal().string();
@@ -34,7 +35,8 @@ int RunWindowModule(int argc, char** argv) {
         return kFailedStatus;
     }
     decltype(&QorvexRunWindow) run = nullptr;
-    std::memcpy(&run, &entry, sizeof run);  // POSIX: a symbol's address converts to a function pointer
+    std::memcpy(&run, &entry,
+                sizeof run);  // POSIX: a symbol's address converts to a function pointer
     return run(argc, argv);
 }
 

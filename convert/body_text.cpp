@@ -41,7 +41,9 @@ bool StartsLikeHost(std::string_view piece) {
 
 // The end of the piece that starts at `start`.
 std::size_t PieceEnd(std::string_view text, std::size_t start) {
-    while (start < text.size() && !(kPieceByte[static_cast<unsigned char>(text[start])] & kPieceBreak)) ++start;
+    while (start < text.size() &&
+           !(kPieceByte[static_cast<unsigned char>(text[start])] & kPieceBreak))
+        ++start;
     return start;
 }
 
@@ -62,13 +64,17 @@ struct PieceMarks {
                 std::memcpy(&block, text.data() + from, sizeof block);
                 return block;
             };
-            const auto is = [](__m128i block, char c) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(c)); };
+            const auto is = [](__m128i block, char c) {
+                return _mm_cmpeq_epi8(block, _mm_set1_epi8(c));
+            };
             const __m128i here = load(at);
             __m128i marks = _mm_setzero_si128();
-            for (const char c : {'@', '&', '<', '>', '"', '\xA3', LineEnd...}) marks = _mm_or_si128(marks, is(here, c));
+            for (const char c : {'@', '&', '<', '>', '"', '\xA3', LineEnd...})
+                marks = _mm_or_si128(marks, is(here, c));
             const __m128i next = load(at + 1);
             marks = _mm_or_si128(marks, _mm_and_si128(is(here, ':'), is(next, '/')));
-            const __m128i third = _mm_or_si128(load(at - 3), _mm_set1_epi8(0x20));  // ASCII lower case
+            const __m128i third =
+                _mm_or_si128(load(at - 3), _mm_set1_epi8(0x20));  // ASCII lower case
             const __m128i host = _mm_or_si128(is(third, 'w'), is(third, 'f'));
             marks = _mm_or_si128(marks, _mm_and_si128(is(here, '.'), host));
             return static_cast<std::uint32_t>(_mm_movemask_epi8(marks));
@@ -91,7 +97,8 @@ bool MayChangePiece(std::string_view text, std::size_t at, std::size_t lineStart
         case '.': {
             if (at - lineStart < 3) return false;
             const std::size_t start = at - 3;
-            return (start == lineStart || IsPieceBreak(text[start - 1])) && StartsLikeHost(text.substr(start, 4));
+            return (start == lineStart || IsPieceBreak(text[start - 1])) &&
+                   StartsLikeHost(text.substr(start, 4));
         }
         default:
             return true;
@@ -102,10 +109,12 @@ bool MayChangePiece(std::string_view text, std::size_t at, std::size_t lineStart
 // closing space, and answers where the line ends: at its line end or at the
 // end of `text`. `scan` stands at the line's start.
 template <char... LineEnd>
-std::size_t AppendLineText(std::string_view text, std::size_t lineStart, PieceMarkScanner<LineEnd...>& scan,
-                           const ConversionOptions& options, bool removePunctuation, std::string& out) {
+std::size_t AppendLineText(std::string_view text, std::size_t lineStart,
+                           PieceMarkScanner<LineEnd...>& scan, const ConversionOptions& options,
+                           bool removePunctuation, std::string& out) {
     const auto endsLine = [](char c) { return ((c == LineEnd) || ...); };
-    std::size_t written = lineStart;  // the text before it is in `out`; a piece never starts before it
+    std::size_t written =
+        lineStart;  // the text before it is in `out`; a piece never starts before it
     for (;;) {
         const std::size_t at = scan.next();
         if (at == text.size() || endsLine(text[at])) {
@@ -154,15 +163,16 @@ bool BodyText::appendLinesEndingAt(std::string_view lines, const LineForm& form,
             out += form.close;
         }
         const std::size_t next = NextLineStart(lines, stop, LineEnd == '\r');
-        if (listener != nullptr && !listener->lineDone(NormalisedLength(lines, lineStart, next, LineEnd == '\r')))
+        if (listener != nullptr &&
+            !listener->lineDone(NormalisedLength(lines, lineStart, next, LineEnd == '\r')))
             return false;
         lineStart = next;
     }
     return true;
 }
 
-bool BodyText::appendLines(std::string_view lines, bool crEndsLines, const LineForm& form, std::string& out,
-                           LineListener* listener) {
+bool BodyText::appendLines(std::string_view lines, bool crEndsLines, const LineForm& form,
+                           std::string& out, LineListener* listener) {
     // The document grows by little more than the text in most runs; room for
     // that at once spares a long line the copies of a growing buffer.
     out.reserve(out.size() + lines.size() + lines.size() / 8 + 64);
@@ -181,7 +191,8 @@ std::string_view BodyText::firstLinkTarget(std::string_view text) {
             if (open != std::string::npos) {
                 const std::size_t value = open + kHref.size();
                 const std::size_t close = link_.find('"', value);
-                if (close != std::string::npos) return std::string_view(link_).substr(value, close - value);
+                if (close != std::string::npos)
+                    return std::string_view(link_).substr(value, close - value);
             }
         }
         start = end;

@@ -57,8 +57,8 @@ public:
     // `form.close`; an empty line gives `form.emptyLine` instead when the
     // form has one. Tells `listener`, when
     // given, after each line; answers false when it stops the run.
-    bool appendLines(std::string_view lines, bool crEndsLines, const LineForm& form, std::string& out,
-                     LineListener* listener);
+    bool appendLines(std::string_view lines, bool crEndsLines, const LineForm& form,
+                     std::string& out, LineListener* listener);
 
     // The target of the first address in `text` that link recognition writes
     // as an anchor, as its HREF attribute holds it; empty when there is none.

@@ -104,14 +104,14 @@ private:
 
     int fd_ = -1;
     std::string path_;
-    std::unique_ptr<char[]> buffer_;   // the bytes read and not yet handed out, and room for more
+    std::unique_ptr<char[]> buffer_;  // the bytes read and not yet handed out, and room for more
     std::size_t capacity_ = 0;
     std::size_t begin_ = 0, end_ = 0;  // the bytes of buffer_ not yet handed out
     std::size_t searchedTo_ = 0;       // the unread bytes before it hold no line end (but its last)
     bool atEnd_ = false;               // everything has been read
     std::string_view pending_;         // lines of the last run that next() has not handed out
     bool crEndsLines_ = false;
-    bool guessingLf_ = false;   // no first pass: a CR ends the guess
+    bool guessingLf_ = false;  // no first pass: a CR ends the guess
     bool crFoundLate_ = false;
     std::uint64_t position_ = 0;
     std::uint64_t length_ = 0;

@@ -32,13 +32,17 @@ void LineLoop::appendLine(std::string_view line, std::string& out) {
     }
 }
 
-bool LineLoop::appendLines(std::string_view lines, bool crEndsLines, std::string& out, LineListener* listener) {
-    if (!options_.HtmlTable && !options_.SelectionBox) return body_.appendLines(lines, crEndsLines, form_, out, listener);
+bool LineLoop::appendLines(std::string_view lines, bool crEndsLines, std::string& out,
+                           LineListener* listener) {
+    if (!options_.HtmlTable && !options_.SelectionBox)
+        return body_.appendLines(lines, crEndsLines, form_, out, listener);
     for (std::size_t start = 0; start < lines.size();) {
-        const std::size_t stop = std::min(lines.find(crEndsLines ? '\r' : '\n', start), lines.size());
+        const std::size_t stop =
+            std::min(lines.find(crEndsLines ? '\r' : '\n', start), lines.size());
         appendLine(lines.substr(start, stop - start), out);
         const std::size_t next = NextLineStart(lines, stop, crEndsLines);
-        if (listener != nullptr && !listener->lineDone(NormalisedLength(lines, start, next, crEndsLines)))
+        if (listener != nullptr &&
+            !listener->lineDone(NormalisedLength(lines, start, next, crEndsLines)))
             return false;
         start = next;
     }

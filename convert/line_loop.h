@@ -32,7 +32,8 @@ public:
     // Appends the body lines of a run of whole lines from
     // InputReader::nextLines (`crEndsLines` as the reader says), telling
     // `listener`, when given, after each line. False when it stops the run.
-    bool appendLines(std::string_view lines, bool crEndsLines, std::string& out, LineListener* listener);
+    bool appendLines(std::string_view lines, bool crEndsLines, std::string& out,
+                     LineListener* listener);
 
 private:
     const ConversionOptions& options_;

@@ -38,7 +38,8 @@ struct Chunk {
 // in that order, and the caller writes them out in that order again.
 class Pipeline {
 public:
-    Pipeline(const ConversionOptions& options, bool removePunctuation, bool crEndsLines, unsigned workers)
+    Pipeline(const ConversionOptions& options, bool removePunctuation, bool crEndsLines,
+             unsigned workers)
         : ring_(2 * workers) {
         for (unsigned i = 0; i < workers; ++i)
             threads_.emplace_back([this, &options, removePunctuation, crEndsLines] {
@@ -131,8 +132,8 @@ unsigned BodyWorkersFor(std::size_t inputSize) {
     return processors < 2 ? 0 : std::min(processors - 1, kMostWorkers);
 }
 
-bool WriteBodyInParallel(const ConversionOptions& options, bool removePunctuation, InputReader& input,
-                         DocumentSink& document, unsigned workers) {
+bool WriteBodyInParallel(const ConversionOptions& options, bool removePunctuation,
+                         InputReader& input, DocumentSink& document, unsigned workers) {
     const bool crEndsLines = input.crEndsLines();
     Pipeline pipeline(options, removePunctuation, crEndsLines, std::max(workers, 1u));
     LineLoop inPlace(options);

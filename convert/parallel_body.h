@@ -27,7 +27,7 @@ unsigned BodyWorkersFor(std::size_t inputSize);
 // `workers` threads (at least one). False when reading or writing failed
 // (see their error()), and when the input proved to hold a CR after it was
 // read on the guess that LF ends its lines (see InputReader::crFoundLate()).
-bool WriteBodyInParallel(const ConversionOptions& options, bool removePunctuation, InputReader& input,
-                         DocumentSink& document, unsigned workers);
+bool WriteBodyInParallel(const ConversionOptions& options, bool removePunctuation,
+                         InputReader& input, DocumentSink& document, unsigned workers);
 
 }  // namespace qv

@@ -2,6 +2,8 @@
 // format, the options, the host's answers and a filler that carries the rest
 // of the input across the 16,000-byte yield point. Every run must end, write
 // only markup of its own, and leave no temporary file behind.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,8 +13,6 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-
-#include <unistd.h>
 
 #include "convert/conversion_host.h"
 #include "convert/conversion_options.h"
@@ -36,7 +36,8 @@ struct Folders {
 
     Folders() {
         std::error_code error;
-        const fs::path base = fs::temp_directory_path(error) / ("qorvex-fuzz-" + std::to_string(::getpid()));
+        const fs::path base =
+            fs::temp_directory_path(error) / ("qorvex-fuzz-" + std::to_string(::getpid()));
         temp = base / "tmp";
         work = base / "work";
         fs::create_directories(temp, error);
@@ -56,7 +57,9 @@ public:
     Choices(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
     unsigned next() { return m_used < m_size ? m_data[m_used++] : 0u; }
     template <std::size_t N>
-    std::string_view pick(const std::string_view (&from)[N]) { return from[next() % N]; }
+    std::string_view pick(const std::string_view (&from)[N]) {
+        return from[next() % N];
+    }
     std::string_view rest() const {
         return {reinterpret_cast<const char*>(m_data) + m_used, m_size - m_used};
     }
@@ -67,16 +70,21 @@ private:
     std::size_t m_used = 0;
 };
 
-constexpr std::string_view kFormats[] = {
-    "Smart format", "Retain original linefeeds", "Retain original format", "HTML List",
-    "HTML Table",   "Links Selection Box",       "Plain text"};
+constexpr std::string_view kFormats[] = {"Smart format",
+                                         "Retain original linefeeds",
+                                         "Retain original format",
+                                         "HTML List",
+                                         "HTML Table",
+                                         "Links Selection Box",
+                                         "Plain text"};
 constexpr std::string_view kListTypes[] = {"Unordered", "ordered", "ORDERED", "numbered", ""};
-constexpr std::string_view kSeparators[] = {"comma", "tab", "semi-colon", "|", "::", "", " ", "\"", "ab"};
+constexpr std::string_view kSeparators[] = {
+    "comma", "tab", "semi-colon", "|", "::", "", " ", "\"", "ab"};
 constexpr std::string_view kTargets[] = {"_parent", "_blank", "main frame"};
 constexpr std::string_view kTitles[] = {"", "Converted by Quorvel", "  spaced title "};
 constexpr std::string_view kFontFaces[] = {"", "Arial", "Times New Roman"};
-constexpr std::string_view kFontSizes[] = {"", "3", "+1", "-1", "abc", "+", "99999999999999999999999",
-                                           "-2147483648"};
+constexpr std::string_view kFontSizes[] = {
+    "", "3", "+1", "-1", "abc", "+", "99999999999999999999999", "-2147483648"};
 constexpr std::string_view kColours[] = {"", "navy", "#FF0000"};
 constexpr std::string_view kFooters[] = {"", "Enter your footer here", "A <B>bold</B> footer"};
 
@@ -90,7 +98,7 @@ public:
     std::string title, outputText;
     bool punctuation = false;
     std::string clipboardIn;
-    unsigned cancelAtYield = 0;   // 0: never
+    unsigned cancelAtYield = 0;  // 0: never
     bool changeAtYield = false;
 
     bool delivered = false;
@@ -147,7 +155,8 @@ void ExpectSound(std::string_view doc, std::string_view where) {
 
 void EmptyFolder(const fs::path& folder) {
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) fs::remove_all(entry.path(), error);
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        fs::remove_all(entry.path(), error);
 }
 
 }  // namespace
@@ -187,7 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     host.input = (road & 2u) ? qv::Source::Clipboard : qv::Source::File;
     host.output = (road & 4u) ? qv::Source::Clipboard : qv::Source::File;
     host.changeAtYield = (road & 8u) != 0;
-    host.cancelAtYield = (road >> 4) % 4;   // 0 never, else at that yield
+    host.cancelAtYield = (road >> 4) % 4;  // 0 never, else at that yield
 
     // Output: a name of its own, none (beside the input), or the input itself.
     const fs::path inputPath = folders.work / "in.txt";
@@ -195,9 +204,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool inputMissing = naming % 16 == 15;
     fs::path outputPath;
     switch (naming % 3) {
-        case 0: outputPath = folders.work / "out.html"; break;
-        case 1: break;
-        default: outputPath = inputPath; break;
+        case 0:
+            outputPath = folders.work / "out.html";
+            break;
+        case 1:
+            break;
+        default:
+            outputPath = inputPath;
+            break;
     }
     host.outputText = outputPath.string();
 
@@ -233,7 +247,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 ExpectSound(ReadFile(delivered), "the output file");
             } else {
                 if (!host.delivered) Fail("clipboard output, but the clipboard was not set");
-                if (delivered != inputPath && fs::exists(delivered)) Fail("clipboard output, but a file was written");
+                if (delivered != inputPath && fs::exists(delivered))
+                    Fail("clipboard output, but a file was written");
                 ExpectSound(host.clipboardOut, "the clipboard");
             }
             break;
@@ -243,12 +258,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case qv::RunOutcome::Refused:
         case qv::RunOutcome::Cancelled:
             if (host.delivered) Fail("not delivered, but the clipboard was set");
-            if (delivered != inputPath && fs::exists(delivered)) Fail("not delivered, but an output file exists");
+            if (delivered != inputPath && fs::exists(delivered))
+                Fail("not delivered, but an output file exists");
             break;
         case qv::RunOutcome::Failed:
             Fail("the run failed on a sound file system");
     }
-    if (outcome == qv::RunOutcome::Cancelled && host.cancelAtYield == 0) Fail("cancelled without being asked");
+    if (outcome == qv::RunOutcome::Cancelled && host.cancelAtYield == 0)
+        Fail("cancelled without being asked");
 
     // The window and the command line read a file in different ways (a first
     // pass, or one pass on a guess) and must still write the same document.
@@ -260,10 +277,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         other.cancelAtYield = 0;
         other.delivered = false;
         const fs::path otherPath = folders.work / "other.html";
-        if (qv::ConvertText(other, options, inputPath.string(), otherPath.string(), commandLine == 0 ? 1 : 0) !=
-            qv::RunOutcome::Delivered)
+        if (qv::ConvertText(other, options, inputPath.string(), otherPath.string(),
+                            commandLine == 0 ? 1 : 0) != qv::RunOutcome::Delivered)
             Fail("the other road did not deliver");
-        if (ReadFile(otherPath) != ReadFile(delivered)) Fail("the window and the command line wrote different documents");
+        if (ReadFile(otherPath) != ReadFile(delivered))
+            Fail("the window and the command line wrote different documents");
         fs::remove(otherPath);
     }
 

@@ -38,7 +38,9 @@ std::uint32_t MatchBlock(std::string_view text, std::size_t at) {
     return mask;
 }
 
-inline std::size_t LowestBit(std::uint32_t mask) { return static_cast<std::size_t>(__builtin_ctz(mask)); }
+inline std::size_t LowestBit(std::uint32_t mask) {
+    return static_cast<std::size_t>(__builtin_ctz(mask));
+}
 
 // The position of the first byte at or after `from` that is one of `Bytes`,
 // or the size of `text` when there is none.
@@ -91,7 +93,9 @@ private:
 
 template <char... Bytes>
 struct MatchBytes {
-    static std::uint32_t in(std::string_view text, std::size_t at) { return MatchBlock<Bytes...>(text, at); }
+    static std::uint32_t in(std::string_view text, std::size_t at) {
+        return MatchBlock<Bytes...>(text, at);
+    }
 };
 
 // The positions of the bytes among `Bytes`, in order.

@@ -1,11 +1,11 @@
 // The markup checker that the pathological tests and the fuzz target rely on
 // must pass the program's own frame and catch what leaks from the input.
+#include "tests/support/document_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
-
-#include "tests/support/document_checks.h"
 
 namespace {
 
@@ -33,12 +33,13 @@ constexpr std::string_view kGoButton =
 INSTANTIATE_TEST_SUITE_P(
     Cases, DocumentChecks,
     testing::Values(
-        CheckCase{"Frame", "<HTML>\r\n<BODY TEXT=\"black\">\r\n<DIV ALIGN='center'>x &amp; y</DIV><BR>\r\n", true},
+        CheckCase{"Frame",
+                  "<HTML>\r\n<BODY TEXT=\"black\">\r\n<DIV ALIGN='center'>x &amp; y</DIV><BR>\r\n",
+                  true},
         CheckCase{"Anchor", "<A HREF=\"mailto:a@b.example\">a@b.example</A> ", true},
         CheckCase{"GoButton", kGoButton, true},
         CheckCase{"PlainText", "a &lt;b&gt; &quot;c&quot;", true},
-        CheckCase{"RawTag", "a <b> c", false},
-        CheckCase{"LowerCaseScript", "<script>", false},
+        CheckCase{"RawTag", "a <b> c", false}, CheckCase{"LowerCaseScript", "<script>", false},
         CheckCase{"StrayGreater", "a > b", false},
         CheckCase{"QuoteInHref", "<A HREF=\"http://a\"b\">x</A>", false},
         CheckCase{"QuoteEndsHref", "<A HREF=\"http://a\"\nonclick=\"x\">x</A>", false},

@@ -1,14 +1,13 @@
 // Runs of whole lines, as the run converts them: every split of the input at
 // the reader's block edges, long lines, CR LF pairs cut by a block's end, and
 // the single pass that guesses LF line ends and starts over at a CR.
-#include "convert/input_reader.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
+#include "convert/input_reader.h"
 #include "support/file_bytes.h"
 
 namespace qv {
@@ -47,8 +46,8 @@ Lines LinesOfRuns(InputReader& reader, const std::string& text) {
         EXPECT_FALSE(lastRun) << "only the last run may end inside a line";
         joined += run;
         const char end = reader.crEndsLines() ? '\r' : '\n';
-        lastRun = run.back() != end && !(reader.crEndsLines() && run.back() == '\n' && run.size() > 1 &&
-                                         run[run.size() - 2] == '\r');
+        lastRun = run.back() != end && !(reader.crEndsLines() && run.back() == '\n' &&
+                                         run.size() > 1 && run[run.size() - 2] == '\r');
         for (std::size_t start = 0; start < run.size();) {
             const std::size_t stop = std::min(run.find(end, start), run.size());
             lines.emplace_back(run.substr(start, stop - start));
@@ -66,7 +65,8 @@ Lines LinesOfRuns(InputReader& reader, const std::string& text) {
 // Texts whose lines and CR LF pairs fall on every side of the 64 KiB blocks:
 // random line lengths, some longer than a block, in both conventions.
 std::string RandomText(std::mt19937& random, bool withCr) {
-    static constexpr std::size_t kLengths[] = {0, 1, 2, 15, 16, 17, 100, 4095, 65535, 65536, 65537, 200000};
+    static constexpr std::size_t kLengths[] = {0,   1,    2,     15,    16,    17,
+                                               100, 4095, 65535, 65536, 65537, 200000};
     std::string text;
     const int lines = 1 + static_cast<int>(random() % 40);
     for (int i = 0; i < lines; ++i) {
@@ -100,7 +100,8 @@ TEST(InputRuns, HoldWholeLinesAcrossEveryBlockEdge) {
                 ASSERT_FALSE(reader.rewind());
                 lines = LinesOfRuns(reader, text);
             }
-            EXPECT_EQ(lines, ReferenceLines(text)) << "round " << round << (firstPass ? ", first pass" : ", guessed");
+            EXPECT_EQ(lines, ReferenceLines(text))
+                << "round " << round << (firstPass ? ", first pass" : ", guessed");
         }
     }
 }

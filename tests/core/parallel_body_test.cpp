@@ -3,9 +3,8 @@
 // long lines, and when a CR found late starts the document over.
 #include "convert/parallel_body.h"
 
-#include <sys/resource.h>
-
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <string>
@@ -23,8 +22,12 @@
 namespace qv {
 namespace {
 
-constexpr std::string_view kFormats[] = {"Smart format", "Retain original linefeeds", "Retain original format",
-                                         "HTML List",    "HTML Table",                "Links Selection Box",
+constexpr std::string_view kFormats[] = {"Smart format",
+                                         "Retain original linefeeds",
+                                         "Retain original format",
+                                         "HTML List",
+                                         "HTML Table",
+                                         "Links Selection Box",
                                          "Plain"};
 
 // About 3 MiB of lines that every format treats differently: words,
@@ -34,7 +37,8 @@ std::string MixedText(std::string_view lineEnd) {
     static constexpr std::string_view kLines[] = {
         "Hello world, see http://example.org/a?b=1&c=2 and www.example.org.",
         "",
-        "  indented\twith\ttabs & <markup> \"quoted\" \xC2\xA3" "5",
+        "  indented\twith\ttabs & <markup> \"quoted\" \xC2\xA3"
+        "5",
         "mail (user@example.com), ftp.example.org; e.g.http://x",
         "a,b,\"c,d\",\"e\"\"f\",,;g",
         "\"unclosed, quote",
@@ -81,7 +85,8 @@ TEST_P(ParallelBody, WritesWhatOneLineLoopWrites) {
     loop.setRemovePunctuation(true);
     std::string expected;
     std::string_view run;
-    while (sequential.nextLines(run)) loop.appendLines(run, sequential.crEndsLines(), expected, nullptr);
+    while (sequential.nextLines(run))
+        loop.appendLines(run, sequential.crEndsLines(), expected, nullptr);
 
     for (const unsigned workers : {1u, 3u}) {
         InputReader reader;
@@ -92,13 +97,15 @@ TEST_P(ParallelBody, WritesWhatOneLineLoopWrites) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, ParallelBody,
-    testing::Values(FormatCase{"Smart", kFormats[0], "\n"}, FormatCase{"Linefeeds", kFormats[1], "\r\n"},
-                    FormatCase{"RetainFormat", kFormats[2], "\r"}, FormatCase{"List", kFormats[3], "\n"},
-                    FormatCase{"Table", kFormats[4], "\r\n"}, FormatCase{"SelectionBox", kFormats[5], "\n"},
-                    FormatCase{"Plain", kFormats[6], "\n"}),
-    test::RowName());
+INSTANTIATE_TEST_SUITE_P(Formats, ParallelBody,
+                         testing::Values(FormatCase{"Smart", kFormats[0], "\n"},
+                                         FormatCase{"Linefeeds", kFormats[1], "\r\n"},
+                                         FormatCase{"RetainFormat", kFormats[2], "\r"},
+                                         FormatCase{"List", kFormats[3], "\n"},
+                                         FormatCase{"Table", kFormats[4], "\r\n"},
+                                         FormatCase{"SelectionBox", kFormats[5], "\n"},
+                                         FormatCase{"Plain", kFormats[6], "\n"}),
+                         test::RowName());
 
 // The whole run from the command line (several threads, one pass on the guess
 // of LF line ends) and from the window (one thread, a first pass) give the
@@ -115,10 +122,14 @@ TEST(ParallelRun, CommandLineAndWindowWriteTheSameDocument) {
     const std::string lateCr = MixedText("\n") + "one CR\r at the end\n";
     for (const std::string& text : {MixedText("\n"), lateCr}) {
         test::WriteBytes(folder / "in.txt", text);
-        ASSERT_EQ(ConvertText(host, options, folder / "in.txt", folder / "window.html", 0), RunOutcome::Delivered);
-        ASSERT_EQ(ConvertText(host, options, folder / "in.txt", folder / "line.html", 1), RunOutcome::Delivered);
-        EXPECT_TRUE(test::ReadBytes(folder / "line.html") == test::ReadBytes(folder / "window.html"));
-        EXPECT_EQ(test::FolderNames(folder.path()), (std::vector<std::string>{"in.txt", "line.html", "window.html"}));
+        ASSERT_EQ(ConvertText(host, options, folder / "in.txt", folder / "window.html", 0),
+                  RunOutcome::Delivered);
+        ASSERT_EQ(ConvertText(host, options, folder / "in.txt", folder / "line.html", 1),
+                  RunOutcome::Delivered);
+        EXPECT_TRUE(test::ReadBytes(folder / "line.html") ==
+                    test::ReadBytes(folder / "window.html"));
+        EXPECT_EQ(test::FolderNames(folder.path()),
+                  (std::vector<std::string>{"in.txt", "line.html", "window.html"}));
     }
 }
 
@@ -145,7 +156,8 @@ TEST(ParallelRun, AFullDiskFailsTheRunAndKeepsTheOldOutput) {
 
     EXPECT_EQ(outcome, RunOutcome::Failed);
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, "Output File " + out + " could not be written: File too large");
+    EXPECT_EQ(host.messages[0].text,
+              "Output File " + out + " could not be written: File too large");
     EXPECT_EQ(test::ReadBytes(out), "kept");
     EXPECT_EQ(test::FolderNames(folder.path()), (std::vector<std::string>{"in.txt", "out.html"}));
 }

@@ -37,7 +37,8 @@ std::string Anchor(std::string_view target, std::string_view text) {
 
 std::size_t Count(std::string_view text, std::string_view needle) {
     std::size_t count = 0;
-    for (std::size_t at = text.find(needle); at != std::string_view::npos; at = text.find(needle, at + needle.size()))
+    for (std::size_t at = text.find(needle); at != std::string_view::npos;
+         at = text.find(needle, at + needle.size()))
         ++count;
     return count;
 }
@@ -51,7 +52,8 @@ testing::AssertionResult SameBytes(std::string_view actual, std::string_view exp
     if (at == common && actual.size() == expected.size()) return testing::AssertionSuccess();
     const std::size_t from = at < 16 ? 0 : at - 16;
     return testing::AssertionFailure()
-           << "documents differ at byte " << at << " (sizes " << actual.size() << " and " << expected.size()
+           << "documents differ at byte " << at << " (sizes " << actual.size() << " and "
+           << expected.size()
            << ")\n  actual:   " << testing::PrintToString(std::string(actual.substr(from, 48)))
            << "\n  expected: " << testing::PrintToString(std::string(expected.substr(from, 48)));
 }
@@ -82,7 +84,8 @@ public:
         EXPECT_EQ(qv::test::FolderNames(folder_.path()),
                   (std::vector<std::string>{"in.txt", "line.html", "window.html"}));
         std::string document = qv::test::ReadBytes(window);
-        EXPECT_TRUE(qv::test::ReadBytes(line) == document) << "the command line wrote another document";
+        EXPECT_TRUE(qv::test::ReadBytes(line) == document)
+            << "the command line wrote another document";
         const std::string unsound = qv::checks::FindUnsoundMarkup(document);
         EXPECT_TRUE(unsound.empty()) << unsound;
         if (input.size() >= 16000) {
@@ -119,11 +122,15 @@ constexpr std::string_view kSmart = "Smart format";
 constexpr std::string_view kLinefeeds = "Retain original linefeeds";
 
 // The bytes of a line that none of the rules touch, written as they stand.
-std::string InvalidUtf8() { return Repeat("\xFF\xFE\xC3\x28\xE2\x82\x28\xF0\x90\x28\xBC\x80", kEightMiB / 12); }
+std::string InvalidUtf8() {
+    return Repeat("\xFF\xFE\xC3\x28\xE2\x82\x28\xF0\x90\x28\xBC\x80", kEightMiB / 12);
+}
 
 std::string WwwRun() { return Repeat("www.", kMillions); }
 std::string EmailRun() { return Repeat("x@y.", kMillions); }
-std::string BracketedCore() { return Repeat("(", kMillions - 1) + "http://example.org" + Repeat(")", kMillions - 1); }
+std::string BracketedCore() {
+    return Repeat("(", kMillions - 1) + "http://example.org" + Repeat(")", kMillions - 1);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     OneLine, PathologicalInput,
@@ -152,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         ExactCase{"SchemeMarks", kSmart, [] { return Repeat("://", kMillions); },
                   [] { return Repeat("://", kMillions) + " \r\n"; }},
-        ExactCase{"WwwInOneWord", kSmart, WwwRun, [] { return Anchor("http://" + WwwRun(), WwwRun()) + " \r\n"; }},
+        ExactCase{"WwwInOneWord", kSmart, WwwRun,
+                  [] { return Anchor("http://" + WwwRun(), WwwRun()) + " \r\n"; }},
         ExactCase{"WwwWords", kSmart, [] { return Repeat("www. ", kMillions - 1) + "www."; },
                   [] { return Repeat(Anchor("http://www.", "www.") + " ", kMillions) + "\r\n"; }},
         ExactCase{"AtSigns", kSmart, [] { return Repeat("@", kMillions); },
@@ -170,30 +178,33 @@ INSTANTIATE_TEST_SUITE_P(
         // The quotes come off once; the ";" left before "://" declines the
         // address, and a declined address is escaped as text.
         ExactCase{"QuoteEntitiesAroundAScheme", kSmart,
-                  [] { return Repeat("&quot;", kMillions) + "http://example.org" + Repeat("&quot;", kMillions); },
+                  [] {
+                      return Repeat("&quot;", kMillions) + "http://example.org" +
+                             Repeat("&quot;", kMillions);
+                  },
                   [] {
                       return Repeat("&amp;quot;", kMillions) + "http://example.org" +
                              Repeat("&amp;quot;", kMillions) + " \r\n";
                   }},
         // One pair of brackets comes off; the rest belongs to the address.
-        ExactCase{"BracketsAroundAScheme", kSmart,
-                  [] { return "(" + BracketedCore() + ")"; },
+        ExactCase{"BracketsAroundAScheme", kSmart, [] { return "(" + BracketedCore() + ")"; },
                   [] { return "(" + Anchor(BracketedCore(), BracketedCore()) + ") \r\n"; }}),
     qv::test::RowName{});
 
 INSTANTIATE_TEST_SUITE_P(
     ManyLines, PathologicalInput,
-    testing::Values(
-        ExactCase{"EmptyLines", kSmart, [] { return Repeat("\n", kEightMiB); },
-                  [] { return Repeat("<P>\r\n", kEightMiB); }},
-        ExactCase{"EmptyCrLfLines", kLinefeeds, [] { return Repeat("\r\n", kEightMiB / 2); },
-                  [] { return Repeat(" <BR>\r\n", kEightMiB / 2); }},
-        ExactCase{"CrOnlyLineEnds", kSmart, [] { return Repeat("x\r", kEightMiB / 2); },
-                  [] { return Repeat("x \r\n", kEightMiB / 2); }},
-        // A file with a CR keeps its bytes: lines end at CR LF or a lone CR,
-        // and a bare LF stays inside its line.
-        ExactCase{"MixedLineEnds", kSmart, [] { return Repeat("a\r\nb\nc\r", kEightMiB / 8); },
-                  [] { return Repeat("a \r\nb\nc \r\n", kEightMiB / 8); }}),
+    testing::Values(ExactCase{"EmptyLines", kSmart, [] { return Repeat("\n", kEightMiB); },
+                              [] { return Repeat("<P>\r\n", kEightMiB); }},
+                    ExactCase{"EmptyCrLfLines", kLinefeeds,
+                              [] { return Repeat("\r\n", kEightMiB / 2); },
+                              [] { return Repeat(" <BR>\r\n", kEightMiB / 2); }},
+                    ExactCase{"CrOnlyLineEnds", kSmart, [] { return Repeat("x\r", kEightMiB / 2); },
+                              [] { return Repeat("x \r\n", kEightMiB / 2); }},
+                    // A file with a CR keeps its bytes: lines end at CR LF or a lone CR,
+                    // and a bare LF stays inside its line.
+                    ExactCase{"MixedLineEnds", kSmart,
+                              [] { return Repeat("a\r\nb\nc\r", kEightMiB / 8); },
+                              [] { return Repeat("a \r\nb\nc \r\n", kEightMiB / 8); }}),
     qv::test::RowName{});
 
 TEST(PathologicalTable, EightMiSeparatorsGiveOneRowOfEmptyCells) {
@@ -216,14 +227,17 @@ TEST(PathologicalTable, AnUnclosedQuoteHoldsTheRestOfTheLine) {
 TEST(PathologicalSelectionBox, AMillionAddressesGiveAMillionOptions) {
     constexpr std::size_t kLines = kMiB;
     std::string input;
-    for (std::size_t i = 0; i < kLines; ++i) input += "see http://example.org/" + std::to_string(i) + "\n";
+    for (std::size_t i = 0; i < kLines; ++i)
+        input += "see http://example.org/" + std::to_string(i) + "\n";
     WholeRun run;
     run.options().Target = "_blank";
     const std::string document = run.convert("Links Selection Box", input);
     EXPECT_EQ(Count(document, "<OPTION VALUE=\"http://example.org/"), kLines);
     EXPECT_EQ(document.find("<FORM NAME=\"FN"), 0u);
-    EXPECT_NE(document.find("<OPTION VALUE=\"http://example.org/1048575\">see http://example.org/1048575</OPTION>"),
-              std::string::npos);
+    EXPECT_NE(
+        document.find(
+            "<OPTION VALUE=\"http://example.org/1048575\">see http://example.org/1048575</OPTION>"),
+        std::string::npos);
     EXPECT_EQ(document.substr(document.size() - 20), "</SELECT>\r\n</FORM>\r\n");
 }
 

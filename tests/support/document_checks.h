@@ -24,11 +24,30 @@ struct TagRule {
 };
 
 inline constexpr std::array<TagRule, 25> kTagRules = {{
-    {"HTML", {}}, {"HEAD", {}}, {"TITLE", {}}, {"META", {"HTTP-EQUIV", "CONTENT"}},
-    {"BODY", {"BACKGROUND", "TEXT", "BGCOLOR"}}, {"DIV", {"ALIGN"}}, {"FONT", {"FACE", "SIZE", "COLOR"}},
-    {"B", {}}, {"I", {}}, {"BR", {}}, {"HR", {}}, {"P", {}}, {"PRE", {}}, {"UL", {}}, {"OL", {}},
-    {"LI", {}}, {"TABLE", {"BORDER"}}, {"TR", {}}, {"TD", {}}, {"TH", {}}, {"FORM", {"NAME"}},
-    {"SELECT", {"NAME"}}, {"OPTION", {"VALUE"}}, {"INPUT", {"TYPE", "VALUE", "onClick"}},
+    {"HTML", {}},
+    {"HEAD", {}},
+    {"TITLE", {}},
+    {"META", {"HTTP-EQUIV", "CONTENT"}},
+    {"BODY", {"BACKGROUND", "TEXT", "BGCOLOR"}},
+    {"DIV", {"ALIGN"}},
+    {"FONT", {"FACE", "SIZE", "COLOR"}},
+    {"B", {}},
+    {"I", {}},
+    {"BR", {}},
+    {"HR", {}},
+    {"P", {}},
+    {"PRE", {}},
+    {"UL", {}},
+    {"OL", {}},
+    {"LI", {}},
+    {"TABLE", {"BORDER"}},
+    {"TR", {}},
+    {"TD", {}},
+    {"TH", {}},
+    {"FORM", {"NAME"}},
+    {"SELECT", {"NAME"}},
+    {"OPTION", {"VALUE"}},
+    {"INPUT", {"TYPE", "VALUE", "onClick"}},
     {"A", {"HREF"}},
 }};
 
@@ -51,8 +70,8 @@ inline std::size_t DecodeReference(std::string_view text, std::size_t at, std::u
     static constexpr struct {
         std::string_view name;
         char value;
-    } kNamed[] = {{"&colon;", ':'}, {"&tab;", '\t'},  {"&newline;", '\n'}, {"&quot;", '"'},
-                  {"&amp;", '&'},   {"&lt;", '<'},    {"&gt;", '>'},       {"&apos;", '\''}};
+    } kNamed[] = {{"&colon;", ':'}, {"&tab;", '\t'}, {"&newline;", '\n'}, {"&quot;", '"'},
+                  {"&amp;", '&'},   {"&lt;", '<'},   {"&gt;", '>'},       {"&apos;", '\''}};
     for (const auto& named : kNamed) {
         if (text.size() - at < named.name.size()) continue;
         bool same = true;
@@ -72,8 +91,10 @@ inline std::size_t DecodeReference(std::string_view text, std::size_t at, std::u
     for (; i < text.size(); ++i) {
         const char c = Lower(text[i]);
         int digit = -1;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
         if (digit < 0) break;
         value = value * (hex ? 16 : 10) + static_cast<std::uint64_t>(digit);
         if (value > 0x10FFFF) value = 0x110000;
@@ -156,18 +177,21 @@ inline std::string FindUnsoundMarkup(std::string_view doc) {
             while (i < doc.size() && (IsLetter(doc[i]) || doc[i] == '-')) ++i;
             if (i == attrStart) return Where(doc, i, "malformed tag");
             const std::string_view attr = doc.substr(attrStart, i - attrStart);
-            if (closing || !Allows(*rule, attr)) return Where(doc, attrStart, "attribute the program never writes");
+            if (closing || !Allows(*rule, attr))
+                return Where(doc, attrStart, "attribute the program never writes");
             std::string key(1, ' ');  // built by appends: g++ 12 misjudges " " + string at -O3
             key += attr;
             key += ' ';
-            if (seen.find(key) != std::string::npos) return Where(doc, attrStart, "attribute written twice");
+            if (seen.find(key) != std::string::npos)
+                return Where(doc, attrStart, "attribute written twice");
             seen += key;
             if (i >= doc.size() || doc[i] != '=') continue;  // an attribute without a value
             ++i;
             std::string_view value;
             if (i < doc.size() && (doc[i] == '"' || doc[i] == '\'')) {
                 const std::size_t close = doc.find(doc[i], i + 1);
-                if (close == std::string_view::npos) return Where(doc, i, "unterminated attribute value");
+                if (close == std::string_view::npos)
+                    return Where(doc, i, "unterminated attribute value");
                 value = doc.substr(i + 1, close - i - 1);
                 i = close + 1;
             } else {
@@ -180,8 +204,10 @@ inline std::string FindUnsoundMarkup(std::string_view doc) {
             }
             if (value.find_first_of("<>") != std::string_view::npos)
                 return Where(doc, attrStart, "markup inside an attribute value");
-            const bool link = (name == "A" && attr == "HREF") || (name == "OPTION" && attr == "VALUE");
-            if (link && OpensScript(value)) return Where(doc, attrStart, "link to a script or data scheme");
+            const bool link =
+                (name == "A" && attr == "HREF") || (name == "OPTION" && attr == "VALUE");
+            if (link && OpensScript(value))
+                return Where(doc, attrStart, "link to a script or data scheme");
             if (i < doc.size() && !IsBlank(doc[i]) && doc[i] != '>')
                 return Where(doc, i, "attribute value followed by stray text");
         }
