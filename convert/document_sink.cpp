@@ -65,33 +65,64 @@ std::optional<FileError> DocumentSink::openFile(const std::string& outputPath) {
         return error_;
     }
 
+    // An unnamed file in the output's folder, where the system offers one: it
+    // gets a name only for the final rename, so a run that is killed (Ctrl+C,
+    // a crash, a power cut) leaves nothing behind.
+    seed_ = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                                       (std::int64_t{::getpid()} << 40));
     const std::size_t slash = outputPath.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : outputPath.substr(0, slash + 1);
-    const std::string name = outputPath.substr(slash == std::string::npos ? 0 : slash + 1);
-    std::string stem = folder;
-    stem += '.';
-    stem.append(name, 0, kMaxNameBytes);
-    stem += '.';
-    const auto seed = static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count() ^ (std::int64_t{::getpid()} << 40));
+    const std::string folder = slash == std::string::npos ? "." : outputPath.substr(0, slash + 1);
+    fd_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd_ < 0 && !createNamed()) {
+        fail(errno);
+        return error_;
+    }
+    // The document takes over the permissions of the file it replaces.
+    if (keptMode && ::fchmod(fd_, *keptMode) != 0) {
+        fail(errno);
+        discard();
+    }
+    return error_;
+}
+
+std::string DocumentSink::siblingName(int attempt) const {
+    const std::size_t slash = outputPath_.rfind('/');
+    std::string name = slash == std::string::npos ? std::string() : outputPath_.substr(0, slash + 1);
+    name += '.';
+    name.append(outputPath_, slash == std::string::npos ? 0 : slash + 1, kMaxNameBytes);
+    name += '.';
+    name += RandomTag(seed_ + static_cast<std::uint64_t>(attempt));
+    name += ".part";
+    return name;
+}
+
+bool DocumentSink::createNamed() {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        std::string candidate = stem;
-        candidate += RandomTag(seed + static_cast<std::uint64_t>(attempt));
-        candidate += ".part";
+        std::string candidate = siblingName(attempt);
         fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
             temporaryPath_ = std::move(candidate);
-            // The document takes over the permissions of the file it replaces.
-            if (keptMode && ::fchmod(fd_, *keptMode) != 0) {
-                fail(errno);
-                discard();
-            }
-            return error_;
+            return true;
         }
-        if (errno != EEXIST) break;
+        if (errno != EEXIST) return false;
     }
-    fail(errno);
-    return error_;
+    return false;
+}
+
+bool DocumentSink::nameUnnamed() {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        std::string candidate = siblingName(attempt);
+        int linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW);
+        if (linked != 0 && errno == ENOENT)  // no /proc: the direct form needs privileges
+            linked = ::linkat(fd_, "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH);
+        if (linked == 0) {
+            temporaryPath_ = std::move(candidate);
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
 }
 
 bool DocumentSink::writeOut(std::string_view bytes) {
@@ -139,6 +170,10 @@ std::optional<FileError> DocumentSink::restart() {
 std::optional<FileError> DocumentSink::commit() {
     if (!flush()) return error_;
     if (fd_ >= 0) {
+        if (temporaryPath_.empty() && !nameUnnamed()) {
+            fail(errno);
+            return error_;
+        }
         const int fd = fd_;
         fd_ = -1;
         if (::close(fd) != 0) {

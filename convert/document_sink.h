@@ -2,6 +2,7 @@
 // of the output file that replaces the output only when complete.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,10 +16,11 @@ namespace qv {
 // Without openFile() the whole document stays in the buffer (clipboard
 // output).
 //
-// The file is written under a unique hidden name in the output's own folder
-// and renamed over the output by commit(): a failure at any point, or a run
-// that stops early, leaves an existing output file exactly as it was, and the
-// destructor removes the temporary file unless commit() succeeded.
+// The file is written in the output's own folder, unnamed where the file
+// system allows it (else under a unique hidden name), and renamed over the
+// output by commit(): a failure at any point, or a run that stops early,
+// leaves an existing output file exactly as it was, and the destructor
+// removes the temporary file unless commit() succeeded.
 class DocumentSink {
 public:
     DocumentSink() = default;
@@ -49,12 +51,19 @@ public:
     // The first write failure, if any.
     const std::optional<FileError>& error() const { return error_; }
 
-    // The name of the temporary file while it exists (for tests).
+    // The name of the temporary file while it has one: always for a file
+    // system without unnamed files, else only during commit().
     const std::string& temporaryPath() const { return temporaryPath_; }
 
 private:
     static constexpr std::size_t kBlockSize = std::size_t{1} << 16;
 
+    // A unique hidden name beside the output, one per attempt.
+    std::string siblingName(int attempt) const;
+    // Creates the temporary file under such a name. False with errno set.
+    bool createNamed();
+    // Gives the unnamed temporary file such a name. False with errno set.
+    bool nameUnnamed();
     bool flush();
     bool writeOut(std::string_view bytes);
     void fail(int errorNumber);
@@ -64,6 +73,7 @@ private:
     std::string outputPath_;
     std::string temporaryPath_;
     int fd_ = -1;
+    std::uint64_t seed_ = 0;  // varies the sibling names between runs
     std::optional<FileError> error_;
 };
 

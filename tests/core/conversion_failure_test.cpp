@@ -181,6 +181,33 @@ TEST_F(ConversionFailure, DiskFullLeavesTheOldOutput) {
     EXPECT_EQ(FolderNames(folder.path()), (Names{"in.txt", "out.html"}));
 }
 
+// Ctrl+C, a crash or a power cut can end a run at any point; the document is
+// written unnamed, so nothing is left beside the output even then.
+TEST_F(ConversionFailure, KilledRunLeavesNothingBesideTheOutput) {
+    const int probe = ::open(folder.path().c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (probe < 0) GTEST_SKIP() << "this file system has no unnamed files";
+    ::close(probe);
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += "a line of text, enough of them to reach a yield\n";
+    WriteBytes(in, text);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        RecordingHost host;
+        host.onYield = [](RecordingHost&) {
+            ::raise(SIGKILL);
+            return true;
+        };
+        ConversionOptions options;
+        options.SmartFormat = true;
+        ConvertText(host, options, in, folder / "out.html", 0);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the run never reached a yield";
+    EXPECT_EQ(FolderNames(folder.path()), (Names{"in.txt"}));
+}
+
 TEST_F(ConversionFailure, UnreadableInputNamesTheInputAndTheReason) {
     // The kernel refuses to read this file's first page, though it opens.
     const std::string output = folder / "out.html";
