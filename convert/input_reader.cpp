@@ -15,11 +15,6 @@
 namespace qv {
 namespace {
 
-// A block's bytes and the document made from them stay in the processor's
-// cache until they are written out; much larger blocks make every byte go
-// through main memory twice more.
-constexpr std::size_t kBlockSize = std::size_t{1} << 16;
-
 // read(2) that goes on after a signal; -1 with errno set on failure.
 long ReadSome(int fd, char* data, std::size_t size) {
     for (;;) {
@@ -47,7 +42,7 @@ std::optional<FileError> InputReader::openFile(const std::string& path, bool fir
     struct stat status {};
     if (::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
         fileSize_ = static_cast<std::uint64_t>(status.st_size);
-    reserve(kBlockSize);
+    reserve(InputReader::kBlockSize);
     if (firstPass) return prescanFile();
     guessingLf_ = true;
     return std::nullopt;
@@ -160,7 +155,7 @@ void InputReader::refill() {
         searchedTo_ = searchedTo_ > begin_ ? searchedTo_ - begin_ : 0;
         begin_ = 0;
     }
-    if (capacity_ - end_ < kBlockSize / 2) reserve(std::max(2 * capacity_, kBlockSize));
+    if (capacity_ - end_ < kBlockSize / 2) reserve(std::max(2 * capacity_, InputReader::kBlockSize));
     const long n = ReadSome(fd_, buffer_.get() + end_, capacity_ - end_);
     if (n <= 0) {
         if (n < 0) error_ = failure(errno);

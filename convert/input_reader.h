@@ -39,6 +39,11 @@ inline std::uint64_t NormalisedLength(std::string_view lines, std::size_t start,
 
 class InputReader {
 public:
+    // A block's bytes and the document made from them stay in the processor's
+    // cache until they are written out; much larger blocks make every byte go
+    // through main memory twice more.
+    static constexpr std::size_t kBlockSize = std::size_t{1} << 16;
+
     InputReader() = default;
     ~InputReader();
     InputReader(const InputReader&) = delete;

@@ -82,10 +82,10 @@ TEST(InputReader, PositionsCountTheNormalisedBytes) {
     EXPECT_EQ(read.positions, (std::vector<std::uint64_t>{4, 9, 10}));
 }
 
-// The reader works in blocks of 1 MiB; lines and CR LF pairs that straddle a
-// block's end must come out whole.
+// The reader works in blocks; lines and CR LF pairs that straddle a block's
+// end must come out whole.
 TEST(InputReader, LinesAcrossBlocks) {
-    constexpr std::size_t kBlock = std::size_t{1} << 20;
+    constexpr std::size_t kBlock = InputReader::kBlockSize;
     test::ScratchFolder folder;
     const std::string longLine(3 * kBlock + 7, 'x');
     EXPECT_EQ(ReadFileBytes(folder / "long.txt", "a\n" + longLine + "\nb").lines, (Lines{"a", longLine, "b"}));
