@@ -1,6 +1,6 @@
 #include "convert/body_text.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -18,33 +18,12 @@
 namespace qv {
 namespace {
 
-constexpr std::uint8_t kPieceBreak = 1;
-constexpr std::uint8_t kPieceMark = 2;
-
-// Spaces and tabs end a piece. Every address link recognition takes holds a
-// ':' (a scheme) or an '@' (e-mail) or starts with "www." or "ftp.", so a
-// piece without those marks is plain text and needs no call.
-inline constexpr std::array<std::uint8_t, 256> kPieceByte = [] {
-    std::array<std::uint8_t, 256> t{};
-    t[' '] = t['\t'] = kPieceBreak;
-    t[':'] = t['@'] = kPieceMark;
-    return t;
-}();
-
 constexpr bool IsPieceBreak(char c) { return c == ' ' || c == '\t'; }
 
 bool StartsLikeHost(std::string_view piece) {
     if (piece.size() < 4 || piece[3] != '.') return false;
     const char a = ToLowerAscii(piece[0]), b = ToLowerAscii(piece[1]), c = ToLowerAscii(piece[2]);
     return (a == 'w' && b == 'w' && c == 'w') || (a == 'f' && b == 't' && c == 'p');
-}
-
-// The end of the piece that starts at `start`.
-std::size_t PieceEnd(std::string_view text, std::size_t start) {
-    while (start < text.size() &&
-           !(kPieceByte[static_cast<unsigned char>(text[start])] & kPieceBreak))
-        ++start;
-    return start;
 }
 
 // Marks the bytes that may change a piece, and the line end `LineEnd...` when
@@ -136,12 +115,6 @@ std::size_t AppendLineText(std::string_view text, std::size_t lineStart,
 
 }  // namespace
 
-bool MayBeAddress(std::string_view piece) {
-    for (const char c : piece)
-        if (kPieceByte[static_cast<unsigned char>(c)] & kPieceMark) return true;
-    return StartsLikeHost(piece);
-}
-
 void BodyText::append(std::string_view text, std::string& out) {
     PieceMarkScanner<> scan(text);
     AppendLineText(text, 0, scan, options_, removePunctuation_, out);
@@ -183,10 +156,11 @@ bool BodyText::appendLines(std::string_view lines, bool crEndsLines, const LineF
 std::string_view BodyText::firstLinkTarget(std::string_view text) {
     static constexpr std::string_view kHref = "<A HREF=\"";
     for (std::size_t start = 0;; ++start) {
-        const std::size_t end = PieceEnd(text, start);
+        const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
         const std::string_view piece = text.substr(start, end - start);
         link_.clear();
-        if (MayBeAddress(piece) && AppendLinked(piece, options_, removePunctuation_, link_)) {
+        // Link recognition turns plain pieces away after one look at each byte.
+        if (AppendLinked(piece, options_, removePunctuation_, link_)) {
             const std::size_t open = link_.find(kHref);
             if (open != std::string::npos) {
                 const std::size_t value = open + kHref.size();

@@ -75,9 +75,4 @@ private:
     std::string link_;  // the anchor form of the piece last taken
 };
 
-// False only for pieces that link recognition certainly leaves alone: no ':'
-// (every scheme has one), no '@' (every e-mail address has one), and no
-// "www." or "ftp." start. The writer asks link recognition about the others.
-bool MayBeAddress(std::string_view piece);
-
 }  // namespace qv

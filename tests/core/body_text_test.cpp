@@ -1,5 +1,7 @@
-// The shortcut that lets plain pieces skip link recognition must never skip
-// a piece that link recognition would take.
+// The body writer copies text as it stands up to the next byte that may
+// change a piece, and only that byte's piece goes to link recognition: the
+// shortcut must never pass over a piece that link recognition or escaping
+// would change.
 #include "convert/body_text.h"
 
 #include <gtest/gtest.h>
@@ -8,32 +10,43 @@
 #include <string>
 
 #include "convert/conversion_options.h"
+#include "text/entity_escaping.h"
 #include "text/link_recognition.h"
 
 namespace qv {
 namespace {
 
-TEST(BodyText, PiecesJudgedPlainAreNeverAddresses) {
+TEST(BodyText, ShortcutNeverPassesOverAPieceThatChanges) {
     ConversionOptions options;
     options.ChangeWWW = options.ChangeFTP = options.EmailCheck = true;
-    // Bytes that matter to link recognition, in every mix, up to 12 long.
+    // Bytes that matter to link recognition, in every mix, up to 12 long;
+    // the writer's block scan needs text before and after the piece too.
     static constexpr std::string_view kAlphabet = "wWfFtTpP.:/@xa()[]'\"&<>;!,-\xA3";
+    static constexpr std::string_view kAround = "plain text around the piece ";
     std::mt19937 random(20261222);
-    std::string piece, out;
+    std::string piece, text, expected, out;
     int plain = 0;
     for (int round = 0; round < 300000; ++round) {
         piece.clear();
         const auto length = random() % 13;
         for (unsigned i = 0; i < length; ++i) piece += kAlphabet[random() % kAlphabet.size()];
-        if (MayBeAddress(piece)) continue;
-        ++plain;
-        for (const bool punctuation : {false, true}) {
-            out.clear();
-            ASSERT_FALSE(AppendLinked(piece, options, punctuation, out)) << piece;
+        const bool punctuation = (round & 1) != 0;
+        expected.assign(kAround);
+        if (!AppendLinked(piece, options, punctuation, expected)) {
+            ++plain;
+            AppendEscaped(piece, expected);
         }
+        expected += ' ';
+        expected += kAround;
+        expected += ' ';
+        text.assign(kAround).append(piece).append(" ").append(kAround);
+        BodyText body(options);
+        body.setRemovePunctuation(punctuation);
+        out.clear();
+        body.append(text, out);
+        ASSERT_EQ(out, expected) << piece;
     }
-    EXPECT_GT(plain, 10000);  // the shortcut is actually taken
-    for (const char* address : {"www.x", "FTP.x", "a://", "a@b.cd", "x:y"}) EXPECT_TRUE(MayBeAddress(address)) << address;
+    EXPECT_GT(plain, 10000);  // plain pieces, which the shortcut copies, are among them
 }
 
 TEST(BodyText, KeepsSpacesAndTabsAroundEveryPiece) {
