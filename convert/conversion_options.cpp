@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "text/byte_class.h"
+
 namespace qv {
 namespace {
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string Trimmed(std::string_view text) { return std::string(TrimSpaces(text)); }
 
@@ -13,7 +13,7 @@ std::string Trimmed(std::string_view text) { return std::string(TrimSpaces(text)
 
 void SetFormatFlags(std::string_view formatText, ConversionOptions& options) {
     std::string lower(formatText);
-    std::transform(lower.begin(), lower.end(), lower.begin(), AsciiLower);
+    std::transform(lower.begin(), lower.end(), lower.begin(), ToLowerAscii);
     const auto has = [&lower](std::string_view keyword) {
         return lower.find(keyword) != std::string::npos;
     };

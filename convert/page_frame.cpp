@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "convert/ascii_case.h"
+#include "text/byte_class.h"
 #include "convert/conversion_host.h"
 #include "convert/conversion_options.h"
 #include "convert/line_end.h"
@@ -78,8 +78,8 @@ std::string FontTag(const ConversionOptions& options) {
 }
 
 std::string_view ListTag(std::string_view listType) {
-    if (EqualsIgnoringCase(listType, "unordered")) return "UL";
-    if (EqualsIgnoringCase(listType, "ordered")) return "OL";
+    if (EqualsLowerAscii(listType, "unordered")) return "UL";
+    if (EqualsLowerAscii(listType, "ordered")) return "OL";
     return {};
 }
 

@@ -1,15 +1,15 @@
 #include "convert/table_format.h"
 
-#include "convert/ascii_case.h"
 #include "convert/body_text.h"
 #include "convert/line_end.h"
+#include "text/byte_class.h"
 
 namespace qv {
 
 std::string SeparatorFor(std::string_view separatorText) {
-    if (EqualsIgnoringCase(separatorText, "comma")) return ",";
-    if (EqualsIgnoringCase(separatorText, "tab")) return "\t";
-    if (EqualsIgnoringCase(separatorText, "semi-colon")) return ";";
+    if (EqualsLowerAscii(separatorText, "comma")) return ",";
+    if (EqualsLowerAscii(separatorText, "tab")) return "\t";
+    if (EqualsLowerAscii(separatorText, "semi-colon")) return ";";
     return std::string(separatorText);
 }
 

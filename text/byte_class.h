@@ -38,8 +38,18 @@ constexpr bool HasClass(char c, ByteClass cls) {
 
 constexpr char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
+// True when `text` equals `lower` (given in lower case) with ASCII letters
+// compared without case; other bytes compare exactly.
+constexpr bool EqualsLowerAscii(std::string_view text, std::string_view lower) {
+    if (text.size() != lower.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (ToLowerAscii(text[i]) != lower[i]) return false;
+    return true;
+}
+
 static_assert(HasClass('?', kPunct) && !HasClass('-', kPunct) && !HasClass('\xA3', kPunct));
 static_assert(HasClass('\xA3', kEntity) && !HasClass('\xA3', kMarkup) && !HasClass('&', kMarkup));
 static_assert(ToLowerAscii('W') == 'w' && ToLowerAscii('\xC3') == '\xC3');
+static_assert(EqualsLowerAscii("Semi-Colon", "semi-colon") && !EqualsLowerAscii("tab ", "tab"));
 
 }  // namespace qv

@@ -16,12 +16,6 @@ constexpr std::string_view kSchemeMark = "://";
 constexpr std::string_view kQuotEntity = "&quot;";
 constexpr std::size_t kShortestAddress = 4;  // "x://", "www.", "ftp."; an e-mail needs 6
 
-bool EqualsLowerAscii(std::string_view text, std::string_view lower) {
-    return text.size() == lower.size() &&
-           std::equal(text.begin(), text.end(), lower.begin(),
-                      [](char a, char b) { return ToLowerAscii(a) == b; });
-}
-
 bool StartsWithLowerAscii(std::string_view text, std::string_view lower) {
     return EqualsLowerAscii(text.substr(0, lower.size()), lower);
 }
