@@ -17,18 +17,13 @@ LineLoop::LineLoop(const ConversionOptions& options)
       body_(options),
       table_(SeparatorFor(options.Separator)) {}
 
-void LineLoop::appendLine(std::string_view line, std::string& out) {
+void LineLoop::appendBoxLine(std::string_view line, std::string& out) {
     if (line.empty() && options_.SmartFormat) {
         AppendLine(out, "<P>");
     } else if (options_.HtmlTable) {
         table_.appendRow(line, body_, out);
-    } else if (options_.SelectionBox) {
-        AppendSelectionBoxOption(line, body_, out);
     } else {
-        if (options_.HtmlList) out += "<LI>";
-        body_.append(line, out);
-        if (options_.RetainLinefeeds) out += "<BR>";
-        out += kLineEnd;
+        AppendSelectionBoxOption(line, body_, out);
     }
 }
 
@@ -39,7 +34,7 @@ bool LineLoop::appendLines(std::string_view lines, bool crEndsLines, std::string
     for (std::size_t start = 0; start < lines.size();) {
         const std::size_t stop =
             std::min(lines.find(crEndsLines ? '\r' : '\n', start), lines.size());
-        appendLine(lines.substr(start, stop - start), out);
+        appendBoxLine(lines.substr(start, stop - start), out);
         const std::size_t next = NextLineStart(lines, stop, crEndsLines);
         if (listener != nullptr &&
             !listener->lineDone(NormalisedLength(lines, start, next, crEndsLines)))

@@ -25,10 +25,6 @@ public:
     // The state of "Remove trailing punctuation" for the lines that follow.
     void setRemovePunctuation(bool on) { body_.setRemovePunctuation(on); }
 
-    // Appends the body line of `line` (without its line end), CR LF included;
-    // a selection box line without an address appends nothing.
-    void appendLine(std::string_view line, std::string& out);
-
     // Appends the body lines of a run of whole lines from
     // InputReader::nextLines (`crEndsLines` as the reader says), telling
     // `listener`, when given, after each line. False when it stops the run.
@@ -36,6 +32,11 @@ public:
                      LineListener* listener);
 
 private:
+    // Appends the row or option of one "HTML Table" or "Links Selection Box"
+    // line (without its line end), CR LF included; a selection box line
+    // without an address appends nothing.
+    void appendBoxLine(std::string_view line, std::string& out);
+
     const ConversionOptions& options_;
     std::string close_;      // the end of a body line in the chosen format
     std::string emptyLine_;  // the body line of an empty line, where it has one of its own

@@ -11,6 +11,12 @@
 namespace qv {
 namespace {
 
+// One input line through the loop as the run hands it lines: whole lines
+// with their line ends.
+void AppendOneLine(LineLoop& loop, const std::string& line, std::string& out) {
+    ASSERT_TRUE(loop.appendLines(line + "\n", /*crEndsLines=*/false, out, nullptr));
+}
+
 struct LineCase {
     const char* name;
     const char* format;  // an entry of the format list, or "Plain" for none
@@ -27,7 +33,7 @@ TEST_P(LineForms, WriteTheBodyLine) {
     options.ChangeWWW = options.ChangeFTP = options.EmailCheck = true;
     LineLoop loop(options);
     std::string out = "kept";
-    loop.appendLine(GetParam().line, out);
+    AppendOneLine(loop, GetParam().line, out);
     EXPECT_EQ(out, "kept" + GetParam().body);
 }
 
@@ -75,7 +81,7 @@ TEST_P(TableRows, CutTheLineIntoCells) {
     options.Separator = GetParam().separator;
     LineLoop loop(options);
     std::string out;
-    loop.appendLine(GetParam().line, out);
+    AppendOneLine(loop, GetParam().line, out);
     EXPECT_EQ(out, GetParam().row + "\r\n");
 }
 
@@ -115,7 +121,7 @@ TEST_P(SelectionBoxOptions, GiveOneOptionPerLineWithAnAddress) {
     options.ChangeWWW = options.EmailCheck = true;
     LineLoop loop(options);
     std::string out;
-    loop.appendLine(GetParam().line, out);
+    AppendOneLine(loop, GetParam().line, out);
     EXPECT_EQ(out, GetParam().option.empty() ? "" : GetParam().option + "\r\n");
 }
 
@@ -143,7 +149,7 @@ TEST(SelectionBoxOptions, QuotesNeverCloseTheValue) {
     SetFormatFlags("Links Selection Box", options);
     LineLoop loop(options);
     std::string out;
-    loop.appendLine("http://example.org/\"onmouseover=\"alert(1)", out);
+    AppendOneLine(loop, "http://example.org/\"onmouseover=\"alert(1)", out);
     const std::size_t open = out.find("VALUE=\"") + 7;
     const std::size_t close = out.find('"', open);
     EXPECT_EQ(out.compare(close, 2, "\">"), 0) << out;
