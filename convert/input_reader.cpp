@@ -81,8 +81,6 @@ std::optional<FileError> InputReader::rewind() {
     if (::lseek(fd_, 0, SEEK_SET) != 0) return failure(errno);
     begin_ = end_ = searchedTo_ = 0;
     atEnd_ = false;
-    pending_ = {};
-    position_ = 0;
     crEndsLines_ = true;
     guessingLf_ = crFoundLate_ = false;
     return std::nullopt;
@@ -183,16 +181,6 @@ bool InputReader::nextLines(std::string_view& lines) {
         if (atEnd_) return false;
         refill();
     }
-}
-
-bool InputReader::next(std::string_view& line) {
-    if (pending_.empty() && !nextLines(pending_)) return false;
-    const std::size_t stop = std::min(pending_.find(crEndsLines_ ? '\r' : '\n'), pending_.size());
-    const std::size_t next = NextLineStart(pending_, stop, crEndsLines_);
-    line = pending_.substr(0, stop);
-    position_ += NormalisedLength(pending_, 0, next, crEndsLines_);
-    pending_.remove_prefix(next);
-    return true;
 }
 
 }  // namespace qv

@@ -80,18 +80,10 @@ public:
     // read failure (see error()).
     bool nextLines(std::string_view& lines);
 
-    // The next line without its line end, valid until the next call. False at
-    // the end of the input, and on a read failure (see error()). Takes its
-    // lines from the same runs as nextLines(); use one or the other.
-    bool next(std::string_view& line);
-
     // True when a line ends at CR LF or at a lone CR, a bare LF being part of
     // the line; false when every LF ends a line (and the input holds no CR).
     bool crEndsLines() const { return crEndsLines_; }
 
-    // Bytes of the normalised input up to the end of the last line that
-    // next() handed out, its line end included.
-    std::uint64_t position() const { return position_; }
     // The size of the input file as it was opened (0 for clipboard text).
     std::uint64_t fileSize() const { return fileSize_; }
     // The length of the whole normalised input in bytes.
@@ -114,11 +106,9 @@ private:
     std::size_t begin_ = 0, end_ = 0;  // the bytes of buffer_ not yet handed out
     std::size_t searchedTo_ = 0;       // the unread bytes before it hold no line end (but its last)
     bool atEnd_ = false;               // everything has been read
-    std::string_view pending_;         // lines of the last run that next() has not handed out
     bool crEndsLines_ = false;
     bool guessingLf_ = false;  // no first pass: a CR ends the guess
     bool crFoundLate_ = false;
-    std::uint64_t position_ = 0;
     std::uint64_t length_ = 0;
     std::uint64_t fileSize_ = 0;
     std::optional<FileError> error_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/file_bytes.h"
+#include "support/reader_lines.h"
 #include "support/param_name.h"
 
 namespace qv {
@@ -24,11 +25,9 @@ struct Read {
 Read ReadAll(InputReader& reader) {
     Read read;
     read.length = reader.length();
-    std::string_view line;
-    while (reader.next(line)) {
-        read.lines.emplace_back(line);
-        read.positions.push_back(reader.position());
-    }
+    test::ReaderLines lines = test::ReadLines(reader);
+    read.lines = std::move(lines.lines);
+    read.positions = std::move(lines.positions);
     EXPECT_FALSE(reader.error());
     return read;
 }

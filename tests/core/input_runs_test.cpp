@@ -9,6 +9,7 @@
 
 #include "convert/input_reader.h"
 #include "support/file_bytes.h"
+#include "support/reader_lines.h"
 
 namespace qv {
 namespace {
@@ -123,10 +124,7 @@ TEST(InputRuns, AGuessOfLfEndsAtTheFirstCr) {
     ASSERT_FALSE(reader.rewind());
     EXPECT_TRUE(reader.crEndsLines());
     EXPECT_FALSE(reader.crFoundLate());
-    std::string_view line;
-    Lines lines;
-    while (reader.next(line)) lines.emplace_back(line);
-    EXPECT_EQ(lines, (Lines{std::string(300000, 'x') + "\n" + std::string(300000, 'y'), "z"}));
+    EXPECT_EQ(test::ReadLines(reader).lines, (Lines{std::string(300000, 'x') + "\n" + std::string(300000, 'y'), "z"}));
 }
 
 TEST(InputRuns, NormalisedLengthsCountABareLfAsCrLf) {
