@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
+#include "app/platform/settings_layout.h"
 #include "app/platform/settings_store.h"
 #include "app/platform/text_codec.h"
 #include "convert/conversion_options.h"
@@ -33,7 +34,7 @@ void FormatSelector::cmbFormat_Click() {
     const int index = m_window.cmbFormat->currentIndex();
     if (index < 0) return;  // the list was emptied: nothing is chosen
     SetFormatFlags(ToBytes(m_window.cmbFormat->currentText()), m_options);
-    m_settings.WriteSetting(u"General"_s, u"OutFormat"_s, QString::number(index));
+    WriteNumber(m_settings, Setting::OutFormat, index);
 
     m_window.chkCentre->show();
     m_window.chkButton->hide();
