@@ -8,24 +8,10 @@
 #include "convert/version.h"
 #include "text/file_utils.h"
 
-#include <array>
 #include <cstdio>
 
 namespace qv {
 namespace {
-
-struct LinkSwitch {
-    Setting setting;
-    int initialBoxValue;  // the check box's value in the window layout, before start-up
-};
-
-// Only chkWWW starts clear in the window layout.
-constexpr std::array kLinkSwitches = {
-    LinkSwitch{Setting::ChangeWWW, 0},
-    LinkSwitch{Setting::ChangeFTP, 1},
-    LinkSwitch{Setting::RemovePunctuation, 1},
-    LinkSwitch{Setting::EmailCheck, 1},
-};
 
 // What the window start-up stores when it applies the stored options to its
 // controls: the choices and the format always (their handlers run), a link
@@ -34,9 +20,9 @@ constexpr std::array kLinkSwitches = {
 void StoreStartupValues(SettingsStore& store) {
     for (const Setting setting : {Setting::Input, Setting::Output, Setting::OutFormat})
         WriteNumber(store, setting, ReadNumber(store, setting));
-    for (const LinkSwitch& link : kLinkSwitches) {
-        const int value = ReadNumber(store, link.setting);
-        if (value != link.initialBoxValue) WriteLinkSwitch(store, link.setting, value);
+    for (const LinkSwitchBox& box : kLinkSwitchBoxes) {
+        const int value = ReadNumber(store, box.setting);
+        if (value != box.initialValue) WriteLinkSwitch(store, box.setting, value);
     }
 }
 

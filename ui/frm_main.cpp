@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "app/platform/settings_layout.h"
 #include "convert/product_info.h"
 #include "ui/artwork.h"
 #include "ui/check_value.h"
@@ -278,14 +279,15 @@ void frmMain::buildWebPageTab(QWidget* page) {
 void frmMain::buildGeneralTab(QWidget* page) {
     FrameDomains = MakeFrame(page, "FrameDomains", QString());
     chkWWW = Make<CheckBox>(FrameDomains, "chkWWW", u"www.domain = http://www.domain"_s);
+    SetCheckValue(*chkWWW, InitialLinkSwitchValue(Setting::ChangeWWW));
     chkFTP = Make<CheckBox>(FrameDomains, "chkFTP", u"ftp.domain = ftp://ftp.domain"_s);
-    SetCheckValue(*chkFTP, 1);
+    SetCheckValue(*chkFTP, InitialLinkSwitchValue(Setting::ChangeFTP));
     chkPunctuation =
         Make<CheckBox>(FrameDomains, "chkPunctuation", u"Remove trailing punctuation"_s);
-    SetCheckValue(*chkPunctuation, 1);
+    SetCheckValue(*chkPunctuation, InitialLinkSwitchValue(Setting::RemovePunctuation));
     chkEmailCheck =
         Make<CheckBox>(FrameDomains, "chkEmailCheck", u"Enable email address recognition"_s);
-    SetCheckValue(*chkEmailCheck, 1);
+    SetCheckValue(*chkEmailCheck, InitialLinkSwitchValue(Setting::EmailCheck));
 
     FrameFont = MakeFrame(page, "FrameFont", u"Font"_s);
     cmbFonts = Make<ComboBox>(FrameFont, "cmbFonts");

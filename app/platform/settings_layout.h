@@ -65,6 +65,26 @@ struct SettingKey {
 
 inline constexpr int kRecentFileCount = 5;
 
+// The link switch boxes as the window creates them, before start-up applies
+// the store: only "www.domain = http://www.domain" starts clear. Start-up
+// stores a switch whose stored value changes its box; the command-line road,
+// which has no window, compares with these values to store the same.
+struct LinkSwitchBox {
+    Setting setting;
+    int initialValue;  // check value
+};
+inline constexpr LinkSwitchBox kLinkSwitchBoxes[] = {
+    {Setting::ChangeWWW, 0},
+    {Setting::ChangeFTP, 1},
+    {Setting::RemovePunctuation, 1},
+    {Setting::EmailCheck, 1},
+};
+constexpr int InitialLinkSwitchValue(Setting setting) {
+    for (const LinkSwitchBox& box : kLinkSwitchBoxes)
+        if (box.setting == setting) return box.initialValue;
+    return 0;
+}
+
 // The whole layout, one row per Setting in the enum's order.
 std::span<const SettingKey> SettingsLayout();
 const SettingKey& Describe(Setting setting);
