@@ -5,7 +5,6 @@
 #include <limits>
 #include <optional>
 
-#include "text/byte_class.h"
 #include "convert/conversion_host.h"
 #include "convert/conversion_options.h"
 #include "convert/line_end.h"
@@ -13,6 +12,7 @@
 #include "convert/selection_box.h"
 #include "convert/table_format.h"
 #include "convert/version.h"
+#include "text/byte_class.h"
 
 namespace qv {
 namespace {
