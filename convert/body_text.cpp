@@ -21,9 +21,7 @@ namespace {
 constexpr bool IsPieceBreak(char c) { return c == ' ' || c == '\t'; }
 
 bool StartsLikeHost(std::string_view piece) {
-    if (piece.size() < 4 || piece[3] != '.') return false;
-    const char a = ToLowerAscii(piece[0]), b = ToLowerAscii(piece[1]), c = ToLowerAscii(piece[2]);
-    return (a == 'w' && b == 'w' && c == 'w') || (a == 'f' && b == 't' && c == 'p');
+    return StartsWithLowerAscii(piece, "www.") || StartsWithLowerAscii(piece, "ftp.");
 }
 
 // Marks the bytes that may change a piece, and the line end `LineEnd...` when

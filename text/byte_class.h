@@ -47,6 +47,15 @@ constexpr bool EqualsLowerAscii(std::string_view text, std::string_view lower) {
     return true;
 }
 
+constexpr bool StartsWithLowerAscii(std::string_view text, std::string_view lower) {
+    return EqualsLowerAscii(text.substr(0, lower.size()), lower);
+}
+
+constexpr bool EndsWithLowerAscii(std::string_view text, std::string_view lower) {
+    return text.size() >= lower.size() &&
+           EqualsLowerAscii(text.substr(text.size() - lower.size()), lower);
+}
+
 static_assert(HasClass('?', kPunct) && !HasClass('-', kPunct) && !HasClass('\xA3', kPunct));
 static_assert(HasClass('\xA3', kEntity) && !HasClass('\xA3', kMarkup) && !HasClass('&', kMarkup));
 static_assert(ToLowerAscii('W') == 'w' && ToLowerAscii('\xC3') == '\xC3');

@@ -16,15 +16,6 @@ constexpr std::string_view kSchemeMark = "://";
 constexpr std::string_view kQuotEntity = "&quot;";
 constexpr std::size_t kShortestAddress = 4;  // "x://", "www.", "ftp."; an e-mail needs 6
 
-bool StartsWithLowerAscii(std::string_view text, std::string_view lower) {
-    return EqualsLowerAscii(text.substr(0, lower.size()), lower);
-}
-
-bool EndsWithLowerAscii(std::string_view text, std::string_view lower) {
-    return text.size() >= lower.size() &&
-           EqualsLowerAscii(text.substr(text.size() - lower.size()), lower);
-}
-
 // The bracket pair around `core`, cut off it; both empty when there is none.
 void CutBrackets(std::string_view& core, std::string_view& opening, std::string_view& closing) {
     opening = closing = {};
@@ -142,11 +133,8 @@ void AppendEmailAnchor(std::string_view piece, std::string& out) {
 // "http://" for a piece that starts with "www.", "ftp://" for one that starts
 // with "ftp." (in any letter case, while its switch is on), else empty.
 std::string_view HostTargetPrefix(std::string_view piece, const ConversionOptions& options) {
-    if (piece.size() < kShortestAddress || piece[3] != '.') return {};
-    const auto lower = [&piece](std::size_t i) { return static_cast<char>(piece[i] | 0x20); };
-    if (options.ChangeWWW && lower(0) == 'w' && lower(1) == 'w' && lower(2) == 'w')
-        return "http://";
-    if (options.ChangeFTP && lower(0) == 'f' && lower(1) == 't' && lower(2) == 'p') return "ftp://";
+    if (options.ChangeWWW && StartsWithLowerAscii(piece, "www.")) return "http://";
+    if (options.ChangeFTP && StartsWithLowerAscii(piece, "ftp.")) return "ftp://";
     return {};
 }
 
