@@ -1,12 +1,12 @@
 #include "app/command_line.h"
 
 #include "app/command_line_host.h"
-#include "app/platform/settings_layout.h"
-#include "app/platform/settings_store.h"
+#include "platform/settings_layout.h"
+#include "platform/settings_store.h"
 #include "convert/conversion_options.h"
 #include "convert/conversion_run.h"
 #include "convert/version.h"
-#include "text/file_utils.h"
+#include "io/file_utils.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 #include "app/command_line_host.h"
 
-#include "app/platform/date_time_text.h"
-#include "app/platform/settings_layout.h"
-#include "app/platform/text_codec.h"
+#include "platform/date_time_text.h"
+#include "platform/settings_layout.h"
+#include "platform/text_codec.h"
 #include "convert/conversion_options.h"
 #include "convert/version.h"
 

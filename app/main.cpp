@@ -1,6 +1,6 @@
 // Entry point: the command-line road or the window road.
 #include "app/command_line.h"
-#include "app/platform/settings_store.h"
+#include "platform/settings_store.h"
 #include "app/window_loader.h"
 
 #include <QCoreApplication>

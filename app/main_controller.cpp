@@ -10,12 +10,12 @@
 #include <cmath>
 #include <vector>
 
-#include "app/platform/date_time_text.h"
-#include "app/platform/help_file.h"
-#include "app/platform/services.h"
-#include "app/platform/settings_layout.h"
-#include "app/platform/settings_store.h"
-#include "app/platform/text_codec.h"
+#include "platform/date_time_text.h"
+#include "platform/help_file.h"
+#include "platform/services.h"
+#include "platform/settings_layout.h"
+#include "platform/settings_store.h"
+#include "platform/text_codec.h"
 #include "convert/conversion_options.h"
 #include "convert/conversion_run.h"
 #include "convert/version.h"

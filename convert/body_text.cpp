@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "convert/conversion_options.h"
-#include "convert/input_reader.h"
+#include "io/input_reader.h"
 #include "text/byte_class.h"
 #include "text/byte_scan.h"
 #include "text/entity_escaping.h"

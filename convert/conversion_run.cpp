@@ -2,15 +2,15 @@
 
 #include "convert/conversion_host.h"
 #include "convert/conversion_options.h"
-#include "convert/document_sink.h"
-#include "convert/input_reader.h"
+#include "io/document_sink.h"
+#include "io/input_reader.h"
 #include "convert/line_loop.h"
 #include "convert/page_frame.h"
 #include "convert/parallel_body.h"
 #include "convert/progress_meter.h"
 #include "convert/selection_box.h"
 #include "convert/version.h"
-#include "text/file_utils.h"
+#include "io/file_utils.h"
 
 namespace qv {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "convert/conversion_options.h"
-#include "convert/input_reader.h"
+#include "io/input_reader.h"
 #include "convert/line_end.h"
 #include "convert/selection_box.h"
 

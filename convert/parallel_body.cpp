@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "convert/document_sink.h"
-#include "convert/input_reader.h"
+#include "io/document_sink.h"
+#include "io/input_reader.h"
 #include "convert/line_loop.h"
 
 namespace qv {

@@ -5,8 +5,8 @@
 #include <QUrl>
 #include <chrono>
 
-#include "app/platform/services.h"
-#include "app/platform/text_codec.h"
+#include "platform/services.h"
+#include "platform/text_codec.h"
 #include "convert/product_info.h"
 #include "convert/version.h"
 #include "ui/check_value.h"

@@ -3,8 +3,8 @@
 #include <QFontDatabase>
 #include <QPushButton>
 
-#include "app/platform/services.h"
-#include "app/platform/text_codec.h"
+#include "platform/services.h"
+#include "platform/text_codec.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/frm_main.h"

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
-#include "app/platform/settings_layout.h"
-#include "app/platform/settings_store.h"
-#include "app/platform/text_codec.h"
+#include "platform/settings_layout.h"
+#include "platform/settings_store.h"
+#include "platform/text_codec.h"
 #include "convert/conversion_options.h"
 #include "ui/check_value.h"
 #include "ui/controls.h"

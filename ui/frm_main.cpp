@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "app/platform/settings_layout.h"
+#include "platform/settings_layout.h"
 #include "convert/product_info.h"
 #include "ui/artwork.h"
 #include "ui/check_value.h"

@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <QTabWidget>
 
-#include "app/platform/services.h"
+#include "platform/services.h"
 #include "ui/check_value.h"
 #include "ui/frm_main.h"
 #include "ui/picture_box.h"

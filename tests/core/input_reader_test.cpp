@@ -1,6 +1,6 @@
 // Lines of a file or of the clipboard's text, with line ends normalised on the
 // way in, including lines that cross the reader's blocks.
-#include "convert/input_reader.h"
+#include "io/input_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "convert/input_reader.h"
+#include "io/input_reader.h"
 #include "support/file_bytes.h"
 #include "support/reader_lines.h"
 

@@ -12,8 +12,8 @@
 
 #include "convert/conversion_options.h"
 #include "convert/conversion_run.h"
-#include "convert/document_sink.h"
-#include "convert/input_reader.h"
+#include "io/document_sink.h"
+#include "io/input_reader.h"
 #include "convert/line_loop.h"
 #include "support/file_bytes.h"
 #include "support/param_name.h"

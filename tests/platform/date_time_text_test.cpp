@@ -1,4 +1,4 @@
-#include "app/platform/date_time_text.h"
+#include "platform/date_time_text.h"
 
 #include <QDate>
 #include <QTime>

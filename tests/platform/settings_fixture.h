@@ -1,7 +1,7 @@
 // A settings store on a private INI file, and readable QString failures.
 #pragma once
 
-#include "app/platform/settings_store.h"
+#include "platform/settings_store.h"
 
 #include <QFile>
 #include <QSettings>

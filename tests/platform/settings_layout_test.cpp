@@ -1,4 +1,4 @@
-#include "app/platform/settings_layout.h"
+#include "platform/settings_layout.h"
 
 #include "settings_fixture.h"
 

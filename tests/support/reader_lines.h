@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/input_reader.h"
+#include "io/input_reader.h"
 
 namespace qv::test {
 

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <vector>
 
-#include "app/platform/services.h"
+#include "platform/services.h"
 #include "ui/dialogs.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "app/main_controller.h"
-#include "app/platform/settings_store.h"
+#include "platform/settings_store.h"
 #include "app/window_startup.h"
 #include "convert/conversion_options.h"
 #include "support/scripted_services.h"

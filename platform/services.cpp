@@ -1,4 +1,4 @@
-#include "app/platform/services.h"
+#include "platform/services.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "convert/document_sink.h"
+#include "io/document_sink.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
-#include "app/platform/settings_store.h"
+#include "platform/settings_store.h"
 
-#include "app/platform/text_codec.h"
+#include "platform/text_codec.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/file_utils.h"
+#include "io/file_utils.h"
 
 namespace qv {
 

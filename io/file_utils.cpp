@@ -1,4 +1,4 @@
-#include "text/file_utils.h"
+#include "io/file_utils.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
-#include "app/platform/settings_layout.h"
+#include "platform/settings_layout.h"
 
-#include "app/platform/settings_store.h"
+#include "platform/settings_store.h"
 #include "convert/conversion_options.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "app/platform/help_file.h"
+#include "platform/help_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

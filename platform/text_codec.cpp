@@ -1,4 +1,4 @@
-#include "app/platform/text_codec.h"
+#include "platform/text_codec.h"
 
 #include <QStringDecoder>
 #include <array>

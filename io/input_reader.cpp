@@ -1,4 +1,4 @@
-#include "convert/input_reader.h"
+#include "io/input_reader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

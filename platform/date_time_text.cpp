@@ -1,6 +1,6 @@
-#include "app/platform/date_time_text.h"
+#include "platform/date_time_text.h"
 
-#include "app/platform/text_codec.h"
+#include "platform/text_codec.h"
 
 #include <QDate>
 #include <QLocale>
