@@ -1,6 +1,5 @@
 #include "convert/body_text.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -10,6 +9,7 @@
 #include "text/byte_scan.h"
 #include "text/entity_escaping.h"
 #include "text/link_recognition.h"
+#include "text/link_writer.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -87,8 +87,8 @@ bool MayChangePiece(std::string_view text, std::size_t at, std::size_t lineStart
 // end of `text`. `scan` stands at the line's start.
 template <char... LineEnd>
 std::size_t AppendLineText(std::string_view text, std::size_t lineStart,
-                           PieceMarkScanner<LineEnd...>& scan, const ConversionOptions& options,
-                           bool removePunctuation, std::string& out) {
+                           PieceMarkScanner<LineEnd...>& scan, const LinkSwitches& switches,
+                           std::string& out) {
     const auto endsLine = [](char c) { return ((c == LineEnd) || ...); };
     std::size_t written =
         lineStart;  // the text before it is in `out`; a piece never starts before it
@@ -105,7 +105,11 @@ std::size_t AppendLineText(std::string_view text, std::size_t lineStart,
         while (end < text.size() && !IsPieceBreak(text[end]) && !endsLine(text[end])) ++end;
         out.append(text.data() + written, start - written);
         const std::string_view piece = text.substr(start, end - start);
-        if (!AppendLinked(piece, options, removePunctuation, out)) AppendEscaped(piece, out);
+        const LinkSpans link = RecogniseLink(piece, switches);
+        if (link.kind == LinkKind::None)
+            AppendEscaped(piece, out);
+        else
+            AppendLink(link, out);
         written = end;
         scan.skipTo(end);
     }
@@ -115,7 +119,7 @@ std::size_t AppendLineText(std::string_view text, std::size_t lineStart,
 
 void BodyText::append(std::string_view text, std::string& out) {
     PieceMarkScanner<> scan(text);
-    AppendLineText(text, 0, scan, options_, removePunctuation_, out);
+    AppendLineText(text, 0, scan, linkSwitches(), out);
     out += ' ';
 }
 
@@ -123,6 +127,7 @@ template <char LineEnd>
 bool BodyText::appendLinesEndingAt(std::string_view lines, const LineForm& form, std::string& out,
                                    LineListener* listener) {
     PieceMarkScanner<LineEnd> scan(lines);
+    const LinkSwitches switches = linkSwitches();
     for (std::size_t lineStart = 0; lineStart < lines.size();) {
         std::size_t stop = lineStart;
         if (!form.emptyLine.empty() && lines[lineStart] == LineEnd) {
@@ -130,7 +135,7 @@ bool BodyText::appendLinesEndingAt(std::string_view lines, const LineForm& form,
             scan.skipTo(lineStart + 1);
         } else {
             if (!form.before.empty()) out += form.before;
-            stop = AppendLineText(lines, lineStart, scan, options_, removePunctuation_, out);
+            stop = AppendLineText(lines, lineStart, scan, switches, out);
             out += form.close;
         }
         const std::size_t next = NextLineStart(lines, stop, LineEnd == '\r');
@@ -151,25 +156,8 @@ bool BodyText::appendLines(std::string_view lines, bool crEndsLines, const LineF
                        : appendLinesEndingAt<'\n'>(lines, form, out, listener);
 }
 
-std::string_view BodyText::firstLinkTarget(std::string_view text) {
-    static constexpr std::string_view kHref = "<A HREF=\"";
-    for (std::size_t start = 0;; ++start) {
-        const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
-        const std::string_view piece = text.substr(start, end - start);
-        link_.clear();
-        // Link recognition turns plain pieces away after one look at each byte.
-        if (AppendLinked(piece, options_, removePunctuation_, link_)) {
-            const std::size_t open = link_.find(kHref);
-            if (open != std::string::npos) {
-                const std::size_t value = open + kHref.size();
-                const std::size_t close = link_.find('"', value);
-                if (close != std::string::npos)
-                    return std::string_view(link_).substr(value, close - value);
-            }
-        }
-        start = end;
-        if (start == text.size()) return {};
-    }
+LinkSwitches BodyText::linkSwitches() const {
+    return {options_.ChangeWWW, options_.ChangeFTP, options_.EmailCheck, removePunctuation_};
 }
 
 }  // namespace qv

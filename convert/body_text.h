@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/link_spans.h"
+
 namespace qv {
 
 struct ConversionOptions;
@@ -60,10 +62,9 @@ public:
     bool appendLines(std::string_view lines, bool crEndsLines, const LineForm& form,
                      std::string& out, LineListener* listener);
 
-    // The target of the first address in `text` that link recognition writes
-    // as an anchor, as its HREF attribute holds it; empty when there is none.
-    // Valid until the next call.
-    std::string_view firstLinkTarget(std::string_view text);
+    // The switches link recognition reads for the pieces that follow: the
+    // options' link switches as they stand now, and the punctuation box.
+    LinkSwitches linkSwitches() const;
 
 private:
     template <char LineEnd>
@@ -72,7 +73,6 @@ private:
 
     const ConversionOptions& options_;
     bool removePunctuation_ = false;
-    std::string link_;  // the anchor form of the piece last taken
 };
 
 }  // namespace qv

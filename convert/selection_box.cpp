@@ -3,6 +3,8 @@
 #include "convert/body_text.h"
 #include "convert/line_end.h"
 #include "text/entity_escaping.h"
+#include "text/link_recognition.h"
+#include "text/link_writer.h"
 
 namespace qv {
 
@@ -15,20 +17,13 @@ void AppendSelectionBoxOpening(std::string_view suffix, std::string& out) {
     AppendLine(out, "\">");
 }
 
-void AppendSelectionBoxOption(std::string_view line, BodyText& body, std::string& out) {
-    const std::string_view target = body.firstLinkTarget(line);
-    if (target.empty()) return;
+void AppendSelectionBoxOption(std::string_view line, const BodyText& body, std::string& out) {
+    const LinkSpans link = FirstLink(line, body.linkSwitches());
+    if (link.kind != LinkKind::Anchor) return;
     out += "<OPTION VALUE=\"";
-    // An anchor's HREF never holds a double quote; the guard keeps the
-    // attribute closed whatever link recognition writes. Other bytes are
-    // copied as they stand, so that the value reads as the anchor's address.
-    for (std::size_t start = 0;;) {
-        const std::size_t quote = target.find('"', start);
-        out += target.substr(start, quote - start);
-        if (quote == std::string_view::npos) break;
-        out += "&quot;";
-        start = quote + 1;
-    }
+    // Written as the anchor's target is, so that the browser reads the same
+    // address from it; that writer never lets a double quote close the value.
+    AppendLinkTarget(link, out);
     out += "\">";
     AppendEscaped(line, out);
     AppendLine(out, "</OPTION>");
@@ -57,7 +52,8 @@ void AppendSelectionBoxClosing(std::string_view suffix, std::string_view target,
 std::string NameSuffixFrom(std::string_view suggested) {
     std::string suffix;
     for (const char c : suggested) {
-        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        const bool keep =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
         if (keep) suffix += c;
     }
     return suffix;

@@ -14,10 +14,10 @@ class BodyText;
 void AppendSelectionBoxOpening(std::string_view suffix, std::string& out);
 
 // Appends the option of one input line, CR LF included, when the line holds
-// an address: its value is the first address's link target exactly as an
-// anchor would carry it (so the browser reads the same address from it), its
-// text the whole line escaped. A line without an address appends nothing.
-void AppendSelectionBoxOption(std::string_view line, BodyText& body, std::string& out);
+// an address that `body` would write as an anchor: its value is the first
+// such address's link target exactly as the anchor carries it, its text the
+// whole line escaped. A line without an address appends nothing.
+void AppendSelectionBoxOption(std::string_view line, const BodyText& body, std::string& out);
 
 // Appends the end of the list, the Go button when `goButton` is set (its
 // script opens the chosen option's value in the window or frame named

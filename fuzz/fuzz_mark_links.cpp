@@ -1,6 +1,7 @@
 // Arbitrary bytes as one line: the first byte picks the switches, the rest is
 // cut at spaces and tabs as the line loop cuts it, and every piece goes
-// through link recognition or escaping. Aborts when the forms disagree or
+// through link recognition or escaping. Aborts when the forms disagree, when
+// the selection box would find another first link than the body shows, or
 // when the result could carry markup or script that the program did not write.
 #include <cstddef>
 #include <cstdint>
@@ -12,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/conversion_options.h"
+#include "tests/support/document_checks.h"
 #include "text/entity_escaping.h"
 #include "text/link_recognition.h"
+#include "text/link_writer.h"
 #include "text/string_utils.h"
-#include "tests/support/document_checks.h"
 
 namespace {
 
@@ -48,15 +49,34 @@ void CheckMarkup(std::string_view out) {
     }
 }
 
+// The selection box's value for the line is the target of the first anchor
+// that the body text holds, and there is none when the body has no anchor.
+void CheckFirstTarget(std::string_view line, const qv::LinkSwitches& switches,
+                      std::string_view out) {
+    constexpr std::string_view kOpen = "<A HREF=\"";
+    const qv::LinkSpans first = qv::FirstLink(line, switches);
+    const std::size_t open = out.find(kOpen);
+    if (first.kind != qv::LinkKind::Anchor) {
+        if (open != std::string_view::npos) Fail("an anchor that the first link missed", out);
+        return;
+    }
+    if (open == std::string_view::npos) Fail("a first link without an anchor", out);
+    std::string target;
+    qv::AppendLinkTarget(first, target);
+    const std::size_t value = open + kOpen.size();
+    if (out.substr(value, out.find('"', value) - value) != target)
+        Fail("the first link's target differs from the first anchor's", out);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    qv::ConversionOptions options;
-    options.ChangeWWW = (data[0] & 1) != 0;
-    options.ChangeFTP = (data[0] & 2) != 0;
-    options.EmailCheck = (data[0] & 4) != 0;
-    const bool removePunctuation = (data[0] & 8) != 0;
+    qv::LinkSwitches switches;
+    switches.ChangeWWW = (data[0] & 1) != 0;
+    switches.ChangeFTP = (data[0] & 2) != 0;
+    switches.EmailCheck = (data[0] & 4) != 0;
+    switches.RemovePunctuation = (data[0] & 8) != 0;
 
     // A private allocation of exactly the line's size, so that the sanitizer
     // sees any read past a piece.
@@ -71,14 +91,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string_view word : words) {
         qv::SplitText(word, "\t", pieces);
         for (std::size_t p = 0; p < pieces.size(); ++p) {
+            // As the body writer does it: recognise, then write or escape.
             const std::size_t before = out.size();
-            if (!qv::AppendLinked(pieces[p], options, removePunctuation, out)) {
-                if (out.size() != before) Fail("declined piece appended something", out);
+            const qv::LinkSpans link = qv::RecogniseLink(pieces[p], switches);
+            if (link.kind == qv::LinkKind::None)
                 qv::AppendEscaped(pieces[p], out);
-            }
+            else
+                qv::AppendLink(link, out);
             piece.assign(pieces[p]);
-            if (!qv::MarkLinks(piece, options, removePunctuation)) {
+            if (!qv::MarkLinks(piece, switches)) {
                 if (piece != pieces[p]) Fail("declined piece changed", out);
+                if (link.kind != qv::LinkKind::None) Fail("in-place form declined a link", out);
                 qv::EscapeEntities(piece);
             }
             if (std::string_view(out).substr(before) != piece)
@@ -88,5 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out.push_back(' ');
     }
     CheckMarkup(out);
+    CheckFirstTarget(line, switches, out);
     return 0;
 }

@@ -21,11 +21,6 @@ foreach(layer text io convert platform ui)
     foreach(line ${lines})
       if(line MATCHES "#[ \t]*include[ \t]*\"([a-z_]+)/")
         set(folder ${CMAKE_MATCH_1})
-        # Link recognition still reads its switches from the conversion options
-        # until it defines its own (issue 10).
-        if(file MATCHES "/text/link_recognition\\.cpp$" AND line MATCHES "convert/conversion_options\\.h")
-          continue()
-        endif()
         if(NOT folder MATCHES "^(${allowed_${layer}})$")
           message(SEND_ERROR "${file}: ${layer}/ must not include ${folder}/: ${line}")
         endif()

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "convert/conversion_options.h"
 #include "text/byte_class.h"
-#include "text/entity_escaping.h"
+#include "text/link_writer.h"
 #include "text/unsafe_scheme.h"
 #include "text/utf8.h"
 
@@ -46,21 +45,9 @@ std::string_view CutQuote(std::string_view& core) {
     return quote;
 }
 
-// <A HREF="prefix address">address</A>; the address cannot break out of the
-// attribute or open a tag of its own.
-void AppendAnchor(std::string_view targetPrefix, std::string_view address, std::string& out) {
-    out.append("<A HREF=\"");
-    out.append(targetPrefix);
-    AppendMarkupEscaped(address, out);
-    out.append("\">");
-    AppendMarkupEscaped(address, out);
-    out.append("</A>");
-}
-
-// The anchor form of a piece with a scheme, the trailing mark, brackets and
-// quotes written outside the anchor. Answers false and appends nothing when
-// the address is declined.
-bool AppendSchemeAnchor(std::string_view piece, bool removePunctuation, std::string& out) {
+// The spans of a piece with a scheme: the trailing mark, brackets and quotes
+// stand outside the anchor. Declined when the address is no link to write.
+LinkSpans SchemeSpans(std::string_view piece, bool removePunctuation) {
     std::string_view core = piece;
     std::string_view mark;
     if (removePunctuation && !EndsWithLowerAscii(piece, kQuotEntity) && !core.empty() &&
@@ -73,19 +60,15 @@ bool AppendSchemeAnchor(std::string_view piece, bool removePunctuation, std::str
     const std::string_view quote = CutQuote(core);
 
     const std::size_t schemeEnd = core.find(kSchemeMark);
-    if (schemeEnd == std::string_view::npos) return false;
     const std::string_view scheme = core.substr(0, schemeEnd);
-    if (std::any_of(scheme.begin(), scheme.end(), [](char c) { return HasClass(c, kPunct); }) ||
+    if (schemeEnd == std::string_view::npos ||
+        std::any_of(scheme.begin(), scheme.end(), [](char c) { return HasClass(c, kPunct); }) ||
         IsUnsafeScheme(scheme))
-        return false;
+        return {LinkKind::Declined, {}, {}, {}, piece};
 
-    out.append(opening);
-    out.append(quote);
-    AppendAnchor({}, core, out);
-    out.append(quote);
-    out.append(closing);
-    out.append(mark);
-    return true;
+    // The closing bracket and the mark end the piece side by side.
+    const std::string_view end = piece.substr(piece.size() - closing.size() - mark.size());
+    return {LinkKind::Anchor, {opening, quote}, {quote, end}, {}, core};
 }
 
 bool IsEmailAddress(std::string_view piece) {
@@ -97,7 +80,8 @@ bool IsEmailAddress(std::string_view piece) {
 
 // An e-mail address, with a bracket or quote before it written outside the
 // anchor, and the piece's last character as its counterpart after it.
-void AppendEmailAnchor(std::string_view piece, std::string& out) {
+LinkSpans EmailSpans(std::string_view piece) {
+    static constexpr std::string_view kMailto = "mailto:";
     std::string_view lead;
     bool quoteTrail = false;
     switch (piece.front()) {
@@ -115,26 +99,30 @@ void AppendEmailAnchor(std::string_view piece, std::string& out) {
             lead = "&lt;";
             break;
         default:
-            AppendAnchor("mailto:", piece, out);
-            return;
+            return {LinkKind::Anchor, {}, {}, kMailto, piece};
     }
     // The trail is whatever character ends the piece, kept whole: it is
-    // written after the anchor, never dropped.
+    // written after the anchor, never dropped, and never as markup.
     const std::size_t trailLength = LastCharacterLength(piece);
-    const std::string_view trail = piece.substr(piece.size() - trailLength);
-    out.append(lead);
-    AppendAnchor("mailto:", piece.substr(1, piece.size() - 1 - trailLength), out);
-    if (trail == "<" || trail == ">" || (quoteTrail && trail == "\""))
-        AppendMarkupEscaped(trail, out);
-    else
-        out.append(trail);
+    std::string_view trail = piece.substr(piece.size() - trailLength);
+    if (trail == "<")
+        trail = "&lt;";
+    else if (trail == ">")
+        trail = "&gt;";
+    else if (quoteTrail && trail == "\"")
+        trail = kQuotEntity;
+    return {LinkKind::Anchor,
+            {lead, {}},
+            {trail, {}},
+            kMailto,
+            piece.substr(1, piece.size() - 1 - trailLength)};
 }
 
 // "http://" for a piece that starts with "www.", "ftp://" for one that starts
 // with "ftp." (in any letter case, while its switch is on), else empty.
-std::string_view HostTargetPrefix(std::string_view piece, const ConversionOptions& options) {
-    if (options.ChangeWWW && StartsWithLowerAscii(piece, "www.")) return "http://";
-    if (options.ChangeFTP && StartsWithLowerAscii(piece, "ftp.")) return "ftp://";
+std::string_view HostTargetPrefix(std::string_view piece, const LinkSwitches& switches) {
+    if (switches.ChangeWWW && StartsWithLowerAscii(piece, "www.")) return "http://";
+    if (switches.ChangeFTP && StartsWithLowerAscii(piece, "ftp.")) return "ftp://";
     return {};
 }
 
@@ -147,50 +135,64 @@ unsigned ClassesIn(std::string_view piece) {
 
 // False for nearly every word of a text: an address starts with "www." or
 // "ftp." or holds ":" or "@", and no address is shorter than four bytes.
-bool MayBeAddress(std::string_view piece, unsigned classes, const ConversionOptions& options) {
+bool MayBeAddress(std::string_view piece, const LinkSwitches& switches) {
     return piece.size() >= kShortestAddress &&
-           ((classes & kAddressMark) != 0 || !HostTargetPrefix(piece, options).empty());
+           ((ClassesIn(piece) & kAddressMark) != 0 || !HostTargetPrefix(piece, switches).empty());
 }
 
 // The piece may be an address: the kinds in their order. Kept out of line so
 // that the test for a plain word stays small.
-[[gnu::noinline]] bool AppendAddress(std::string_view piece, const ConversionOptions& options,
-                                     bool removePunctuation, std::string& out) {
+[[gnu::noinline]] LinkSpans AddressSpans(std::string_view piece, const LinkSwitches& switches) {
     const std::size_t scheme = piece.find(kSchemeMark);
-    if (scheme != std::string_view::npos && scheme >= 1) {
-        if (!AppendSchemeAnchor(piece, removePunctuation, out)) AppendEscaped(piece, out);
-        return true;
-    }
-    const std::string_view hostTarget = HostTargetPrefix(piece, options);
-    if (!hostTarget.empty()) {
-        AppendAnchor(hostTarget, piece, out);  // nothing is split off a host name
-        return true;
-    }
-    if (options.EmailCheck && IsEmailAddress(piece)) {
-        AppendEmailAnchor(piece, out);
-        return true;
-    }
-    return false;
+    if (scheme != std::string_view::npos && scheme >= 1)
+        return SchemeSpans(piece, switches.RemovePunctuation);
+    const std::string_view hostTarget = HostTargetPrefix(piece, switches);
+    if (!hostTarget.empty())  // nothing is split off a host name
+        return {LinkKind::Anchor, {}, {}, hostTarget, piece};
+    if (switches.EmailCheck && IsEmailAddress(piece)) return EmailSpans(piece);
+    return {};
 }
+
+constexpr bool IsPieceBreak(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-bool AppendLinked(std::string_view piece, const ConversionOptions& options, bool removePunctuation,
-                  std::string& out) {
-    return MayBeAddress(piece, ClassesIn(piece), options) &&
-           AppendAddress(piece, options, removePunctuation, out);
+LinkSpans RecogniseLink(std::string_view piece, const LinkSwitches& switches) {
+    return MayBeAddress(piece, switches) ? AddressSpans(piece, switches) : LinkSpans{};
 }
 
-bool MarkLinks(std::string& piece, const ConversionOptions& options, bool removePunctuation) {
+LinkSpans FirstLink(std::string_view text, const LinkSwitches& switches) {
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = start;
+        while (end < text.size() && !IsPieceBreak(text[end])) ++end;
+        const LinkSpans link = RecogniseLink(text.substr(start, end - start), switches);
+        if (link.kind == LinkKind::Anchor) return link;
+        start = end + 1;
+    }
+    return {};
+}
+
+bool AppendLinked(std::string_view piece, const LinkSwitches& switches, std::string& out) {
+    const LinkSpans link = RecogniseLink(piece, switches);
+    AppendLink(link, out);
+    return link.kind != LinkKind::None;
+}
+
+bool MarkLinks(std::string& piece, const LinkSwitches& switches) {
+    const LinkSpans link = RecogniseLink(piece, switches);
+    if (link.kind == LinkKind::None) return false;
     std::string linked;
-    if (!AppendLinked(piece, options, removePunctuation, linked)) return false;
+    AppendLink(link, linked);
     piece.swap(linked);
     return true;
 }
 
 void MarkSchemeLink(std::string& piece, bool removePunctuation) {
+    const LinkSpans link = SchemeSpans(piece, removePunctuation);
+    if (link.kind != LinkKind::Anchor) return;
     std::string anchor;
-    if (AppendSchemeAnchor(piece, removePunctuation, anchor)) piece.swap(anchor);
+    AppendLink(link, anchor);
+    piece.swap(anchor);
 }
 
 bool IsPunctuation(std::string_view s) { return s.size() == 1 && HasClass(s.front(), kPunct); }

@@ -4,24 +4,30 @@
 #include <string>
 #include <string_view>
 
+#include "text/link_spans.h"
+
 namespace qv {
 
-struct ConversionOptions;
+// What `piece` is: an address to write as an anchor (with the brackets,
+// quotes and trailing mark that stand outside it), a piece with "://" that is
+// declined (a punctuation mark before "://", or a scheme that would run
+// script), or no address at all. Pieces with a scheme are taken whatever the
+// switches say; "www.", "ftp." and e-mail addresses follow their switches. A
+// plain word costs one table lookup per byte and allocates nothing.
+LinkSpans RecogniseLink(std::string_view piece, const LinkSwitches& switches);
 
-// Appends the anchor form of `piece` to `out` and answers true when the piece
-// is taken as an address, or holds "://" and is written as escaped text (an
-// address that is declined or whose scheme would run script). Answers false
-// and appends nothing when the piece is no address. Reads the switches
-// ChangeWWW, ChangeFTP and EmailCheck of `options`; `removePunctuation` is the
-// state of the trailing-punctuation box at the moment of the call. Addresses
-// are written with "<", ">" and the double quote as entities, so no input can
-// become markup. Never clears `out`; a plain word costs no allocation.
-bool AppendLinked(std::string_view piece, const ConversionOptions& options, bool removePunctuation,
-                  std::string& out);
+// The first piece of `text`, cut at every space and tab, that is written as
+// an anchor; kind None when there is none.
+LinkSpans FirstLink(std::string_view text, const LinkSwitches& switches);
+
+// Appends `piece` as link recognition writes it (see AppendLink) and answers
+// true when it is taken; answers false and appends nothing when the piece is
+// no address, for the caller to escape. Never clears `out`.
+bool AppendLinked(std::string_view piece, const LinkSwitches& switches, std::string& out);
 
 // In-place form: replaces `piece` when it is taken and answers true; leaves it
 // unchanged and answers false otherwise.
-bool MarkLinks(std::string& piece, const ConversionOptions& options, bool removePunctuation);
+bool MarkLinks(std::string& piece, const LinkSwitches& switches);
 
 // The step for pieces with a scheme: replaces `piece` with its anchor form, or
 // leaves it unchanged when the address is declined (a punctuation mark before

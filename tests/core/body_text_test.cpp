@@ -32,7 +32,7 @@ TEST(BodyText, ShortcutNeverPassesOverAPieceThatChanges) {
         for (unsigned i = 0; i < length; ++i) piece += kAlphabet[random() % kAlphabet.size()];
         const bool punctuation = (round & 1) != 0;
         expected.assign(kAround);
-        if (!AppendLinked(piece, options, punctuation, expected)) {
+        if (!AppendLinked(piece, {true, true, true, punctuation}, expected)) {
             ++plain;
             AppendEscaped(piece, expected);
         }

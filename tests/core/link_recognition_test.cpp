@@ -4,8 +4,8 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
-#include "convert/conversion_options.h"
 #include "support/param_name.h"
 
 namespace qv {
@@ -17,22 +17,19 @@ std::string Anchor(const std::string& target, const std::string& visible) {
 std::string Anchor(const std::string& address) { return Anchor(address, address); }
 
 // The four switches; every case has them on unless it says otherwise.
-struct Switches {
-    bool www = true, ftp = true, email = true, punctuation = true;
-};
-constexpr Switches kAllOn{};
-constexpr Switches kWwwOff{false, true, true, true};
-constexpr Switches kFtpOff{true, false, true, true};
-constexpr Switches kEmailOff{true, true, false, true};
-constexpr Switches kPunctuationOff{true, true, true, false};
-constexpr Switches kAllOff{false, false, false, false};
+constexpr LinkSwitches kAllOn{true, true, true, true};
+constexpr LinkSwitches kWwwOff{false, true, true, true};
+constexpr LinkSwitches kFtpOff{true, false, true, true};
+constexpr LinkSwitches kEmailOff{true, true, false, true};
+constexpr LinkSwitches kPunctuationOff{true, true, true, false};
+constexpr LinkSwitches kAllOff{false, false, false, false};
 
 struct LinkCase {
     const char* name;
     std::string piece;
     bool taken;
     std::string expected;  // the piece afterwards
-    Switches switches = kAllOn;
+    LinkSwitches switches = kAllOn;
 };
 
 void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name << ": «" << c.piece << "»"; }
@@ -41,17 +38,12 @@ class MarkLinksTable : public testing::TestWithParam<LinkCase> {};
 
 TEST_P(MarkLinksTable, InPlaceAndAppendingFormsAgree) {
     const LinkCase& c = GetParam();
-    ConversionOptions options;
-    options.ChangeWWW = c.switches.www;
-    options.ChangeFTP = c.switches.ftp;
-    options.EmailCheck = c.switches.email;
-
     std::string piece = c.piece;
-    EXPECT_EQ(MarkLinks(piece, options, c.switches.punctuation), c.taken);
+    EXPECT_EQ(MarkLinks(piece, c.switches), c.taken);
     EXPECT_EQ(piece, c.expected);
 
     std::string out = "before|";
-    EXPECT_EQ(AppendLinked(c.piece, options, c.switches.punctuation, out), c.taken);
+    EXPECT_EQ(AppendLinked(c.piece, c.switches, out), c.taken);
     EXPECT_EQ(out, "before|" + (c.taken ? c.expected : std::string()));
 }
 
@@ -177,6 +169,45 @@ INSTANTIATE_TEST_SUITE_P(
                  Anchor("&#107avascript://x")}),
     test::RowName());
 
+// The spans as one text: the kind, then lead, target prefix, core and trail.
+std::string SpansText(const LinkSpans& link) {
+    static constexpr const char* kKinds[] = {"None", "Anchor", "Declined"};
+    std::string text = kKinds[static_cast<int>(link.kind)];
+    for (const std::string_view part :
+         {link.lead[0], link.lead[1], std::string_view("|"), link.targetPrefix,
+          std::string_view("|"), link.core, std::string_view("|"), link.trail[0], link.trail[1]})
+        text.append(part);
+    return "|" + text;
+}
+
+TEST(RecogniseLink, AnswersTheSpansOfEachKind) {
+    const struct {
+        std::string piece;
+        std::string spans;
+    } rows[] = {
+        {"plain", "|None|||"},
+        {"(&QUOT;http://x.org&QUOT;).", "|Anchor(&quot;||http://x.org|&quot;)."},
+        {"'http://x.org'", "|Anchor'||http://x.org|'"},
+        {"www.x.org", "|Anchor|http://|www.x.org|"},
+        {"ftp.x.org", "|Anchor|ftp://|ftp.x.org|"},
+        {"<user@example.com>", "|Anchor&lt;|mailto:|user@example.com|&gt;"},
+        {"\"user@example.com\"", "|Anchor&quot;|mailto:|user@example.com|&quot;"},
+        {"see:http://x.org", "|Declined||see:http://x.org|"},
+        {"javascript://x", "|Declined||javascript://x|"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(SpansText(RecogniseLink(row.piece, kAllOn)), row.spans) << row.piece;
+}
+
+TEST(FirstLink, IsTheFirstPieceWrittenAsAnAnchor) {
+    EXPECT_EQ(SpansText(FirstLink("e.g.http://x plain\twww.y.org http://z.org", kAllOn)),
+              "|Anchor|http://|www.y.org|");
+    EXPECT_EQ(SpansText(FirstLink("  user@example.com,", kAllOn)),
+              "|Anchor|mailto:|user@example.com,|");
+    EXPECT_EQ(FirstLink("www.y.org javascript://x", kWwwOff).kind, LinkKind::None);
+    EXPECT_EQ(FirstLink("", kAllOn).kind, LinkKind::None);
+}
+
 TEST(MarkSchemeLink, DeclinedPieceStaysExactlyAsGiven) {
     for (const std::string given :
          {"e.g.<b>http://x</b>.", "(see:http://x).", "plain", "javascript://x"}) {
@@ -259,34 +290,32 @@ TEST(IsPunctuation, ExactlyTheSixMarksAlone) {
 
 // Long and repetitive pieces: linear work, and the output has the expected shape.
 TEST(LinkRecognitionPathological, LongPiecesKeepTheirShape) {
-    ConversionOptions options;
-    options.ChangeWWW = options.ChangeFTP = options.EmailCheck = true;
     const std::size_t n = 2'000'000;
 
     std::string out;
     std::string web = "www.";
     for (std::size_t i = 0; i < n; ++i) web += "www.";
-    ASSERT_TRUE(AppendLinked(web, options, true, out));
+    ASSERT_TRUE(AppendLinked(web, kAllOn, out));
     EXPECT_EQ(out, Anchor("http://" + web, web));
 
     std::string schemes;
     for (std::size_t i = 0; i < n; ++i) schemes += "a://";
     out.clear();
-    ASSERT_TRUE(AppendLinked(schemes, options, true, out));
+    ASSERT_TRUE(AppendLinked(schemes, kAllOn, out));
     EXPECT_EQ(out, Anchor(schemes));
 
     std::string ats(n, '@');
     out.clear();
-    EXPECT_FALSE(AppendLinked(ats, options, true, out));
+    EXPECT_FALSE(AppendLinked(ats, kAllOn, out));
     ats.insert(0, "a.");
-    EXPECT_TRUE(AppendLinked(ats, options, true, out));
+    EXPECT_TRUE(AppendLinked(ats, kAllOn, out));
     EXPECT_EQ(out.size(), 2 * ats.size() + std::string_view("<A HREF=\"mailto:\"></A>").size());
 
     std::string quotes(n, '"');
     std::string escapedQuotes;
     for (std::size_t i = 0; i < n; ++i) escapedQuotes += "&quot;";
     out.clear();
-    ASSERT_TRUE(AppendLinked(quotes + "x://", options, true, out));
+    ASSERT_TRUE(AppendLinked(quotes + "x://", kAllOn, out));
     EXPECT_EQ(out, Anchor(escapedQuotes + "x://"));
 }
 

@@ -1,0 +1,47 @@
+#include "text/link_writer.h"
+
+#include "text/entity_escaping.h"
+
+namespace qv {
+
+namespace {
+
+// The address as it stands in the target and as the anchor's text: it cannot
+// break out of the attribute or open a tag of its own. Ampersands stay as
+// written.
+void AppendAddress(std::string_view address, std::string& out) {
+    AppendMarkupEscaped(address, out);
+}
+
+void AppendParts(const std::array<std::string_view, 2>& parts, std::string& out) {
+    out.append(parts[0]);
+    out.append(parts[1]);
+}
+
+}  // namespace
+
+void AppendLinkTarget(const LinkSpans& link, std::string& out) {
+    out.append(link.targetPrefix);
+    AppendAddress(link.core, out);
+}
+
+void AppendLink(const LinkSpans& link, std::string& out) {
+    switch (link.kind) {
+        case LinkKind::None:
+            return;
+        case LinkKind::Declined:
+            AppendEscaped(link.core, out);
+            return;
+        case LinkKind::Anchor:
+            AppendParts(link.lead, out);
+            out.append("<A HREF=\"");
+            AppendLinkTarget(link, out);
+            out.append("\">");
+            AppendAddress(link.core, out);
+            out.append("</A>");
+            AppendParts(link.trail, out);
+            return;
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,21 @@
+// Writing what link recognition found: the one place that spells an anchor.
+#pragma once
+
+#include <string>
+
+#include "text/link_spans.h"
+
+namespace qv {
+
+// Appends the link target of an anchor, `link.targetPrefix` and `link.core`,
+// as the anchor's HREF value holds it: "<", ">" and the double quote as
+// entities, so the value never closes its attribute. Only for an Anchor.
+// Never clears `out`.
+void AppendLinkTarget(const LinkSpans& link, std::string& out);
+
+// Appends the piece as link recognition takes it: the lead, the anchor
+// <A HREF="target">address</A> and the trail for an Anchor; the piece escaped
+// as text for a Declined one; nothing for None. Never clears `out`.
+void AppendLink(const LinkSpans& link, std::string& out);
+
+}  // namespace qv
