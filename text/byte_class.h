@@ -38,6 +38,12 @@ constexpr bool HasClass(char c, ByteClass cls) {
 
 constexpr char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
+// The value of a hexadecimal digit (either letter case), or -1 for any other byte.
+constexpr int HexDigitValue(char c) {
+    if (!HasClass(c, kHexDigit)) return -1;
+    return HasClass(c, kDigit) ? c - '0' : ToLowerAscii(c) - 'a' + 10;
+}
+
 // True when `text` equals `lower` (given in lower case) with ASCII letters
 // compared without case; other bytes compare exactly.
 constexpr bool EqualsLowerAscii(std::string_view text, std::string_view lower) {
@@ -59,6 +65,8 @@ constexpr bool EndsWithLowerAscii(std::string_view text, std::string_view lower)
 static_assert(HasClass('?', kPunct) && !HasClass('-', kPunct) && !HasClass('\xA3', kPunct));
 static_assert(HasClass('\xA3', kEntity) && !HasClass('\xA3', kMarkup) && !HasClass('&', kMarkup));
 static_assert(ToLowerAscii('W') == 'w' && ToLowerAscii('\xC3') == '\xC3');
+static_assert(HexDigitValue('7') == 7 && HexDigitValue('b') == 11 && HexDigitValue('F') == 15 &&
+              HexDigitValue('g') == -1 && HexDigitValue('\xB0') == -1);
 static_assert(EqualsLowerAscii("Semi-Colon", "semi-colon") && !EqualsLowerAscii("tab ", "tab"));
 
 }  // namespace qv

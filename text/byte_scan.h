@@ -42,15 +42,6 @@ inline std::size_t LowestBit(std::uint32_t mask) {
     return static_cast<std::size_t>(__builtin_ctz(mask));
 }
 
-// The position of the first byte at or after `from` that is one of `Bytes`,
-// or the size of `text` when there is none.
-template <char... Bytes>
-std::size_t FindAnyOf(std::string_view text, std::size_t from) {
-    for (std::size_t at = from; at < text.size(); at += 16)
-        if (const std::uint32_t mask = MatchBlock<Bytes...>(text, at)) return at + LowestBit(mask);
-    return text.size();
-}
-
 // Hands out, in order, the positions in `text` that `Marks::in(text, at)`
 // marks in each block of 16 (as MatchBlock does). A block's marks are kept as
 // a bit mask, so the positions of one block cost a bit scan each rather than

@@ -19,11 +19,13 @@ std::size_t DecodeReference(std::string_view text, std::size_t at, char32_t& dec
     const bool hex = i < text.size() && (text[i] == 'x' || text[i] == 'X');
     if (hex) ++i;
     const std::size_t digits = i;
+    const int base = hex ? 16 : 10;
     char32_t value = 0;
-    for (; i < text.size() && HasClass(text[i], hex ? kHexDigit : kDigit); ++i) {
-        const char c = ToLowerAscii(text[i]);
-        const char32_t digit = HasClass(c, kDigit) ? char32_t(c - '0') : char32_t(c - 'a' + 10);
-        if (value < kNotAscii) value = value * (hex ? 16 : 10) + digit;  // big values stay big
+    for (; i < text.size(); ++i) {
+        const int digit = HexDigitValue(text[i]);
+        if (digit < 0 || digit >= base) break;
+        if (value < kNotAscii)  // big values stay big
+            value = value * static_cast<char32_t>(base) + static_cast<char32_t>(digit);
     }
     if (i == digits) return 0;
     if (i < text.size() && text[i] == ';') ++i;

@@ -2,18 +2,12 @@
 
 #include <array>
 
+#include "text/byte_class.h"
+
 namespace qv {
 namespace {
 
 constexpr std::size_t kDigits = 6;
-
-// The value of a hexadecimal digit, or -1.
-constexpr int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
 
 // Characters 2 to 7 of the text.
 constexpr std::string_view CodeDigits(std::string_view text) {
@@ -26,7 +20,7 @@ bool IsColourCode(std::string_view text) {
     const std::string_view digits = CodeDigits(text);
     if (digits.empty()) return false;
     for (const char c : digits)
-        if (HexDigit(c) < 0) return false;
+        if (HexDigitValue(c) < 0) return false;
     return true;
 }
 
@@ -34,7 +28,8 @@ ColourNumber ColourValue(std::string_view text) {
     if (!IsColourCode(text)) return kLightGrey;
     // Digits read as RRGGBB after zeros in front: a plain hexadecimal number.
     ColourNumber rgb = 0;
-    for (const char c : CodeDigits(text)) rgb = rgb * 16 + static_cast<ColourNumber>(HexDigit(c));
+    for (const char c : CodeDigits(text))
+        rgb = rgb * 16 + static_cast<ColourNumber>(HexDigitValue(c));
     const ColourNumber red = rgb >> 16, green = (rgb >> 8) & 0xFF, blue = rgb & 0xFF;
     return blue << 16 | green << 8 | red;
 }
