@@ -64,7 +64,7 @@ int PrintUsageOrVersion(const std::string& commandLine) {
         "Without FILE, opens the main window. With FILE, converts it to FILE.html\n"
         "beside it with the stored options and ends.\n"
         "Exit status: 0 converted, 1 FILE not found, 2 any other failure.\n");
-    return flag == "--help" ? 0 : kExitFailed;
+    return 0;
 }
 
 std::string CommandLineFileName(std::string_view commandLine) {

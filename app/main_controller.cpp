@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/recent_files.h"
 #include "platform/date_time_text.h"
 #include "platform/help_file.h"
 #include "platform/services.h"
@@ -30,6 +31,7 @@
 #include "ui/layout_table.h"
 #include "ui/page_sample.h"
 #include "ui/picture_box.h"
+#include "ui/window_caption.h"
 
 using namespace Qt::StringLiterals;
 
@@ -244,20 +246,10 @@ void MainController::butConvert_Click() {
                     ToBytes(m_window.cmbOutFile->currentText()), 0);
         // Whatever the outcome: the names the user pressed Convert with are
         // the ones worth offering again.
-        promoteRecent(*m_window.cmbInFile);
-        promoteRecent(*m_window.cmbOutFile);
+        PromoteRecent(*m_window.cmbInFile);
+        PromoteRecent(*m_window.cmbOutFile);
     }
     if (m_exitRequested) butExit_Click();
-}
-
-void MainController::promoteRecent(QComboBox& box) {
-    const QString current = box.currentText();
-    const std::string first = box.count() > 0 ? ToBytes(box.itemText(0)) : std::string();
-    std::vector<std::string> entries{first};
-    PromoteRecentEntry(entries, ToBytes(current));
-    if (entries.size() == 1) return;
-    box.insertItem(0, current);
-    box.setCurrentIndex(0);
 }
 
 // ---- Input and output choice --------------------------------------------

@@ -98,8 +98,6 @@ private:
     void placeWindow();
     // Stores the format-options box's text as the option the format gives it.
     void keepFormatOption();
-    // The recent-file rule after a Convert press, for one file box.
-    static void promoteRecent(QComboBox& box);
 
     frmMain& m_window;
     Services& m_services;
