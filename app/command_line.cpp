@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/command_line_host.h"
+#include "app/option_bindings.h"
 #include "platform/settings_layout.h"
 #include "platform/settings_store.h"
 #include "convert/conversion_options.h"
@@ -14,15 +15,18 @@ namespace qv {
 namespace {
 
 // What the window start-up stores when it applies the stored options to its
-// controls: the choices and the format always (their handlers run), a link
-// switch only when applying it changes its box. The command-line road stores
-// the same, so both roads leave the store alike.
+// controls: the handlers of the options stored on change run, the choices'
+// and the format's always (nothing is chosen before), a link switch's only
+// when applying it changes its box. The format options are only read. The
+// command-line road stores the same, so both roads leave the store alike.
 void StoreStartupValues(SettingsStore& store) {
-    for (const Setting setting : {Setting::Input, Setting::Output, Setting::OutFormat})
-        WriteNumber(store, setting, ReadNumber(store, setting));
-    for (const LinkSwitchBox& box : kLinkSwitchBoxes) {
-        const int value = ReadNumber(store, box.setting);
-        if (value != box.initialValue) WriteLinkSwitch(store, box.setting, value);
+    for (const OptionBinding* const row : OptionBindingsInStartUpOrder()) {
+        if (row->stored != Stored::OnChange || row->kind == ControlKind::FormatOption) continue;
+        const int value = ReadNumber(store, row->setting);
+        if (row->kind != ControlKind::CheckBox)
+            WriteNumber(store, row->setting, value);
+        else if (value != InitialLinkSwitchValue(row->setting))
+            WriteLinkSwitch(store, row->setting, value);
     }
 }
 
@@ -64,7 +68,7 @@ int PrintUsageOrVersion(const std::string& commandLine) {
         "Without FILE, opens the main window. With FILE, converts it to FILE.html\n"
         "beside it with the stored options and ends.\n"
         "Exit status: 0 converted, 1 FILE not found, 2 any other failure.\n");
-    return flag == "--help" ? 0 : kExitFailed;
+    return 0;
 }
 
 std::string CommandLineFileName(std::string_view commandLine) {

@@ -16,7 +16,8 @@ std::string JoinArguments(int argc, char** argv);
 // True for "--help" and "--version" given alone: the program's only flags.
 bool IsProgramFlag(std::string_view commandLine);
 
-// Prints the usage or the version to stdout for "--help" or "--version".
+// Prints the version to stdout for "--version" and the usage for "--help";
+// `commandLine` is one of the two (IsProgramFlag).
 int PrintUsageOrVersion(const std::string& commandLine);
 
 // The input file name the command line names, as bytes: the text without

@@ -1,5 +1,6 @@
 #include "app/command_line_host.h"
 
+#include "app/option_bindings.h"
 #include "platform/date_time_text.h"
 #include "platform/settings_layout.h"
 #include "platform/text_codec.h"
@@ -32,23 +33,12 @@ std::string_view StoredFormat(const SettingsStore& store) {
 
 void FillOptionsFromStore(const SettingsStore& store, ConversionOptions& options) {
     SetFormatFlags(StoredFormat(store), options);
-    options.Separator = TextOf(store, Setting::Separator);
-    options.ListType = TextOf(store, Setting::ListType);
-    options.Target = TextOf(store, Setting::Target);
     options.ProgramName = kProductName;
-
     WindowValues window;
-    window.wwwCheck = ReadNumber(store, Setting::ChangeWWW);
-    window.ftpCheck = ReadNumber(store, Setting::ChangeFTP);
-    window.emailCheck = ReadNumber(store, Setting::EmailCheck);
-    window.bgColor = TextOf(store, Setting::BGColor);
-    window.bgImage = TextOf(store, Setting::BGImage);
-    window.textColor = TextOf(store, Setting::TextColor);
-    window.charSet = TextOf(store, Setting::CharSet);
-    window.footer = TextOf(store, Setting::Footer);
-    window.fontFace = TextOf(store, Setting::FontFace);
-    window.fontSize = TextOf(store, Setting::FontSize);
-    window.fontColor = TextOf(store, Setting::FontColor);
+    for (const OptionBinding& row : OptionBindings()) {
+        if (row.optionField != nullptr) options.*row.optionField = TextOf(store, row.setting);
+        ReadStoredValue(store, row, window);
+    }
     ReadWindowOptions(window, options);
 }
 

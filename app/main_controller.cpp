@@ -1,24 +1,22 @@
 #include "app/main_controller.h"
 
 #include <QGuiApplication>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
-#include "platform/date_time_text.h"
+#include "app/recent_files.h"
+#include "convert/conversion_options.h"
+#include "convert/conversion_run.h"
+#include "convert/version.h"
 #include "platform/help_file.h"
 #include "platform/services.h"
 #include "platform/settings_layout.h"
 #include "platform/settings_store.h"
 #include "platform/text_codec.h"
-#include "convert/conversion_options.h"
-#include "convert/conversion_run.h"
-#include "convert/version.h"
 #include "ui/banner.h"
 #include "ui/bar_mode.h"
 #include "ui/check_value.h"
@@ -29,7 +27,7 @@
 #include "ui/frm_main.h"
 #include "ui/layout_table.h"
 #include "ui/page_sample.h"
-#include "ui/picture_box.h"
+#include "ui/window_caption.h"
 
 using namespace Qt::StringLiterals;
 
@@ -48,25 +46,6 @@ int PositionInPixels(float twips) {
     return TwipsToPixels(static_cast<int>(std::lround(kept)));
 }
 
-// The multi-line footer as the run takes it: every line end a CR LF.
-std::string FooterText(const QPlainTextEdit& footer) {
-    QString text = footer.toPlainText();
-    text.replace(u'\n', u"\r\n"_s);
-    return ToBytes(text);
-}
-
-QMessageBox::Icon BoxIcon(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::Exclamation:
-            return QMessageBox::Warning;
-        case MessageIcon::Critical:
-            return QMessageBox::Critical;
-        case MessageIcon::None:
-            break;
-    }
-    return QMessageBox::NoIcon;
-}
-
 }  // namespace
 
 MainController::MainController(frmMain& window, Services& services, Dialogs& dialogs,
@@ -77,7 +56,9 @@ MainController::MainController(frmMain& window, Services& services, Dialogs& dia
       m_dialogs(dialogs),
       m_settings(settings),
       m_options(options),
-      m_formatSelector(std::make_unique<FormatSelector>(window, settings, options)),
+      m_host(window, services),
+      m_persistence(window, settings, options),
+      m_formatSelector(std::make_unique<FormatSelector>(window, options)),
       m_colourFields(std::make_unique<ColourFields>(window, dialogs, services)),
       m_pageSample(std::make_unique<PageSample>(window, services)),
       m_barMode(std::make_unique<BarMode>(window)),
@@ -108,6 +89,8 @@ void MainController::connectControls() {
                     if (selected) optOutput_Click(index);
                 });
     }
+    connect(m_formatSelector.get(), &FormatSelector::formatChosen, this,
+            [this](int index) { m_persistence.storeFormat(index); });
     connect(w.chkWWW, &QCheckBox::stateChanged, this, &MainController::chkWWW_Click);
     connect(w.chkFTP, &QCheckBox::stateChanged, this, &MainController::chkFTP_Click);
     connect(w.chkPunctuation, &QCheckBox::stateChanged, this,
@@ -122,35 +105,6 @@ void MainController::connectControls() {
 }
 
 void MainController::colourSwatches() { m_colourFields->colourSwatches(); }
-
-namespace {
-
-// Page options that no handler stores as they change. Storing them on every
-// exit would add keys to a store the user never touched; storing none would
-// lose what the user typed. Exit stores each one the user changed.
-constexpr Setting kPageOptionsKeptOnExit[] = {Setting::Footer,  Setting::BGColor,
-                                              Setting::TextColor, Setting::BGImage,
-                                              Setting::CharSet, Setting::BannerDisabled};
-
-QString PageOptionText(const frmMain& w, Setting setting) {
-    switch (setting) {
-        case Setting::Footer: return w.txtFooter->toPlainText();
-        case Setting::BGColor: return w.txtBGColor->text();
-        case Setting::TextColor: return w.txtTextColor->text();
-        case Setting::BGImage: return w.txtBGImage->text();
-        case Setting::CharSet: return w.txtCharSet->text();
-        case Setting::BannerDisabled: return QString::number(CheckValue(*w.chkBanner));
-        default: return {};
-    }
-}
-
-}  // namespace
-
-void MainController::rememberAppliedPageOptions() {
-    m_appliedPageOptions.clear();
-    for (const Setting setting : kPageOptionsKeptOnExit)
-        m_appliedPageOptions.push_back(PageOptionText(m_window, setting));
-}
 
 // ---- Opening and closing ------------------------------------------------
 
@@ -189,7 +143,7 @@ void MainController::butExit_Click() {
     if (m_ended) return;
     if (m_converting) {
         // The run stops at its next yield and its handler then comes back here.
-        m_exitRequested = true;
+        m_host.stopAtNextYield();
         return;
     }
     for (int index = 0; index < kRecentFileCount; ++index) {
@@ -201,18 +155,7 @@ void MainController::butExit_Click() {
                   static_cast<float>(PixelsToTwips(position.y())));
     WritePosition(m_settings, Setting::PositionLeft,
                   static_cast<float>(PixelsToTwips(position.x())));
-    WriteNumber(m_settings, Setting::WebPage, CheckValue(*m_window.chkWebPage));
-    WriteText(m_settings, Setting::Title, m_window.txtHeader->text());
-    WriteNumber(m_settings, Setting::Centre, CheckValue(*m_window.chkCentre));
-    WriteNumber(m_settings, Setting::GoButton, CheckValue(*m_window.chkButton));
-    WriteText(m_settings, Setting::FontFace, m_window.cmbFonts->currentText());
-    WriteText(m_settings, Setting::FontSize, m_window.txtFontSize->text());
-    WriteText(m_settings, Setting::FontColor, m_window.txtFontColor->text());
-    for (std::size_t i = 0; i < m_appliedPageOptions.size(); ++i) {
-        const Setting setting = kPageOptionsKeptOnExit[i];
-        const QString text = PageOptionText(m_window, setting);
-        if (text != m_appliedPageOptions[i]) WriteText(m_settings, setting, text);
-    }
+    m_persistence.storeOnExit();
     m_settings.flush();
     m_ended = true;
     m_services.endProgram();
@@ -227,50 +170,28 @@ void MainController::butConvert_Click() {
     if (m_converting || m_ended) return;
     {
         const QScopedValueRollback busy(m_converting, true);
-        WindowValues values;
-        values.wwwCheck = CheckValue(*m_window.chkWWW);
-        values.ftpCheck = CheckValue(*m_window.chkFTP);
-        values.emailCheck = CheckValue(*m_window.chkEmailCheck);
-        values.bgColor = ToBytes(m_window.txtBGColor->text());
-        values.bgImage = ToBytes(m_window.txtBGImage->text());
-        values.textColor = ToBytes(m_window.txtTextColor->text());
-        values.charSet = ToBytes(m_window.txtCharSet->text());
-        values.footer = FooterText(*m_window.txtFooter);
-        values.fontFace = ToBytes(m_window.cmbFonts->currentText());
-        values.fontSize = ToBytes(m_window.txtFontSize->text());
-        values.fontColor = ToBytes(m_window.txtFontColor->text());
-        ReadWindowOptions(values, m_options);
-        ConvertText(*this, m_options, ToBytes(m_window.cmbInFile->currentText()),
+        ReadWindowOptions(m_persistence.windowValues(), m_options);
+        ConvertText(m_host, m_options, ToBytes(m_window.cmbInFile->currentText()),
                     ToBytes(m_window.cmbOutFile->currentText()), 0);
         // Whatever the outcome: the names the user pressed Convert with are
         // the ones worth offering again.
-        promoteRecent(*m_window.cmbInFile);
-        promoteRecent(*m_window.cmbOutFile);
+        PromoteRecent(*m_window.cmbInFile);
+        PromoteRecent(*m_window.cmbOutFile);
     }
-    if (m_exitRequested) butExit_Click();
-}
-
-void MainController::promoteRecent(QComboBox& box) {
-    const QString current = box.currentText();
-    const std::string first = box.count() > 0 ? ToBytes(box.itemText(0)) : std::string();
-    std::vector<std::string> entries{first};
-    PromoteRecentEntry(entries, ToBytes(current));
-    if (entries.size() == 1) return;
-    box.insertItem(0, current);
-    box.setCurrentIndex(0);
+    if (m_host.stopRequested()) butExit_Click();
 }
 
 // ---- Input and output choice --------------------------------------------
 
 void MainController::optInput_Click(int index) {
-    WriteNumber(m_settings, Setting::Input, index);
+    m_persistence.storeChoice(Setting::Input, index);
     const bool file = m_window.optInput[1]->isChecked();
     m_window.cmbInFile->setVisible(file);
     m_window.butInBrowse->setVisible(file);
 }
 
 void MainController::optOutput_Click(int index) {
-    WriteNumber(m_settings, Setting::Output, index);
+    m_persistence.storeChoice(Setting::Output, index);
     const bool file = m_window.optOutput[1]->isChecked();
     m_window.cmbOutFile->setVisible(file);
     m_window.butOutBrowse->setVisible(file);
@@ -289,101 +210,20 @@ void MainController::butOutBrowse_Click() {
     m_window.cmbOutFile->setEditText(*name);
 }
 
-void MainController::chkWWW_Click() {
-    WriteLinkSwitch(m_settings, Setting::ChangeWWW, CheckValue(*m_window.chkWWW));
-}
+void MainController::chkWWW_Click() { m_persistence.storeLinkSwitch(Setting::ChangeWWW); }
 
-void MainController::chkFTP_Click() {
-    WriteLinkSwitch(m_settings, Setting::ChangeFTP, CheckValue(*m_window.chkFTP));
-}
+void MainController::chkFTP_Click() { m_persistence.storeLinkSwitch(Setting::ChangeFTP); }
 
 void MainController::chkPunctuation_Click() {
-    WriteLinkSwitch(m_settings, Setting::RemovePunctuation, CheckValue(*m_window.chkPunctuation));
+    m_persistence.storeLinkSwitch(Setting::RemovePunctuation);
 }
 
-void MainController::chkEmailCheck_Click() {
-    WriteLinkSwitch(m_settings, Setting::EmailCheck, CheckValue(*m_window.chkEmailCheck));
-}
+void MainController::chkEmailCheck_Click() { m_persistence.storeLinkSwitch(Setting::EmailCheck); }
 
-void MainController::cmbSeparator_Click() { keepFormatOption(); }
+void MainController::cmbSeparator_Click() { m_persistence.keepFormatOption(); }
 
-void MainController::cmbseparator_LostFocus() { keepFormatOption(); }
-
-void MainController::keepFormatOption() {
-    std::string* option = nullptr;
-    Setting key{};
-    if (m_options.HtmlTable) {
-        option = &m_options.Separator;
-        key = Setting::Separator;
-    } else if (m_options.HtmlList) {
-        option = &m_options.ListType;
-        key = Setting::ListType;
-    } else if (m_options.SelectionBox) {
-        option = &m_options.Target;
-        key = Setting::Target;
-    } else {
-        return;  // the box means nothing under the other formats
-    }
-    const QString text = m_window.cmbSeparator->currentText();
-    *option = ToBytes(text);
-    WriteText(m_settings, key, text);
-}
+void MainController::cmbseparator_LostFocus() { m_persistence.keepFormatOption(); }
 
 void MainController::butHelp_Click() { m_dialogs.showHelp(HelpFilePath()); }
-
-// ---- ConversionHost -----------------------------------------------------
-
-Source MainController::inputChoice() const {
-    return m_window.optInput[1]->isChecked() ? Source::File : Source::Clipboard;
-}
-
-Source MainController::outputChoice() const {
-    return m_window.optOutput[1]->isChecked() ? Source::File : Source::Clipboard;
-}
-
-int MainController::centreValue() const { return CheckValue(*m_window.chkCentre); }
-
-int MainController::webPageValue() const { return CheckValue(*m_window.chkWebPage); }
-
-int MainController::goButtonValue() const { return CheckValue(*m_window.chkButton); }
-
-std::string MainController::titleText() const { return ToBytes(m_window.txtHeader->text()); }
-
-std::string MainController::outputFileText() const {
-    return ToBytes(m_window.cmbOutFile->currentText());
-}
-
-bool MainController::removePunctuation() const {
-    return m_window.chkPunctuation->isEnabled() && CheckValue(*m_window.chkPunctuation) == 1;
-}
-
-void MainController::showProgress(std::string_view text) {
-    m_window.picProgress->cls();
-    m_window.picProgress->print(FromBytes(text));
-}
-
-void MainController::showMessage(const HostMessage& message) {
-    m_services.ask(Message{FromBytes(message.text), FromBytes(message.title), BoxIcon(message.icon),
-                           QMessageBox::Ok});
-}
-
-std::string MainController::clipboardText() { return ToBytes(m_services.clipboardText()); }
-
-void MainController::clearClipboard() { m_services.clearClipboard(); }
-
-void MainController::setClipboardText(std::string_view text) {
-    m_services.setClipboardText(FromBytes(text));
-}
-
-void MainController::beep() { m_services.beep(); }
-
-bool MainController::letEventsRun() {
-    m_services.letEventsRun();
-    return !m_exitRequested;
-}
-
-std::string MainController::longDateText() { return LongDateText(m_clock().date()); }
-
-std::string MainController::mediumTimeText() { return MediumTimeText(m_clock().time()); }
 
 }  // namespace qv

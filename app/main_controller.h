@@ -1,15 +1,14 @@
-// The window's opening and closing, its input and output handlers, and the host of a run from it.
+// The window's handlers: opening and closing, Convert, the input and output choices, the link
+// switches and the format-options box.
 #pragma once
 
 #include <QDateTime>
 #include <QObject>
 #include <functional>
 #include <memory>
-#include <vector>
 
-#include "convert/conversion_host.h"
-
-class QComboBox;
+#include "app/option_persistence.h"
+#include "app/window_host.h"
 
 namespace qv {
 
@@ -26,13 +25,14 @@ class frmMain;
 
 // Connects itself, and the window's option classes, to the controls of
 // `window`; answers the Convert, Exit and Help buttons, the input and output
-// choices, the link switches and the format-options box; and serves a run
-// started from the window as its ConversionHost.
+// choices, the link switches and the format-options box. A run from the
+// window is served by its WindowHost; the options are stored by its
+// OptionPersistence.
 //
 // Everything is connected in the constructor, before start-up applies the
 // stored options, so that applying a value runs the same handler as a user's
 // change. The window, the seams, the store and the options outlive it.
-class MainController : public QObject, public ConversionHost {
+class MainController : public QObject {
     Q_OBJECT
 public:
     MainController(frmMain& window, Services& services, Dialogs& dialogs, SettingsStore& settings,
@@ -40,7 +40,7 @@ public:
     ~MainController() override;
 
     // The clock of the page's credit block; tests set a fixed one.
-    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    void setClock(std::function<QDateTime()> clock) { m_host.setClock(std::move(clock)); }
 
     // Colours the swatches from their fields (start-up, once the stored
     // texts are in).
@@ -48,29 +48,10 @@ public:
 
     // Remembers the page options as start-up applied them; Exit stores those
     // the user has changed since.
-    void rememberAppliedPageOptions();
+    void rememberAppliedPageOptions() { m_persistence.rememberApplied(); }
 
     // Whether the exit path has ended the program.
     bool ended() const { return m_ended; }
-
-    // ConversionHost: the window's values, read at the moment the run asks.
-    Source inputChoice() const override;
-    Source outputChoice() const override;
-    int centreValue() const override;
-    int webPageValue() const override;
-    int goButtonValue() const override;
-    std::string titleText() const override;
-    std::string outputFileText() const override;
-    bool removePunctuation() const override;
-    void showProgress(std::string_view text) override;
-    void showMessage(const HostMessage& message) override;
-    std::string clipboardText() override;
-    void clearClipboard() override;
-    void setClipboardText(std::string_view text) override;
-    void beep() override;
-    bool letEventsRun() override;
-    std::string longDateText() override;
-    std::string mediumTimeText() override;
 
 public slots:
     // Opening and closing.
@@ -96,26 +77,21 @@ public slots:
 private:
     void connectControls();
     void placeWindow();
-    // Stores the format-options box's text as the option the format gives it.
-    void keepFormatOption();
-    // The recent-file rule after a Convert press, for one file box.
-    static void promoteRecent(QComboBox& box);
 
     frmMain& m_window;
     Services& m_services;
     Dialogs& m_dialogs;
     SettingsStore& m_settings;
     ConversionOptions& m_options;
+    WindowHost m_host;
+    OptionPersistence m_persistence;
     std::unique_ptr<FormatSelector> m_formatSelector;
     std::unique_ptr<ColourFields> m_colourFields;
     std::unique_ptr<PageSample> m_pageSample;
     std::unique_ptr<BarMode> m_barMode;
     std::unique_ptr<Banner> m_banner;
-    std::vector<QString> m_appliedPageOptions;  // in the order of kPageOptionsKeptOnExit
-    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 
-    bool m_converting = false;     // a run is under way (it lets events run)
-    bool m_exitRequested = false;  // Exit was pressed during a run
+    bool m_converting = false;  // a run is under way (it lets events run)
     bool m_ended = false;
 };
 

@@ -1,21 +1,20 @@
 #include "app/window_startup.h"
 
 #include <QApplication>
-#include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QSettings>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/end_signals.h"
 #include "app/main_controller.h"
+#include "app/option_bindings.h"
+#include "app/option_controls.h"
 #include "platform/services.h"
 #include "platform/settings_layout.h"
 #include "platform/settings_store.h"
 #include "platform/text_codec.h"
 #include "convert/conversion_options.h"
 #include "ui/artwork.h"
-#include "ui/check_value.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/format_selector.h"
@@ -60,40 +59,20 @@ void LoadWindow(frmMain& window, MainController& controller, SettingsStore& sett
     controller.Form_Load();
     FillFormatList(*window.cmbFormat);
 
-    // Every value goes through the control, so that the control's handler
-    // runs exactly as for a user's change (and only when the value differs).
-    // ReadNumber answers only 0 or 1 for an option.
-    window.optInput[ReadNumber(settings, Setting::Input) == 1 ? 1 : 0]->setChecked(true);
-    window.optOutput[ReadNumber(settings, Setting::Output) == 1 ? 1 : 0]->setChecked(true);
-    window.cmbFormat->setCurrentIndex(ReadNumber(settings, Setting::OutFormat));
-    SetCheckValue(*window.chkBanner, ReadNumber(settings, Setting::BannerDisabled));
-    SetCheckValue(*window.chkWWW, ReadNumber(settings, Setting::ChangeWWW));
-    SetCheckValue(*window.chkFTP, ReadNumber(settings, Setting::ChangeFTP));
-    SetCheckValue(*window.chkPunctuation, ReadNumber(settings, Setting::RemovePunctuation));
-    SetCheckValue(*window.chkEmailCheck, ReadNumber(settings, Setting::EmailCheck));
-    SetCheckValue(*window.chkCentre, ReadNumber(settings, Setting::Centre));
-    SetCheckValue(*window.chkButton, ReadNumber(settings, Setting::GoButton));
-    SetCheckValue(*window.chkWebPage, ReadNumber(settings, Setting::WebPage));
-    window.txtHeader->setText(ReadText(settings, Setting::Title));
-    window.txtFooter->setPlainText(ReadText(settings, Setting::Footer));
-    window.cmbFonts->setEditText(ReadText(settings, Setting::FontFace));
-    window.txtFontSize->setText(ReadText(settings, Setting::FontSize));
-    window.txtFontColor->setText(ReadText(settings, Setting::FontColor));
-    window.txtBGColor->setText(ReadText(settings, Setting::BGColor));
-    window.txtTextColor->setText(ReadText(settings, Setting::TextColor));
-    window.txtBGImage->setText(ReadText(settings, Setting::BGImage));
-    window.txtCharSet->setText(ReadText(settings, Setting::CharSet));
+    // Every value goes through its control, so that the control's handler
+    // runs exactly as for a user's change.
+    for (const OptionBinding* const row : OptionBindingsInStartUpOrder())
+        if (row->kind != ControlKind::FormatOption) ApplyStoredValue(window, settings, *row);
 
     controller.colourSwatches();
 
-    options.Separator = ToBytes(ReadText(settings, Setting::Separator));
-    options.ListType = ToBytes(ReadText(settings, Setting::ListType));
-    options.Target = ToBytes(ReadText(settings, Setting::Target));
-    const std::string* shown = options.HtmlTable      ? &options.Separator
-                               : options.HtmlList     ? &options.ListType
-                               : options.SelectionBox ? &options.Target
-                                                      : nullptr;
-    if (shown != nullptr) window.cmbSeparator->setEditText(FromBytes(*shown));
+    // The format options are kept in the options; the box shows the one the
+    // chosen format offers.
+    for (const OptionBinding& row : OptionBindings())
+        if (row.kind == ControlKind::FormatOption)
+            options.*row.optionField = ToBytes(ReadText(settings, row.setting));
+    if (const OptionBinding* const shown = OfferedFormatOption(options))
+        window.cmbSeparator->setEditText(FromBytes(options.*shown->optionField));
     controller.rememberAppliedPageOptions();
 }
 

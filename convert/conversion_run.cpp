@@ -153,9 +153,4 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options, s
     return RunOutcome::Delivered;
 }
 
-void PromoteRecentEntry(std::vector<std::string>& entries, const std::string& current) {
-    const std::string first = entries.empty() ? std::string() : entries.front();
-    if (first != current) entries.insert(entries.begin(), current);
-}
-
 }  // namespace qv

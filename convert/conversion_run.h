@@ -3,7 +3,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace qv {
 
@@ -24,10 +23,5 @@ enum class RunOutcome {
 // `commandLine` is 0 for a run from the window, 1 from the command line.
 RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options,
                        std::string_view inputPath, std::string_view outputPath, int commandLine);
-
-// The recent-file rule after a Convert press: when the first entry differs
-// from `current` (an absent first entry counts as empty), `current` becomes the
-// new first entry. Nothing is removed or moved.
-void PromoteRecentEntry(std::vector<std::string>& entries, const std::string& current);
 
 }  // namespace qv

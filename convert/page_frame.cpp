@@ -168,11 +168,7 @@ void PageFrame::appendCredit(ConversionHost& host, std::string& out) const {
     out += "<DIV ALIGN='center'>Web Page created with ";
     out += options_.ProgramName;
     out += " v";
-    out += std::to_string(kVersionMajor);
-    out += '.';
-    out += std::to_string(kVersionMinor);
-    out += '.';
-    out += std::to_string(kVersionRevision);
+    out += kVersionText;
     AppendLine(out, "<BR>");
     out += "<A HREF=\"";
     out += HomePageAddress;

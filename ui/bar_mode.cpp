@@ -4,10 +4,10 @@
 #include <QWindow>
 #include <cmath>
 
-#include "convert/version.h"
 #include "ui/controls.h"
 #include "ui/frm_main.h"
 #include "ui/layout_table.h"
+#include "ui/window_caption.h"
 #include "ui/window_size.h"
 
 using namespace Qt::StringLiterals;
@@ -26,13 +26,6 @@ int RightTwips(const QWidget& control) { return PixelsToTwips(control.x() + cont
 int BottomTwips(const QWidget& control) { return PixelsToTwips(control.y() + control.height()); }
 
 }  // namespace
-
-QString WindowCaption() {
-    return u"%1 v%2.%3.%4"_s.arg(QString::fromUtf8(kProductName))
-        .arg(kVersionMajor)
-        .arg(kVersionMinor)
-        .arg(kVersionRevision);
-}
 
 BarMode::BarMode(frmMain& window, QObject* parent) : QObject(parent), m_window(window) {
     connect(window.lblAppSize, &ClickLabel::clicked, this, &BarMode::lblAppSize_Click);

@@ -8,9 +8,6 @@ namespace qv {
 
 class frmMain;
 
-// The window's caption as it opens: product name, " v" and the version.
-QString WindowCaption();
-
 // Folds the main window into a bar and back (the caption of lblAppSize says
 // which: "Bar" in the full window, "Restore" in the bar), and moves the bar
 // when the user drags its grip lblMove. Sizes are computed from the controls'

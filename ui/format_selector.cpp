@@ -3,8 +3,6 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
-#include "platform/settings_layout.h"
-#include "platform/settings_store.h"
 #include "platform/text_codec.h"
 #include "convert/conversion_options.h"
 #include "ui/check_value.h"
@@ -23,9 +21,8 @@ void FillFormatList(QComboBox& list) {
     list.setCurrentIndex(-1);
 }
 
-FormatSelector::FormatSelector(frmMain& window, SettingsStore& settings, ConversionOptions& options,
-                               QObject* parent)
-    : QObject(parent), m_window(window), m_settings(settings), m_options(options) {
+FormatSelector::FormatSelector(frmMain& window, ConversionOptions& options, QObject* parent)
+    : QObject(parent), m_window(window), m_options(options) {
     connect(window.cmbFormat, &QComboBox::currentIndexChanged, this,
             &FormatSelector::cmbFormat_Click);
 }
@@ -34,7 +31,7 @@ void FormatSelector::cmbFormat_Click() {
     const int index = m_window.cmbFormat->currentIndex();
     if (index < 0) return;  // the list was emptied: nothing is chosen
     SetFormatFlags(ToBytes(m_window.cmbFormat->currentText()), m_options);
-    WriteNumber(m_settings, Setting::OutFormat, index);
+    emit formatChosen(index);
 
     m_window.chkCentre->show();
     m_window.chkButton->hide();

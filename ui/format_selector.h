@@ -8,21 +8,25 @@ class QComboBox;
 namespace qv {
 
 struct ConversionOptions;
-class SettingsStore;
 class frmMain;
 
 // Puts the six formats into `list`, in their order, and leaves none selected:
 // the stored format applied next must always raise the format handler.
 void FillFormatList(QComboBox& list);
 
-// Turns the chosen format into the format flags, stores it, and shows the
+// Turns the chosen format into the format flags, reports it, and shows the
 // options that belong to it. Connected to currentIndexChanged, since start-up
 // selects the stored format from code.
 class FormatSelector : public QObject {
     Q_OBJECT
 public:
-    FormatSelector(frmMain& window, SettingsStore& settings, ConversionOptions& options,
-                   QObject* parent = nullptr);
+    FormatSelector(frmMain& window, ConversionOptions& options, QObject* parent = nullptr);
+
+signals:
+    // A format was chosen, by the user or from code: `index` in the format
+    // list. Raised once the format flags follow it, before the dependent
+    // options are shown.
+    void formatChosen(int index);
 
 public slots:
     void cmbFormat_Click();
@@ -33,7 +37,6 @@ private:
     void offerChoices(const QString& caption, const QStringList& entries, const std::string& value);
 
     frmMain& m_window;
-    SettingsStore& m_settings;
     ConversionOptions& m_options;
 };
 

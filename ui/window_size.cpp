@@ -115,11 +115,6 @@ QRect OuterGeometry(const QWidget& window) {
 
 QSize FrameExtent(const QWidget& window) { return OuterGeometry(window).size() - window.size(); }
 
-QSize OuterSizeTwips(const QWidget& window) {
-    const QSize outer = OuterGeometry(window).size();
-    return {PixelsToTwips(outer.width()), PixelsToTwips(outer.height())};
-}
-
 void MoveOuter(QWidget& window, QPoint edges) {
     if (QWindow* native = window.windowHandle(); native && window.isVisible())
         native->setFramePosition(edges);

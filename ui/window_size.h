@@ -22,9 +22,6 @@ void MoveOuter(QWidget& window, QPoint edges);
 // system has not framed yet.
 QSize FrameExtent(const QWidget& window);
 
-// The outer size of `window`, in twips.
-QSize OuterSizeTwips(const QWidget& window);
-
 // An outer size in twips; a side left empty keeps its present size.
 struct OuterSize {
     std::optional<int> width;

@@ -287,27 +287,5 @@ TEST_F(ConversionRun, OutputOnAnotherFileSystemIsWrittenThere) {
     EXPECT_EQ(names, (Names{"out.html"}));
 }
 
-TEST(PromoteRecentEntry, PutsADifferentCurrentTextFirst) {
-    struct Case {
-        std::vector<std::string> before;
-        std::string current;
-        std::vector<std::string> after;
-    };
-    const Case cases[] = {
-        {{}, "a.txt", {"a.txt"}},
-        {{}, "", {}},
-        {{"a.txt", "b.txt"}, "a.txt", {"a.txt", "b.txt"}},
-        {{"a.txt", "b.txt"}, "b.txt", {"b.txt", "a.txt", "b.txt"}},
-        {{"a.txt"}, "A.txt", {"A.txt", "a.txt"}},
-        {{"a.txt"}, "", {"", "a.txt"}},
-        {{""}, "", {""}},
-    };
-    for (const Case& c : cases) {
-        std::vector<std::string> entries = c.before;
-        PromoteRecentEntry(entries, c.current);
-        EXPECT_EQ(entries, c.after) << "current " << c.current;
-    }
-}
-
 }  // namespace
 }  // namespace qv

@@ -1,0 +1,83 @@
+#include "app/window_host.h"
+
+#include <QRadioButton>
+
+#include "platform/date_time_text.h"
+#include "platform/services.h"
+#include "platform/text_codec.h"
+#include "ui/check_value.h"
+#include "ui/controls.h"
+#include "ui/frm_main.h"
+#include "ui/picture_box.h"
+
+namespace qv {
+namespace {
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MessageIcon::Critical:
+            return QMessageBox::Critical;
+        case MessageIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+Source WindowHost::inputChoice() const {
+    return m_window.optInput[1]->isChecked() ? Source::File : Source::Clipboard;
+}
+
+Source WindowHost::outputChoice() const {
+    return m_window.optOutput[1]->isChecked() ? Source::File : Source::Clipboard;
+}
+
+int WindowHost::centreValue() const { return CheckValue(*m_window.chkCentre); }
+
+int WindowHost::webPageValue() const { return CheckValue(*m_window.chkWebPage); }
+
+int WindowHost::goButtonValue() const { return CheckValue(*m_window.chkButton); }
+
+std::string WindowHost::titleText() const { return ToBytes(m_window.txtHeader->text()); }
+
+std::string WindowHost::outputFileText() const {
+    return ToBytes(m_window.cmbOutFile->currentText());
+}
+
+bool WindowHost::removePunctuation() const {
+    return m_window.chkPunctuation->isEnabled() && CheckValue(*m_window.chkPunctuation) == 1;
+}
+
+void WindowHost::showProgress(std::string_view text) {
+    m_window.picProgress->cls();
+    m_window.picProgress->print(FromBytes(text));
+}
+
+void WindowHost::showMessage(const HostMessage& message) {
+    m_services.ask(Message{FromBytes(message.text), FromBytes(message.title), BoxIcon(message.icon),
+                           QMessageBox::Ok});
+}
+
+std::string WindowHost::clipboardText() { return ToBytes(m_services.clipboardText()); }
+
+void WindowHost::clearClipboard() { m_services.clearClipboard(); }
+
+void WindowHost::setClipboardText(std::string_view text) {
+    m_services.setClipboardText(FromBytes(text));
+}
+
+void WindowHost::beep() { m_services.beep(); }
+
+bool WindowHost::letEventsRun() {
+    m_services.letEventsRun();
+    return !m_stopRequested;
+}
+
+std::string WindowHost::longDateText() { return LongDateText(m_clock().date()); }
+
+std::string WindowHost::mediumTimeText() { return MediumTimeText(m_clock().time()); }
+
+}  // namespace qv
