@@ -1,12 +1,9 @@
 #include "app/option_persistence.h"
 
-#include <QCheckBox>
-
 #include "app/option_bindings.h"
 #include "app/option_controls.h"
 #include "convert/conversion_options.h"
 #include "platform/text_codec.h"
-#include "ui/check_value.h"
 #include "ui/controls.h"
 #include "ui/frm_main.h"
 
