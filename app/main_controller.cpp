@@ -241,7 +241,7 @@ void MainController::butConvert_Click() {
         values.fontColor = ToBytes(m_window.txtFontColor->text());
         ReadWindowOptions(values, m_options);
         ConvertText(*this, m_options, ToBytes(m_window.cmbInFile->currentText()),
-                    ToBytes(m_window.cmbOutFile->currentText()), 0);
+                    ToBytes(m_window.cmbOutFile->currentText()), kWindowRun);
         // Whatever the outcome: the names the user pressed Convert with are
         // the ones worth offering again.
         promoteRecent(*m_window.cmbInFile);
@@ -310,23 +310,12 @@ void MainController::cmbSeparator_Click() { keepFormatOption(); }
 void MainController::cmbseparator_LostFocus() { keepFormatOption(); }
 
 void MainController::keepFormatOption() {
-    std::string* option = nullptr;
-    Setting key{};
-    if (m_options.HtmlTable) {
-        option = &m_options.Separator;
-        key = Setting::Separator;
-    } else if (m_options.HtmlList) {
-        option = &m_options.ListType;
-        key = Setting::ListType;
-    } else if (m_options.SelectionBox) {
-        option = &m_options.Target;
-        key = Setting::Target;
-    } else {
-        return;  // the box means nothing under the other formats
-    }
+    const FormatOption option = TraitsOf(m_options.OutFormat).option;
+    std::string* const value = FormatOptionValue(m_options, option);
+    if (value == nullptr) return;  // the box means nothing under the other formats
     const QString text = m_window.cmbSeparator->currentText();
-    *option = ToBytes(text);
-    WriteText(m_settings, key, text);
+    *value = ToBytes(text);
+    WriteText(m_settings, FormatOptionSetting(option), text);
 }
 
 void MainController::butHelp_Click() { m_dialogs.showHelp(HelpFilePath()); }

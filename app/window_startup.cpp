@@ -89,10 +89,7 @@ void LoadWindow(frmMain& window, MainController& controller, SettingsStore& sett
     options.Separator = ToBytes(ReadText(settings, Setting::Separator));
     options.ListType = ToBytes(ReadText(settings, Setting::ListType));
     options.Target = ToBytes(ReadText(settings, Setting::Target));
-    const std::string* shown = options.HtmlTable      ? &options.Separator
-                               : options.HtmlList     ? &options.ListType
-                               : options.SelectionBox ? &options.Target
-                                                      : nullptr;
+    const std::string* shown = FormatOptionValue(options, TraitsOf(options.OutFormat).option);
     if (shown != nullptr) window.cmbSeparator->setEditText(FromBytes(*shown));
     controller.rememberAppliedPageOptions();
 }

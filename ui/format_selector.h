@@ -15,8 +15,8 @@ class frmMain;
 // the stored format applied next must always raise the format handler.
 void FillFormatList(QComboBox& list);
 
-// Turns the chosen format into the format flags, stores it, and shows the
-// options that belong to it. Connected to currentIndexChanged, since start-up
+// Turns the chosen format's text into the format, stores its index, and shows
+// the options that belong to it. Connected to currentIndexChanged, since start-up
 // selects the stored format from code.
 class FormatSelector : public QObject {
     Q_OBJECT
