@@ -7,7 +7,6 @@
 #include "convert/conversion_options.h"
 #include "convert/conversion_run.h"
 #include "convert/version.h"
-#include "io/file_utils.h"
 
 #include <cstdio>
 
@@ -91,13 +90,7 @@ int RunCommandLine(SettingsStore& store, const std::string& fileName) {
     // wait for the system to write out the document just delivered.
     store.flush();
 
-    RunOutcome outcome = RunOutcome::InputNotFound;
-    if (FileExists(fileName)) {
-        outcome = ConvertText(host, options, fileName, outputPath, 1);
-    } else {
-        host.showMessage({"Input File " + fileName + " not found", "Error", MessageIcon::Exclamation});
-    }
-    return ExitStatus(outcome);
+    return ExitStatus(ConvertText(host, options, fileName, outputPath, kCommandLineRun));
 }
 
 }  // namespace qv

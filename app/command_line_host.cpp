@@ -26,13 +26,13 @@ Source SourceOf(const SettingsStore& store, Setting setting) {
 
 // The format the store selects; an index out of range has already become the default.
 std::string_view StoredFormat(const SettingsStore& store) {
-    return kFormatNames[static_cast<std::size_t>(ReadNumber(store, Setting::OutFormat))];
+    return ListedFormats()[static_cast<std::size_t>(ReadNumber(store, Setting::OutFormat))].entry;
 }
 
 }  // namespace
 
 void FillOptionsFromStore(const SettingsStore& store, ConversionOptions& options) {
-    SetFormatFlags(StoredFormat(store), options);
+    options.OutFormat = FormatFromText(StoredFormat(store));
     options.ProgramName = kProductName;
     WindowValues window;
     for (const OptionBinding& row : OptionBindings()) {
@@ -51,9 +51,9 @@ CommandLineHost::CommandLineHost(const SettingsStore& store, const ConversionOpt
       m_goButton(ReadNumber(store, Setting::GoButton)),
       m_title(TextOf(store, Setting::Title)),
       m_outputPath(std::move(outputPath)),
-      // The window disables the punctuation box while the selection box format is chosen.
+      // The window disables the punctuation box under a format the link switches do not apply to.
       m_removePunctuation(ReadNumber(store, Setting::RemovePunctuation) == 1 &&
-                          !options.SelectionBox) {}
+                          TraitsOf(options.OutFormat).linkSwitches) {}
 
 void CommandLineHost::showMessage(const HostMessage& message) {
     std::fwrite(message.text.data(), 1, message.text.size(), stderr);

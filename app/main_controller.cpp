@@ -172,7 +172,7 @@ void MainController::butConvert_Click() {
         const QScopedValueRollback busy(m_converting, true);
         ReadWindowOptions(m_persistence.windowValues(), m_options);
         ConvertText(m_host, m_options, ToBytes(m_window.cmbInFile->currentText()),
-                    ToBytes(m_window.cmbOutFile->currentText()), 0);
+                    ToBytes(m_window.cmbOutFile->currentText()), kWindowRun);
         // Whatever the outcome: the names the user pressed Convert with are
         // the ones worth offering again.
         PromoteRecent(*m_window.cmbInFile);

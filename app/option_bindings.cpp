@@ -88,10 +88,9 @@ const OptionBinding* FindOptionBinding(Setting setting) {
 }
 
 const OptionBinding* OfferedFormatOption(const ConversionOptions& options) {
-    if (options.HtmlTable) return FindOptionBinding(Setting::Separator);
-    if (options.HtmlList) return FindOptionBinding(Setting::ListType);
-    if (options.SelectionBox) return FindOptionBinding(Setting::Target);
-    return nullptr;
+    const FormatOption option = TraitsOf(options.OutFormat).option;
+    if (option == FormatOption::None) return nullptr;
+    return FindOptionBinding(FormatOptionSetting(option));
 }
 
 void ReadStoredValue(const SettingsStore& store, const OptionBinding& row, WindowValues& window) {

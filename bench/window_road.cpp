@@ -49,13 +49,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto format = static_cast<std::size_t>(std::atoi(argv[1]));
-    if (format >= std::size(qv::kFormatNames)) return 2;
+    if (format >= qv::ListedFormats().size()) return 2;
     qv::ConversionOptions options;
-    qv::SetFormatFlags(qv::kFormatNames[format], options);
+    // As the window does: the format is what the chosen entry's text says.
+    options.OutFormat = qv::FormatFromText(qv::ListedFormats()[format].entry);
     options.ProgramName = qv::kProductName;
     qv::WindowValues window;
     window.wwwCheck = window.ftpCheck = window.emailCheck = 1;
     qv::ReadWindowOptions(window, options);
     WindowRoadHost host(argv[3]);
-    return qv::ConvertText(host, options, argv[2], argv[3], 0) == qv::RunOutcome::Delivered ? 0 : 1;
+    return qv::ConvertText(host, options, argv[2], argv[3], qv::kWindowRun) == qv::RunOutcome::Delivered ? 0 : 1;
 }

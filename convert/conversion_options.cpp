@@ -1,28 +1,30 @@
 #include "convert/conversion_options.h"
 
-#include <algorithm>
-
-#include "text/byte_class.h"
-
 namespace qv {
 namespace {
 
 std::string Trimmed(std::string_view text) { return std::string(TrimSpaces(text)); }
 
+// For ConversionOptions and const ConversionOptions alike.
+template <class Options>
+auto OptionField(Options& options, FormatOption option) -> decltype(&options.Separator) {
+    switch (option) {
+        case FormatOption::Separator: return &options.Separator;
+        case FormatOption::ListType: return &options.ListType;
+        case FormatOption::Target: return &options.Target;
+        case FormatOption::None: break;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-void SetFormatFlags(std::string_view formatText, ConversionOptions& options) {
-    std::string lower(formatText);
-    std::transform(lower.begin(), lower.end(), lower.begin(), ToLowerAscii);
-    const auto has = [&lower](std::string_view keyword) {
-        return lower.find(keyword) != std::string::npos;
-    };
-    options.SmartFormat = has("smart");
-    options.RetainLinefeeds = has("original linefeeds");
-    options.RetainFormat = has("original format");
-    options.HtmlList = has("html list");
-    options.HtmlTable = has("html table");
-    options.SelectionBox = has("selection box");
+std::string* FormatOptionValue(ConversionOptions& options, FormatOption option) {
+    return OptionField(options, option);
+}
+
+const std::string* FormatOptionValue(const ConversionOptions& options, FormatOption option) {
+    return OptionField(options, option);
 }
 
 std::string_view TrimSpaces(std::string_view text) {

@@ -4,18 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "convert/format.h"
+
 namespace qv {
 
 // One instance lives as long as the program; its owner passes it by reference.
 struct ConversionOptions {
-    // Kept between runs. The format selector sets exactly one of the six flags
-    // (none for a format text without any of the keywords).
-    bool SmartFormat = false;
-    bool RetainLinefeeds = false;
-    bool RetainFormat = false;
-    bool HtmlList = false;
-    bool HtmlTable = false;
-    bool SelectionBox = false;
+    // Kept between runs. The format selector sets it from the chosen entry's
+    // text (FormatFromText).
+    Format OutFormat = Format::None;
     std::string ListType = "Unordered";  // "unordered" or "ordered" in any case
     std::string Separator = "comma";     // "comma", "tab", "semi-colon" or typed text
     std::string Target = "_parent";      // frame the Go button opens the link in
@@ -35,15 +32,10 @@ struct ConversionOptions {
     std::string FontColor;
 };
 
-// The six entries of the format list, in their order; a stored format is an
-// index into this list.
-inline constexpr std::string_view kFormatNames[] = {
-    "Smart format", "Retain original linefeeds", "Retain original format",
-    "HTML List",    "HTML Table",                "Links Selection Box"};
-
-// Sets the six format flags from the chosen entry's text: a flag is on when
-// the lower-cased text contains its keyword.
-void SetFormatFlags(std::string_view formatText, ConversionOptions& options);
+// The field that holds `option`'s value (ListType, Separator or Target); null
+// for FormatOption::None.
+std::string* FormatOptionValue(ConversionOptions& options, FormatOption option);
+const std::string* FormatOptionValue(const ConversionOptions& options, FormatOption option);
 
 // The values ReadWindowOptions copies, as the window (or the settings store on
 // the command-line road) holds them: check values 0 clear, 1 ticked, 2 greyed,

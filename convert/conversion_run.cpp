@@ -2,6 +2,7 @@
 
 #include "convert/conversion_host.h"
 #include "convert/conversion_options.h"
+#include "convert/format.h"
 #include "io/document_sink.h"
 #include "io/input_reader.h"
 #include "convert/line_loop.h"
@@ -57,19 +58,18 @@ private:
 };
 
 // The body: the body lines of the input, a run of lines at a time, written
-// into the document's buffer and flushed in blocks. A large input on the
-// command line, where nothing is shown while it converts, is converted by
-// several threads.
+// into the document's buffer and flushed in blocks, or by several threads
+// where the policy allows them and the input is large.
 RunOutcome WriteBody(ConversionHost& host, const ConversionOptions& options, InputReader& input,
-                     DocumentSink& document, bool fromWindow) {
+                     DocumentSink& document, const RunPolicy& policy) {
     bool written = true;
-    if (const unsigned workers = fromWindow ? 0 : BodyWorkersFor(input.fileSize())) {
+    if (const unsigned workers = policy.usesThreads ? BodyWorkersFor(input.fileSize()) : 0) {
         written = WriteBodyInParallel(options, host.removePunctuation(), input, document, workers);
     } else {
         LineLoop loop(options);
         loop.setRemovePunctuation(host.removePunctuation());
         WindowProgress progress(host, loop, input.length());
-        LineListener* const listener = fromWindow ? &progress : nullptr;
+        LineListener* const listener = policy.showsProgress ? &progress : nullptr;
         std::string_view lines;
         while (written && input.nextLines(lines)) {
             if (!loop.appendLines(lines, input.crEndsLines(), document.buffer(), listener))
@@ -85,13 +85,10 @@ RunOutcome WriteBody(ConversionHost& host, const ConversionOptions& options, Inp
 }  // namespace
 
 RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options, std::string_view inputPath,
-                       std::string_view outputPath, int commandLine) {
-    const bool fromWindow = commandLine == 0;
-    const bool toFile = !fromWindow || host.outputChoice() == Source::File;
-    const bool centring =
-        (options.SmartFormat || options.RetainLinefeeds || options.SelectionBox) && host.centreValue() != 0;
-    // The command line always names its input file, whatever the window's choice.
-    const bool fromClipboard = fromWindow && host.inputChoice() == Source::Clipboard;
+                       std::string_view outputPath, const RunPolicy& policy) {
+    const bool toFile = policy.namedFilesOnly || host.outputChoice() == Source::File;
+    const bool centring = TraitsOf(options.OutFormat).centring && host.centreValue() != 0;
+    const bool fromClipboard = !policy.namedFilesOnly && host.inputChoice() == Source::Clipboard;
 
     std::string input(inputPath);
     if (!fromClipboard && !FileExists(input)) {
@@ -111,13 +108,13 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options, s
     InputReader reader;
     if (fromClipboard) {
         reader.openClipboardText(host.clipboardText());
-    } else if (const auto error = reader.openFile(input, /*firstPass=*/fromWindow)) {
+    } else if (const auto error = reader.openFile(input, /*firstPass=*/!policy.readsAhead)) {
         return ReadFailed(host, *error);
     }
 
-    const PageFrame frame(options, centring, options.SelectionBox ? NameSuffixFrom(host.nameSuffix()) : "");
-    if (!frame.listTypeAccepted()) {
-        host.showMessage(HostMessage{"Invalid HTML List type", kProductName, MessageIcon::None});
+    const PageFrame frame(options, centring, NameSuffixFrom(host.nameSuffix()));
+    if (const std::string_view refusal = frame.refusal(); !refusal.empty()) {
+        host.showMessage(HostMessage{std::string(refusal), kProductName, MessageIcon::None});
         return RunOutcome::Refused;
     }
 
@@ -126,14 +123,14 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options, s
         if (const auto error = document.openFile(output)) return WriteFailed(host, *error);
     }
     frame.appendStart(host, document.buffer());
-    RunOutcome body = WriteBody(host, options, reader, document, fromWindow);
+    RunOutcome body = WriteBody(host, options, reader, document, policy);
     if (body == RunOutcome::Delivered && reader.crFoundLate()) {
         // Read on the guess that LF ends the lines, the input held a CR after
         // all: the document starts over with the lines cut at CR.
         if (const auto error = document.restart()) return WriteFailed(host, *error);
         if (const auto error = reader.rewind()) return ReadFailed(host, *error);
         frame.appendStart(host, document.buffer());
-        body = WriteBody(host, options, reader, document, fromWindow);
+        body = WriteBody(host, options, reader, document, policy);
     }
     if (body != RunOutcome::Delivered) return body;
     frame.appendEnd(host, document.buffer());

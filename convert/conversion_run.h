@@ -17,11 +17,35 @@ enum class RunOutcome {
     Cancelled,        // the program is ending; nothing was delivered
 };
 
+// What a caller asks of a run, beyond the options and the host's values.
+struct RunPolicy {
+    // The progress figure after every line, and events let run every 16,000
+    // bytes, after which "Remove trailing punctuation" is read again.
+    bool showsProgress = false;
+    // A large input is converted by several threads; such a run shows no
+    // progress while it writes the body.
+    bool usesThreads = false;
+    // The file is read once, on the guess that LF ends its lines, and the
+    // document starts over when a CR turns up; otherwise a first pass over
+    // the file finds how its lines end.
+    bool readsAhead = false;
+    // The input is always the named file and the document always goes to a
+    // file, whatever the host's input and output choices.
+    bool namedFilesOnly = false;
+};
+
+// A run from the window: the window stays alive and shows how far it got.
+inline constexpr RunPolicy kWindowRun{.showsProgress = true};
+// A run from the command line: nothing is shown, so it goes as fast as it can.
+inline constexpr RunPolicy kCommandLineRun{
+    .usesThreads = true, .readsAhead = true, .namedFilesOnly = true};
+
 // Converts the input (the file at `inputPath`, or the clipboard when the host's
-// input choice is Clipboard and `commandLine` is 0) and delivers the document
-// to `outputPath` (or beside the input when empty) or to the clipboard.
-// `commandLine` is 0 for a run from the window, 1 from the command line.
+// input choice is Clipboard and the policy allows it) and delivers the
+// document to `outputPath` (or beside the input when empty) or to the
+// clipboard.
 RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options,
-                       std::string_view inputPath, std::string_view outputPath, int commandLine);
+                       std::string_view inputPath, std::string_view outputPath,
+                       const RunPolicy& policy);
 
 }  // namespace qv

@@ -1,26 +1,26 @@
 // One input line to its body line, in every format.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "convert/body_text.h"
-#include "convert/table_format.h"
+#include "convert/format.h"
 
 namespace qv {
 
 struct ConversionOptions;
 
-// Writes the body line of each input line: "<P>" for an empty line in
-// "Smart format", a table row or a list option in those two formats, and
-// otherwise the line as body text, after "<LI>" in "HTML List" and before
-// "<BR>" in "Retain original linefeeds". The buffers it holds are reused, so
-// its memory follows the longest line.
+// Writes the body line of each input line in the chosen format: through the
+// format's line writer where it has one (a table row, a list option),
+// otherwise as body text in the format's line form ("<P>" for an empty line
+// in "Smart format", "<LI>" ahead of the text in "HTML List", "<BR>" after it
+// in "Retain original linefeeds"). The buffers it holds are reused, so its
+// memory follows the longest line.
 class LineLoop {
 public:
     explicit LineLoop(const ConversionOptions& options);
-    LineLoop(const LineLoop&) = delete;  // form_ points into the loop's own texts
-    LineLoop& operator=(const LineLoop&) = delete;
 
     // The state of "Remove trailing punctuation" for the lines that follow.
     void setRemovePunctuation(bool on) { body_.setRemovePunctuation(on); }
@@ -32,17 +32,13 @@ public:
                      LineListener* listener);
 
 private:
-    // Appends the row or option of one "HTML Table" or "Links Selection Box"
-    // line (without its line end), CR LF included; a selection box line
-    // without an address appends nothing.
-    void appendBoxLine(std::string_view line, std::string& out);
+    // The lines one at a time through the format's line writer.
+    bool writeLines(std::string_view lines, bool crEndsLines, std::string& out,
+                    LineListener* listener);
 
-    const ConversionOptions& options_;
-    std::string close_;      // the end of a body line in the chosen format
-    std::string emptyLine_;  // the body line of an empty line, where it has one of its own
-    LineForm form_;
+    const LineForm& form_;
+    std::unique_ptr<LineWriter> writer_;  // null for a format written in its line form
     BodyText body_;
-    TableFormat table_;
 };
 
 }  // namespace qv

@@ -7,10 +7,9 @@
 
 #include "convert/conversion_host.h"
 #include "convert/conversion_options.h"
+#include "convert/format.h"
 #include "convert/line_end.h"
 #include "convert/product_info.h"
-#include "convert/selection_box.h"
-#include "convert/table_format.h"
 #include "convert/version.h"
 #include "text/byte_class.h"
 
@@ -60,7 +59,7 @@ void AppendFooterLines(std::string& out, std::string_view footer) {
 }  // namespace
 
 std::string EffectiveFontSize(const ConversionOptions& options) {
-    if (!options.RetainFormat) return options.FontSize;
+    if (!TraitsOf(options.OutFormat).enlargesFont) return options.FontSize;
     if (options.FontSize.empty()) return options.FontFace.empty() ? std::string() : std::string("+1");
     const auto size = WholeNumber(options.FontSize);
     return size ? std::to_string(*size + 1) : options.FontSize;
@@ -95,12 +94,14 @@ std::string_view FooterText(std::string_view footer) {
 
 PageFrame::PageFrame(const ConversionOptions& options, bool centring, std::string nameSuffix)
     : options_(options),
+      format_(TraitsOf(options.OutFormat)),
       centring_(centring),
       nameSuffix_(std::move(nameSuffix)),
-      fontTag_(FontTag(options)),
-      listTag_(ListTag(options.ListType)) {}
+      fontTag_(FontTag(options)) {}
 
-bool PageFrame::listTypeAccepted() const { return !options_.HtmlList || !listTag_.empty(); }
+std::string_view PageFrame::refusal() const {
+    return format_.refusal != nullptr ? format_.refusal(options_) : std::string_view();
+}
 
 void PageFrame::appendStart(ConversionHost& host, std::string& out) const {
     if (host.webPageValue() != 0) {
@@ -127,35 +128,11 @@ void PageFrame::appendStart(ConversionHost& host, std::string& out) const {
     }
     if (centring_) AppendLine(out, "<DIV ALIGN='center'>");
     if (!fontTag_.empty()) AppendLine(out, fontTag_);
-    if (options_.RetainFormat) {
-        AppendLine(out, "<PRE>");
-    } else if (options_.HtmlTable) {
-        AppendTableOpening(out);
-    } else if (options_.SelectionBox) {
-        AppendSelectionBoxOpening(nameSuffix_, out);
-    } else if (options_.HtmlList) {
-        out += '<';
-        out += listTag_;
-        AppendLine(out, ">");
-    }
-}
-
-void PageFrame::appendFormatClosing(ConversionHost& host, std::string& out) const {
-    if (options_.RetainFormat) {
-        AppendLine(out, "</PRE>");
-    } else if (options_.HtmlTable) {
-        AppendLine(out, "</TABLE>");
-    } else if (options_.SelectionBox) {
-        AppendSelectionBoxClosing(nameSuffix_, options_.Target, host.goButtonValue() == 1, out);
-    } else if (options_.HtmlList) {
-        out += "</";
-        out += listTag_;
-        AppendLine(out, ">");
-    }
+    if (format_.opening != nullptr) format_.opening(FormatFrame{options_, host, nameSuffix_}, out);
 }
 
 void PageFrame::appendEnd(ConversionHost& host, std::string& out) const {
-    appendFormatClosing(host, out);
+    if (format_.closing != nullptr) format_.closing(FormatFrame{options_, host, nameSuffix_}, out);
     if (!fontTag_.empty()) AppendLine(out, "</FONT>");
     if (centring_) AppendLine(out, "</DIV>");
     if (host.webPageValue() != 0) appendCredit(host, out);

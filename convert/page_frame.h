@@ -9,6 +9,7 @@ namespace qv {
 
 class ConversionHost;
 struct ConversionOptions;
+struct FormatTraits;
 
 // The frame of one run. Everything it derives from the options (font tag,
 // list tag) is derived once, when it is made; the window values it needs
@@ -19,9 +20,10 @@ class PageFrame {
 public:
     PageFrame(const ConversionOptions& options, bool centring, std::string nameSuffix);
 
-    // False when "HTML List" is chosen with a list type other than ordered
-    // or unordered; such a run writes nothing.
-    bool listTypeAccepted() const;
+    // Why the chosen format refuses these options ("HTML List" with a list
+    // type other than ordered or unordered); empty when the run may go on.
+    // A refused run writes nothing.
+    std::string_view refusal() const;
 
     // Appends the head and heading (free-standing page), the centring block's
     // start, the font tag and the format's opening.
@@ -32,20 +34,20 @@ public:
     void appendEnd(ConversionHost& host, std::string& out) const;
 
 private:
-    void appendFormatClosing(ConversionHost& host, std::string& out) const;
     void appendCredit(ConversionHost& host, std::string& out) const;
 
     const ConversionOptions& options_;
+    const FormatTraits& format_;
     bool centring_;
     std::string nameSuffix_;
     std::string fontTag_;
-    std::string_view listTag_;
 };
 
-// The font size the font tag carries: in "Retain original format" a whole
-// number grows by one (the preformatted text is set smaller), an empty size
-// becomes "+1" when a face is named, and a size that is no whole number is
-// kept as typed; in every other format the size as typed.
+// The font size the font tag carries: in a format that enlarges the font
+// ("Retain original format": the preformatted text is set smaller) a whole
+// number grows by one, an empty size becomes "+1" when a face is named, and a
+// size that is no whole number is kept as typed; in every other format the
+// size as typed.
 std::string EffectiveFontSize(const ConversionOptions& options);
 
 // "<FONT FACE=... SIZE=... COLOR=...>" with the attributes that have a value,

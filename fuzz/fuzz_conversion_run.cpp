@@ -60,6 +60,11 @@ public:
     std::string_view pick(const std::string_view (&from)[N]) {
         return from[next() % N];
     }
+    // Any format, None included.
+    qv::Format format() {
+        const auto formats = qv::FormatTable();
+        return formats[next() % formats.size()].format;
+    }
     std::string_view rest() const {
         return {reinterpret_cast<const char*>(m_data) + m_used, m_size - m_used};
     }
@@ -70,13 +75,6 @@ private:
     std::size_t m_used = 0;
 };
 
-constexpr std::string_view kFormats[] = {"Smart format",
-                                         "Retain original linefeeds",
-                                         "Retain original format",
-                                         "HTML List",
-                                         "HTML Table",
-                                         "Links Selection Box",
-                                         "Plain text"};
 constexpr std::string_view kListTypes[] = {"Unordered", "ordered", "ORDERED", "numbered", ""};
 constexpr std::string_view kSeparators[] = {
     "comma", "tab", "semi-colon", "|", "::", "", " ", "\"", "ab"};
@@ -167,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Choices choose(data, size);
     qv::ConversionOptions options;
-    qv::SetFormatFlags(choose.pick(kFormats), options);
+    options.OutFormat = choose.format();
     options.ListType = choose.pick(kListTypes);
     options.Separator = choose.pick(kSeparators);
     options.Target = choose.pick(kTargets);
@@ -192,7 +190,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     host.punctuation = (switches & 16u) == 0;
     host.title = choose.pick(kTitles);
     const unsigned road = choose.next();
-    const int commandLine = (road & 1u) ? 1 : 0;
+    const bool commandLine = (road & 1u) != 0;
+    const qv::RunPolicy& policy = commandLine ? qv::kCommandLineRun : qv::kWindowRun;
     host.input = (road & 2u) ? qv::Source::Clipboard : qv::Source::File;
     host.output = (road & 4u) ? qv::Source::Clipboard : qv::Source::File;
     host.changeAtYield = (road & 8u) != 0;
@@ -226,7 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     text += choose.rest();
 
-    const bool readsClipboard = commandLine == 0 && host.input == qv::Source::Clipboard;
+    const bool readsClipboard = !commandLine && host.input == qv::Source::Clipboard;
     if (readsClipboard)
         host.clipboardIn = text;
     else if (!inputMissing)
@@ -234,9 +233,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const qv::Source outputAtStart = host.output;
     const qv::RunOutcome outcome =
-        qv::ConvertText(host, options, inputPath.string(), outputPath.string(), commandLine);
+        qv::ConvertText(host, options, inputPath.string(), outputPath.string(), policy);
 
-    const bool toFile = commandLine != 0 || outputAtStart == qv::Source::File;
+    const bool toFile = commandLine || outputAtStart == qv::Source::File;
     const fs::path delivered =
         outputPath.empty() ? fs::path(inputPath.string() + ".html") : outputPath;
     switch (outcome) {
@@ -278,7 +277,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         other.delivered = false;
         const fs::path otherPath = folders.work / "other.html";
         if (qv::ConvertText(other, options, inputPath.string(), otherPath.string(),
-                            commandLine == 0 ? 1 : 0) != qv::RunOutcome::Delivered)
+                            commandLine ? qv::kWindowRun : qv::kCommandLineRun) !=
+            qv::RunOutcome::Delivered)
             Fail("the other road did not deliver");
         if (ReadFile(otherPath) != ReadFile(delivered))
             Fail("the window and the command line wrote different documents");

@@ -67,7 +67,7 @@ int HighestValue(SettingForm form) {
     switch (form) {
         case F::CheckValue: return 2;
         case F::OptionIndex: return 1;
-        case F::FormatIndex: return static_cast<int>(std::size(kFormatNames)) - 1;
+        case F::FormatIndex: return static_cast<int>(ListedFormats().size()) - 1;
         case F::Text:
         case F::Position: break;
     }

@@ -5,6 +5,8 @@
 #include <QStringView>
 #include <span>
 
+#include "convert/format.h"
+
 namespace qv {
 
 class SettingsStore;
@@ -51,7 +53,7 @@ enum class SettingForm {
     Text,         // any text, as stored
     CheckValue,   // 0 clear, 1 ticked, 2 greyed
     OptionIndex,  // 0 Clipboard, 1 File
-    FormatIndex,  // index into kFormatNames
+    FormatIndex,  // index into ListedFormats()
     Position,     // the text of a single-precision number
 };
 
@@ -83,6 +85,17 @@ constexpr int InitialLinkSwitchValue(Setting setting) {
     for (const LinkSwitchBox& box : kLinkSwitchBoxes)
         if (box.setting == setting) return box.initialValue;
     return 0;
+}
+
+// The key that stores the value of a format option other than None.
+constexpr Setting FormatOptionSetting(FormatOption option) {
+    switch (option) {
+        case FormatOption::ListType: return Setting::ListType;
+        case FormatOption::Target: return Setting::Target;
+        case FormatOption::Separator:
+        case FormatOption::None: break;
+    }
+    return Setting::Separator;
 }
 
 // The whole layout, one row per Setting in the enum's order.

@@ -9,15 +9,13 @@
 #include "ui/controls.h"
 #include "ui/frm_main.h"
 
-using namespace Qt::StringLiterals;
-
 namespace qv {
 
 void FillFormatList(QComboBox& list) {
     // Adding to an empty list selects its first entry; that is no choice yet.
     const QSignalBlocker quiet(list);
     list.clear();
-    for (const std::string_view name : kFormatNames) list.addItem(FromBytes(name));
+    for (const FormatTraits& format : ListedFormats()) list.addItem(FromBytes(format.entry));
     list.setCurrentIndex(-1);
 }
 
@@ -30,33 +28,24 @@ FormatSelector::FormatSelector(frmMain& window, ConversionOptions& options, QObj
 void FormatSelector::cmbFormat_Click() {
     const int index = m_window.cmbFormat->currentIndex();
     if (index < 0) return;  // the list was emptied: nothing is chosen
-    SetFormatFlags(ToBytes(m_window.cmbFormat->currentText()), m_options);
+    m_options.OutFormat = FormatFromText(ToBytes(m_window.cmbFormat->currentText()));
     emit formatChosen(index);
 
-    m_window.chkCentre->show();
-    m_window.chkButton->hide();
+    const FormatTraits& format = TraitsOf(m_options.OutFormat);
+    m_window.chkCentre->setVisible(format.centring);
+    m_window.chkButton->setVisible(format.goButton);
     m_window.lblSeparator->hide();
     m_window.cmbSeparator->hide();
-    const bool linksApply = !m_options.SelectionBox;
     for (QCheckBox* box :
          {static_cast<QCheckBox*>(m_window.chkPunctuation),
           static_cast<QCheckBox*>(m_window.chkWWW), static_cast<QCheckBox*>(m_window.chkFTP),
           static_cast<QCheckBox*>(m_window.chkEmailCheck)})
-        box->setEnabled(linksApply);
+        box->setEnabled(format.linkSwitches);
 
-    if (m_options.HtmlTable) {
-        offerChoices(u"Input Separator"_s, {u"comma"_s, u"tab"_s, u"semi-colon"_s},
-                     m_options.Separator);
-        m_window.chkCentre->hide();
-    } else if (m_options.HtmlList) {
-        offerChoices(u"List Type"_s, {u"Unordered"_s, u"Ordered"_s}, m_options.ListType);
-        m_window.chkCentre->hide();
-    } else if (m_options.SelectionBox) {
-        offerChoices(u"Target"_s, {u"_blank"_s, u"_parent"_s, u"_self"_s, u"_top"_s},
-                     m_options.Target);
-        m_window.chkButton->show();
-    } else if (m_options.RetainFormat) {
-        m_window.chkCentre->hide();
+    if (const std::string* value = FormatOptionValue(m_options, format.option)) {
+        QStringList choices;
+        for (const std::string_view choice : format.choices) choices.append(FromBytes(choice));
+        offerChoices(FromBytes(format.optionCaption), choices, *value);
     }
 }
 

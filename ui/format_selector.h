@@ -14,7 +14,7 @@ class frmMain;
 // the stored format applied next must always raise the format handler.
 void FillFormatList(QComboBox& list);
 
-// Turns the chosen format into the format flags, reports it, and shows the
+// Turns the chosen format's text into the format, reports it, and shows the
 // options that belong to it. Connected to currentIndexChanged, since start-up
 // selects the stored format from code.
 class FormatSelector : public QObject {

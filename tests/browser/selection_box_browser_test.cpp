@@ -89,7 +89,7 @@ std::string DumpDom(const std::filesystem::path& page, const std::filesystem::pa
 TEST(SelectionBoxInBrowser, GoOpensTheChosenAddressInTheTargetWindow) {
     test::ScratchFolder folder;
     ConversionOptions options;
-    SetFormatFlags("Links Selection Box", options);
+    options.OutFormat = Format::SelectionBox;
     options.Target = "results";
     options.ChangeWWW = true;
     options.EmailCheck = true;
@@ -103,7 +103,7 @@ TEST(SelectionBoxInBrowser, GoOpensTheChosenAddressInTheTargetWindow) {
         "\"quoted\" http://example.org/q?a=1&b=2\n"
         "mail us at team@example.com\n";
     const std::string document = folder / "box.html";
-    ASSERT_EQ(ConvertText(host, options, "", document, 0), RunOutcome::Delivered);
+    ASSERT_EQ(ConvertText(host, options, "", document, kWindowRun), RunOutcome::Delivered);
 
     std::string harness(kHarness);
     harness.replace(harness.find("CHOSEN"), 6, "2");

@@ -51,8 +51,8 @@ ChildRun RunInChild(const std::string& input, const std::string& output, Prepare
         prepare();
         RecordingHost host;
         ConversionOptions options;
-        options.SmartFormat = true;
-        const RunOutcome outcome = ConvertText(host, options, input, output, 0);
+        options.OutFormat = Format::SmartFormat;
+        const RunOutcome outcome = ConvertText(host, options, input, output, kWindowRun);
         std::string report(1, static_cast<char>('0' + static_cast<int>(outcome)));
         report += static_cast<char>('0' + host.beeps);
         report += !host.progress.empty() && host.progress.back().rfind(" Finished", 0) == 0 ? '1' : '0';
@@ -198,8 +198,8 @@ TEST_F(ConversionFailure, KilledRunLeavesNothingBesideTheOutput) {
             return true;
         };
         ConversionOptions options;
-        options.SmartFormat = true;
-        ConvertText(host, options, in, folder / "out.html", 0);
+        options.OutFormat = Format::SmartFormat;
+        ConvertText(host, options, in, folder / "out.html", kWindowRun);
         ::_exit(0);
     }
     int status = 0;

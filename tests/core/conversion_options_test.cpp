@@ -5,23 +5,12 @@
 namespace qv {
 namespace {
 
-TEST(ConversionOptions, EachFormatEntrySetsExactlyItsFlag) {
-    for (std::size_t i = 0; i < std::size(kFormatNames); ++i) {
-        ConversionOptions o;
-        SetFormatFlags(kFormatNames[i], o);
-        const bool flags[] = {o.SmartFormat, o.RetainLinefeeds, o.RetainFormat,
-                              o.HtmlList,    o.HtmlTable,       o.SelectionBox};
-        for (std::size_t f = 0; f < std::size(flags); ++f)
-            EXPECT_EQ(flags[f], f == i) << kFormatNames[i] << " flag " << f;
-    }
-}
-
-TEST(ConversionOptions, FormatTextWithoutKeywordClearsEveryFlag) {
+TEST(ConversionOptions, EachFormatOptionHasItsOwnField) {
     ConversionOptions o;
-    SetFormatFlags("Smart format", o);
-    SetFormatFlags("Plain", o);
-    EXPECT_FALSE(o.SmartFormat || o.RetainLinefeeds || o.RetainFormat || o.HtmlList ||
-                 o.HtmlTable || o.SelectionBox);
+    EXPECT_EQ(FormatOptionValue(o, FormatOption::Separator), &o.Separator);
+    EXPECT_EQ(FormatOptionValue(o, FormatOption::ListType), &o.ListType);
+    EXPECT_EQ(FormatOptionValue(o, FormatOption::Target), &o.Target);
+    EXPECT_EQ(FormatOptionValue(o, FormatOption::None), nullptr);
 }
 
 TEST(ConversionOptions, ReadWindowOptionsTrimsSpacesOnlyAndTakesOnlyTickedSwitches) {

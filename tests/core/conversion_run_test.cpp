@@ -28,10 +28,11 @@ class ConversionRun : public testing::Test {
 protected:
     ConversionRun() {
         options.ProgramName = "Quorvel";
-        options.SmartFormat = true;
+        options.OutFormat = Format::SmartFormat;
     }
-    RunOutcome convert(const std::string& input, const std::string& output, int commandLine = 0) {
-        return ConvertText(host, options, input, output, commandLine);
+    RunOutcome convert(const std::string& input, const std::string& output,
+                       const RunPolicy& policy = kWindowRun) {
+        return ConvertText(host, options, input, output, policy);
     }
     // The finishing message, if it was the last text the strip got.
     std::string lastProgress() const { return host.progress.empty() ? "" : host.progress.back(); }
@@ -178,7 +179,7 @@ TEST_F(ConversionRun, CommandLineReadsTheNamedFileWhateverTheWindowChoices) {
     WriteBytes(in, std::string(40000, 'x') + "\n");
     host.input = Source::Clipboard;
     host.output = Source::Clipboard;
-    ASSERT_EQ(convert(in, out, 1), RunOutcome::Delivered);
+    ASSERT_EQ(convert(in, out, kCommandLineRun), RunOutcome::Delivered);
     EXPECT_EQ(ReadBytes(out), std::string(40000, 'x') + " \r\n");
     EXPECT_TRUE(host.clipboardCalls.empty());
     EXPECT_EQ(host.progress, (Names{std::string(kClipboardMessage)}));
@@ -204,8 +205,7 @@ TEST_F(ConversionRun, ExistingOutputIsReplacedAndKeepsItsPermissions) {
 }
 
 TEST_F(ConversionRun, RefusedListTypeDeliversNothing) {
-    options.SmartFormat = false;
-    options.HtmlList = true;
+    options.OutFormat = Format::HtmlList;
     options.ListType = "bullets";
     WriteBytes(in, "item\n");
     WriteBytes(out, "old");

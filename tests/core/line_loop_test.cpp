@@ -29,7 +29,7 @@ class LineForms : public testing::TestWithParam<LineCase> {};
 
 TEST_P(LineForms, WriteTheBodyLine) {
     ConversionOptions options;
-    SetFormatFlags(GetParam().format, options);
+    options.OutFormat = FormatFromText(GetParam().format);
     options.ChangeWWW = options.ChangeFTP = options.EmailCheck = true;
     LineLoop loop(options);
     std::string out = "kept";
@@ -77,7 +77,7 @@ class TableRows : public testing::TestWithParam<TableCase> {};
 
 TEST_P(TableRows, CutTheLineIntoCells) {
     ConversionOptions options;
-    SetFormatFlags("HTML Table", options);
+    options.OutFormat = Format::HtmlTable;
     options.Separator = GetParam().separator;
     LineLoop loop(options);
     std::string out;
@@ -117,7 +117,7 @@ class SelectionBoxOptions : public testing::TestWithParam<OptionCase> {};
 
 TEST_P(SelectionBoxOptions, GiveOneOptionPerLineWithAnAddress) {
     ConversionOptions options;
-    SetFormatFlags("Links Selection Box", options);
+    options.OutFormat = Format::SelectionBox;
     options.ChangeWWW = options.EmailCheck = true;
     LineLoop loop(options);
     std::string out;
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 // link recognition does with it.
 TEST(SelectionBoxOptions, QuotesNeverCloseTheValue) {
     ConversionOptions options;
-    SetFormatFlags("Links Selection Box", options);
+    options.OutFormat = Format::SelectionBox;
     LineLoop loop(options);
     std::string out;
     AppendOneLine(loop, "http://example.org/\"onmouseover=\"alert(1)", out);

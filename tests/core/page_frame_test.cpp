@@ -40,7 +40,7 @@ class FontTags : public testing::TestWithParam<FontCase> {};
 
 TEST_P(FontTags, CarryTheAttributesThatHaveAValue) {
     ConversionOptions options;
-    options.RetainFormat = GetParam().retainFormat;
+    options.OutFormat = GetParam().retainFormat ? Format::RetainFormat : Format::None;
     options.FontFace = GetParam().face;
     options.FontSize = GetParam().size;
     options.FontColor = GetParam().colour;
@@ -107,7 +107,7 @@ TEST(PageFrame, FragmentHasNoHeadNoHeadingNoCredit) {
 
 TEST(PageFrame, RetainFormatFragmentWrapsPreInTheFont) {
     ConversionOptions options;
-    SetFormatFlags("Retain original format", options);
+    options.OutFormat = Format::RetainFormat;
     options.FontFace = "Arial";
     options.FontSize = "3";
     RecordingHost host;
@@ -125,38 +125,38 @@ TEST(PageFrame, CentringBlockSurroundsTheFont) {
 TEST(PageFrame, ListTagsInAnyLetterCase) {
     for (const auto& [type, tag] : {std::pair{"Unordered", "UL"}, {"ordered", "OL"}, {"ORDERED", "OL"}}) {
         ConversionOptions options;
-        SetFormatFlags("HTML List", options);
+        options.OutFormat = Format::HtmlList;
         options.ListType = type;
         RecordingHost host;
         const PageFrame frame(options, false, "");
-        EXPECT_TRUE(frame.listTypeAccepted());
+        EXPECT_TRUE(frame.refusal().empty());
         EXPECT_EQ(Framed(options, host), std::string("<") + tag + ">\r\nBODY\r\n</" + tag + ">\r\n");
     }
     for (const char* refused : {"", "bullets", " ordered"}) {
         ConversionOptions options;
-        SetFormatFlags("HTML List", options);
+        options.OutFormat = Format::HtmlList;
         options.ListType = refused;
-        EXPECT_FALSE(PageFrame(options, false, "").listTypeAccepted()) << refused;
+        EXPECT_FALSE(PageFrame(options, false, "").refusal().empty()) << refused;
     }
 }
 
 TEST(PageFrame, OtherFormatsIgnoreTheListType) {
     ConversionOptions options;
-    SetFormatFlags("Smart format", options);
+    options.OutFormat = Format::SmartFormat;
     options.ListType = "bullets";
-    EXPECT_TRUE(PageFrame(options, false, "").listTypeAccepted());
+    EXPECT_TRUE(PageFrame(options, false, "").refusal().empty());
 }
 
 TEST(PageFrame, TableOpensWhatItsClosingEnds) {
     ConversionOptions options;
-    SetFormatFlags("HTML Table", options);
+    options.OutFormat = Format::HtmlTable;
     RecordingHost host;
     EXPECT_EQ(Framed(options, host), "<TABLE BORDER=\"1\">\r\nBODY\r\n</TABLE>\r\n");
 }
 
 TEST(PageFrame, SelectionBoxWithAndWithoutGoButton) {
     ConversionOptions options;
-    SetFormatFlags("Links Selection Box", options);
+    options.OutFormat = Format::SelectionBox;
     options.Target = "_blank";
     RecordingHost host;
     const std::string opening = "<FORM NAME=\"FNS7\">\r\n<SELECT NAME=\"SNS7\">\r\nBODY\r\n</SELECT>\r\n";
@@ -201,15 +201,16 @@ TEST(PageFrame, FooterText) {
 
 // Only the formats that read as running text are centred.
 TEST(PageFrame, CentringFollowsTheFormatAndTheCentreBox) {
-    for (const std::string_view format : kFormatNames) {
+    for (const FormatTraits& row : ListedFormats()) {
+        const std::string_view format = row.entry;
         for (const int centre : {0, 1, 2}) {
             ConversionOptions options;
-            SetFormatFlags(format, options);
+            options.OutFormat = row.format;
             RecordingHost host;
             host.input = host.output = Source::Clipboard;
             host.centre = centre;
             host.clipboard = "x";
-            ASSERT_EQ(ConvertText(host, options, "", "", 0), RunOutcome::Delivered);
+            ASSERT_EQ(ConvertText(host, options, "", "", kWindowRun), RunOutcome::Delivered);
             const bool centred = host.clipboard.rfind("<DIV ALIGN='center'>\r\n", 0) == 0;
             const bool runningText = format == "Smart format" || format == "Retain original linefeeds" ||
                                      format == "Links Selection Box";

@@ -22,14 +22,6 @@
 namespace qv {
 namespace {
 
-constexpr std::string_view kFormats[] = {"Smart format",
-                                         "Retain original linefeeds",
-                                         "Retain original format",
-                                         "HTML List",
-                                         "HTML Table",
-                                         "Links Selection Box",
-                                         "Plain"};
-
 // About 3 MiB of lines that every format treats differently: words,
 // addresses, escapes, empty lines, tabs and separators, quotes, and one line
 // longer than any chunk.
@@ -59,7 +51,7 @@ std::string MixedText(std::string_view lineEnd) {
 
 struct FormatCase {
     const char* name;
-    std::string_view format;
+    Format format;
     std::string_view lineEnd;
     friend void PrintTo(const FormatCase& row, std::ostream* os) { *os << row.name; }
 };
@@ -67,7 +59,7 @@ struct FormatCase {
 class ParallelBody : public testing::TestWithParam<FormatCase> {
 protected:
     ParallelBody() {
-        SetFormatFlags(GetParam().format, options);
+        options.OutFormat = GetParam().format;
         options.ChangeWWW = options.ChangeFTP = options.EmailCheck = true;
     }
     test::ScratchFolder folder;
@@ -98,13 +90,13 @@ TEST_P(ParallelBody, WritesWhatOneLineLoopWrites) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ParallelBody,
-                         testing::Values(FormatCase{"Smart", kFormats[0], "\n"},
-                                         FormatCase{"Linefeeds", kFormats[1], "\r\n"},
-                                         FormatCase{"RetainFormat", kFormats[2], "\r"},
-                                         FormatCase{"List", kFormats[3], "\n"},
-                                         FormatCase{"Table", kFormats[4], "\r\n"},
-                                         FormatCase{"SelectionBox", kFormats[5], "\n"},
-                                         FormatCase{"Plain", kFormats[6], "\n"}),
+                         testing::Values(FormatCase{"Smart", Format::SmartFormat, "\n"},
+                                         FormatCase{"Linefeeds", Format::RetainLinefeeds, "\r\n"},
+                                         FormatCase{"RetainFormat", Format::RetainFormat, "\r"},
+                                         FormatCase{"List", Format::HtmlList, "\n"},
+                                         FormatCase{"Table", Format::HtmlTable, "\r\n"},
+                                         FormatCase{"SelectionBox", Format::SelectionBox, "\n"},
+                                         FormatCase{"Plain", Format::None, "\n"}),
                          test::RowName());
 
 // The whole run from the command line (several threads, one pass on the guess
@@ -113,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, ParallelBody,
 TEST(ParallelRun, CommandLineAndWindowWriteTheSameDocument) {
     test::ScratchFolder folder;
     ConversionOptions options;
-    SetFormatFlags("Smart format", options);
+    options.OutFormat = Format::SmartFormat;
     options.ChangeWWW = options.ChangeFTP = options.EmailCheck = true;
     options.ProgramName = "Quorvel";
     test::RecordingHost host;
@@ -122,9 +114,9 @@ TEST(ParallelRun, CommandLineAndWindowWriteTheSameDocument) {
     const std::string lateCr = MixedText("\n") + "one CR\r at the end\n";
     for (const std::string& text : {MixedText("\n"), lateCr}) {
         test::WriteBytes(folder / "in.txt", text);
-        ASSERT_EQ(ConvertText(host, options, folder / "in.txt", folder / "window.html", 0),
+        ASSERT_EQ(ConvertText(host, options, folder / "in.txt", folder / "window.html", kWindowRun),
                   RunOutcome::Delivered);
-        ASSERT_EQ(ConvertText(host, options, folder / "in.txt", folder / "line.html", 1),
+        ASSERT_EQ(ConvertText(host, options, folder / "in.txt", folder / "line.html", kCommandLineRun),
                   RunOutcome::Delivered);
         EXPECT_TRUE(test::ReadBytes(folder / "line.html") ==
                     test::ReadBytes(folder / "window.html"));
@@ -138,7 +130,7 @@ TEST(ParallelRun, CommandLineAndWindowWriteTheSameDocument) {
 TEST(ParallelRun, AFullDiskFailsTheRunAndKeepsTheOldOutput) {
     test::ScratchFolder folder;
     ConversionOptions options;
-    SetFormatFlags("Smart format", options);
+    options.OutFormat = Format::SmartFormat;
     test::RecordingHost host;
     const std::string in = folder / "in.txt";
     const std::string out = folder / "out.html";
@@ -150,7 +142,7 @@ TEST(ParallelRun, AFullDiskFailsTheRunAndKeepsTheOldOutput) {
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     const rlimit low{std::size_t{1} << 20, old.rlim_max};
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &low), 0);
-    const RunOutcome outcome = ConvertText(host, options, in, out, 1);
+    const RunOutcome outcome = ConvertText(host, options, in, out, kCommandLineRun);
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 

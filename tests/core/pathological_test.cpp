@@ -73,14 +73,14 @@ public:
 
     qv::ConversionOptions& options() { return options_; }
 
-    std::string convert(std::string_view format, std::string_view input) {
-        qv::SetFormatFlags(format, options_);
+    std::string convert(qv::Format format, std::string_view input) {
+        options_.OutFormat = format;
         const std::string in = folder_ / "in.txt";
         const std::string window = folder_ / "window.html";
         const std::string line = folder_ / "line.html";
         qv::test::WriteBytes(in, input);
-        EXPECT_EQ(qv::ConvertText(host_, options_, in, window, 0), qv::RunOutcome::Delivered);
-        EXPECT_EQ(qv::ConvertText(host_, options_, in, line, 1), qv::RunOutcome::Delivered);
+        EXPECT_EQ(qv::ConvertText(host_, options_, in, window, qv::kWindowRun), qv::RunOutcome::Delivered);
+        EXPECT_EQ(qv::ConvertText(host_, options_, in, line, qv::kCommandLineRun), qv::RunOutcome::Delivered);
         EXPECT_EQ(qv::test::FolderNames(folder_.path()),
                   (std::vector<std::string>{"in.txt", "line.html", "window.html"}));
         std::string document = qv::test::ReadBytes(window);
@@ -103,7 +103,7 @@ private:
 // One input and the exact document the rules give for it.
 struct ExactCase {
     const char* name;
-    std::string_view format;
+    qv::Format format;
     std::string (*input)();
     std::string (*expected)();
 };
@@ -118,8 +118,8 @@ TEST_P(PathologicalInput, GivesTheDocumentOfTheRules) {
     EXPECT_TRUE(SameBytes(document, GetParam().expected()));
 }
 
-constexpr std::string_view kSmart = "Smart format";
-constexpr std::string_view kLinefeeds = "Retain original linefeeds";
+constexpr qv::Format kSmart = qv::Format::SmartFormat;
+constexpr qv::Format kLinefeeds = qv::Format::RetainLinefeeds;
 
 // The bytes of a line that none of the rules touch, written as they stand.
 std::string InvalidUtf8() {
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PathologicalTable, EightMiSeparatorsGiveOneRowOfEmptyCells) {
     WholeRun run;
-    const std::string document = run.convert("HTML Table", Repeat(",", kEightMiB));
+    const std::string document = run.convert(qv::Format::HtmlTable, Repeat(",", kEightMiB));
     EXPECT_EQ(Count(document, "<TR>"), 1u);
     EXPECT_EQ(Count(document, "<TD>"), kEightMiB + 1);
     EXPECT_EQ(Count(document, "</TD>"), kEightMiB + 1);
@@ -219,7 +219,7 @@ TEST(PathologicalTable, EightMiSeparatorsGiveOneRowOfEmptyCells) {
 TEST(PathologicalTable, AnUnclosedQuoteHoldsTheRestOfTheLine) {
     WholeRun run;
     const std::string fields = Repeat("a,", kMillions);
-    const std::string document = run.convert("HTML Table", "\"" + fields);
+    const std::string document = run.convert(qv::Format::HtmlTable, "\"" + fields);
     EXPECT_EQ(Count(document, "<TD>"), 1u);
     EXPECT_NE(document.find("<TD>" + fields + " </TD>"), std::string::npos);
 }
@@ -231,7 +231,7 @@ TEST(PathologicalSelectionBox, AMillionAddressesGiveAMillionOptions) {
         input += "see http://example.org/" + std::to_string(i) + "\n";
     WholeRun run;
     run.options().Target = "_blank";
-    const std::string document = run.convert("Links Selection Box", input);
+    const std::string document = run.convert(qv::Format::SelectionBox, input);
     EXPECT_EQ(Count(document, "<OPTION VALUE=\"http://example.org/"), kLines);
     EXPECT_EQ(document.find("<FORM NAME=\"FN"), 0u);
     EXPECT_NE(

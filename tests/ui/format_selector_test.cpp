@@ -28,9 +28,7 @@ TEST_P(FormatSelector, ChosenFormatShowsItsOptions) {
     window.cmbFormat->setCurrentIndex(row.index);
 
     EXPECT_EQ(stored(u"General/OutFormat"_s), QString::number(row.index));
-    const bool flags[] = {options.SmartFormat, options.RetainLinefeeds, options.RetainFormat,
-                          options.HtmlList,    options.HtmlTable,       options.SelectionBox};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(flags[i], i == row.index) << "flag " << i;
+    EXPECT_EQ(options.OutFormat, static_cast<qv::Format>(row.index));
     EXPECT_EQ(window.chkCentre->isHidden(), !row.centre);
     EXPECT_EQ(window.chkButton->isHidden(), !row.goButton);
     EXPECT_EQ(window.cmbSeparator->isHidden(), !row.optionsBox);

@@ -37,7 +37,7 @@ TEST_F(Startup, EmptyStoreOpensWithTheDefaults) {
     EXPECT_TRUE(window.butOutBrowse->isHidden());
 
     EXPECT_EQ(window.cmbFormat->currentText(), u"Smart format"_s);
-    EXPECT_TRUE(options.SmartFormat);
+    EXPECT_EQ(options.OutFormat, qv::Format::SmartFormat);
     EXPECT_EQ(window.txtHeader->text(), u"Converted by Quorvel"_s);
     EXPECT_EQ(window.txtFooter->toPlainText(), u"Enter your footer here"_s);
     for (const QLineEdit* field :
@@ -95,7 +95,7 @@ TEST_F(Startup, FilledStoreOpensWithItsValues) {
     EXPECT_TRUE(window.optInput[1]->isChecked());
     EXPECT_FALSE(window.cmbInFile->isHidden());
     EXPECT_EQ(window.cmbFormat->currentText(), u"HTML Table"_s);
-    EXPECT_TRUE(options.HtmlTable);
+    EXPECT_EQ(options.OutFormat, qv::Format::HtmlTable);
     EXPECT_EQ(window.cmbSeparator->currentText(), u"tab"_s);
     EXPECT_EQ(window.lblSeparator->text(), u"Input Separator"_s);
     // A greyed link switch is written back as on; a greyed page box stays greyed.

@@ -1,0 +1,95 @@
+// The output formats: one value per format, and one table of what each format
+// means to the page frame, the line loop, the window and the command line.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "convert/body_text.h"
+
+namespace qv {
+
+class ConversionHost;
+struct ConversionOptions;
+
+// The formats of the format list in the list's order, then None: a format
+// text that holds none of the keywords, whose lines are written as body text
+// with nothing around them.
+enum class Format : std::uint8_t {
+    SmartFormat,
+    RetainLinefeeds,
+    RetainFormat,
+    HtmlList,
+    HtmlTable,
+    SelectionBox,
+    None,
+};
+
+// The one value of the format-options box a format offers.
+enum class FormatOption : std::uint8_t { None, Separator, ListType, Target };
+
+// What a format's opening and closing are written from.
+struct FormatFrame {
+    const ConversionOptions& options;
+    ConversionHost& host;         // read at the moment a part is written
+    std::string_view nameSuffix;  // read once per run: opening and closing must agree
+};
+using FrameWriter = void (*)(const FormatFrame& frame, std::string& out);
+
+// Writes the body line of each input line in a format whose lines are not
+// body text in a line form (a table row, a selection box option). One writer
+// serves one line loop and may keep buffers between lines, but what a line
+// becomes must depend on the line alone: a large input is cut into chunks
+// that line loops of their own convert at once.
+class LineWriter {
+public:
+    virtual ~LineWriter() = default;
+    // Appends what `line` (without its line end) becomes, CR LF included;
+    // it may append nothing.
+    virtual void appendLine(std::string_view line, BodyText& body, std::string& out) = 0;
+
+protected:
+    LineWriter() = default;
+    LineWriter(const LineWriter&) = default;
+    LineWriter& operator=(const LineWriter&) = default;
+};
+using MakeLineWriter = std::unique_ptr<LineWriter> (*)(const ConversionOptions& options);
+
+// Everything that depends on the chosen format.
+struct FormatTraits {
+    Format format;
+    std::string_view entry;    // its text in the format list
+    std::string_view keyword;  // what a lower-cased format text holds to choose it
+    FrameWriter opening;       // after the font tag; none when null
+    FrameWriter closing;       // before the end of the font tag; none when null
+    // The body: each line through `lineWriter` when it is set, otherwise as
+    // body text in `lineForm`.
+    LineForm lineForm;
+    MakeLineWriter lineWriter;
+    // Why a run with these options writes nothing; null or empty text when it may go on.
+    std::string_view (*refusal)(const ConversionOptions& options);
+    FormatOption option;                        // what the format-options box holds
+    std::string_view optionCaption;             // the box's label
+    std::span<const std::string_view> choices;  // the box's entries; typed text is kept too
+    bool centring;                              // "Center" applies
+    bool linkSwitches;  // the link switches and "Remove trailing punctuation" apply
+    bool goButton;      // "Go Button" applies
+    bool enlargesFont;  // the font tag's whole-number size grows by one
+};
+
+// One row per Format, in the enum's order.
+std::span<const FormatTraits> FormatTable();
+
+// The rows of the format list, in its order: a stored format is an index into it.
+std::span<const FormatTraits> ListedFormats();
+
+const FormatTraits& TraitsOf(Format format);
+
+// The format a format text chooses: the first listed format whose keyword the
+// lower-cased text contains, or None.
+Format FormatFromText(std::string_view formatText);
+
+}  // namespace qv
