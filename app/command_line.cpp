@@ -59,7 +59,7 @@ bool IsProgramFlag(std::string_view commandLine) {
 int PrintUsageOrVersion(const std::string& commandLine) {
     const std::string_view flag = TrimSpaces(commandLine);
     if (flag == "--version") {
-        std::printf("%s v%s\n", kProductName, kVersionText);
+        std::printf("%s v%s\n%s; %s licence\n", kProductName, kVersionText, kCopyright, kLicence);
         return 0;
     }
     std::printf(

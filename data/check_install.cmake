@@ -7,8 +7,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix /usr
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
-foreach(file bin/Qorvex lib/qorvex/Qorvex-window.so share/qorvex/Qorvex.hlp share/applications/qorvex.desktop
-             share/icons/hicolor/scalable/apps/qorvex.svg)
+foreach(file bin/Qorvex lib/qorvex/Qorvex-window.so share/doc/qorvex/Qorvex.html share/man/man1/Qorvex.1.gz
+             share/applications/qorvex.desktop share/metainfo/example.quorvel.qorvex.metainfo.xml
+             share/icons/hicolor/scalable/apps/qorvex.svg share/icons/hicolor/48x48/apps/qorvex.png)
   if(NOT EXISTS ${STAGE}/usr/${file})
     message(FATAL_ERROR "not installed: /usr/${file}")
   endif()

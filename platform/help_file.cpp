@@ -6,14 +6,17 @@
 
 namespace qv {
 
-QString HelpFilePath() {
-    const QFileInfo executable(QCoreApplication::applicationFilePath());
-    const QString name = executable.completeBaseName() + QStringLiteral(".hlp");
-    const QString beside = executable.path() + u'/' + name;
+QString HelpFilePathFor(const QString& executablePath) {
+    const QFileInfo executable(executablePath);
+    const QString beside =
+        executable.path() + u'/' + executable.completeBaseName() + QStringLiteral(".hlp");
     if (QFileInfo::exists(beside)) return beside;
-    const QString installed = QDir::cleanPath(executable.path() + u'/' +
-                                              QStringLiteral(QORVEX_DATA_FROM_BIN) + u'/' + name);
+    const QString installed =
+        QDir::cleanPath(executable.path() + u'/' + QStringLiteral(QORVEX_DOC_FROM_BIN) + u'/' +
+                        executable.completeBaseName() + QStringLiteral(".html"));
     return QFileInfo::exists(installed) ? installed : beside;
 }
+
+QString HelpFilePath() { return HelpFilePathFor(QCoreApplication::applicationFilePath()); }
 
 }  // namespace qv

@@ -122,7 +122,7 @@ TEST_F(StartUp, HelpAndVersionPrintAndTouchNothing) {
     EXPECT_TRUE(help.out.starts_with("Usage: Qorvex [FILE]\n")) << help.out;
     const RunResult version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "Quorvel v1.6.0\n");
+    EXPECT_EQ(version.out, "Quorvel v1.6.0\nCopyright (C) 2026 the Quorvel developers; MIT licence\n");
     EXPECT_EQ(help.err + version.err, "");
     EXPECT_FALSE(QFile::exists(storePath()));
 
