@@ -117,8 +117,9 @@ void Banner::chkBanner_Click() {
         banner.resize(banner.width(), TwipsToPixels(FindPlace("lblBanner")->height));
         banner.show();
     }
-    SetOuterSize(m_window,
-                 {std::nullopt, PixelsToTwips(banner.y() + banner.height()) + kWindowMarginTwips});
+    SetOuterSize(m_window, {.width = std::nullopt,
+                            .height = PixelsToTwips(banner.y() + banner.height()) + kWindowMarginTwips,
+                            .clientHeight = std::nullopt});
 }
 
 void Banner::lblBanner_Click() { open(HomePageUrl()); }

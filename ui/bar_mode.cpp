@@ -69,8 +69,9 @@ void BarMode::fold() {
     m_window.setWindowTitle(QString());
     setBarHints(true);
     SetOuterSize(m_window,
-                 {RightTwips(*m_window.butExit) + kBarMarginTwips,
-                  BottomTwips(*m_window.butConvert) + kBarMarginTwips},
+                 {.width = RightTwips(*m_window.butExit) + kBarMarginTwips,
+                  .height = BottomTwips(*m_window.butConvert) + kBarMarginTwips,
+                  .clientHeight = std::nullopt},
                  edges);
     m_window.lblMove->show();
 }
@@ -79,9 +80,13 @@ void BarMode::restore() {
     const QPoint edges = OuterGeometry(m_window).topLeft();
     m_window.lblAppSize->setText(u"Bar"_s);
     setBarHints(false);
+    // The height is measured inside the frame: a title bar taken from an outer
+    // height would cut the banner off, and the frame differs from one desktop
+    // to the next.
     SetOuterSize(m_window,
-                 {RightTwips(*m_window.butHelp) + kFullWidthMarginTwips,
-                  BottomTwips(*m_window.lblBanner) + kFullHeightMarginTwips},
+                 {.width = RightTwips(*m_window.butHelp) + kFullWidthMarginTwips,
+                  .height = std::nullopt,
+                  .clientHeight = BottomTwips(*m_window.lblBanner) + kFullHeightMarginTwips},
                  edges);
     m_window.setWindowTitle(WindowCaption());
     m_window.lblMove->hide();

@@ -87,19 +87,36 @@ TEST_P(Restore, GivesTheFullWindowBackWhereItWas) {
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_FALSE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window.isVisible());
-    // The desktop may frame the window again only a moment later.
+    // The desktop may frame the window again only a moment later. The width
+    // is the outer one; the height is measured inside the frame, so that
+    // whatever the frame takes, the banner keeps its margin below it.
     const QSize full = Pixels(5565 + 1275 + 300, GetParam().heightTwips);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Outer(window).size() == full; }))
-        << Outer(window).width() << "x" << Outer(window).height();
+    const auto restored = [&] {
+        const int frame = Outer(window).height() - window.height();
+        return Outer(window).width() == full.width() && frame > 0 &&
+               window.height() == full.height();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(restored))
+        << Outer(window).width() << "x" << Outer(window).height() << ", inside "
+        << window.width() << "x" << window.height();
     EXPECT_EQ(Outer(window).topLeft(), edges);
     EXPECT_TRUE(window.lblMove->isHidden());
 }
 
-// The restore leaves 200 twips below the banner's place, whether it shows or not.
+// The restore leaves 200 twips below the banner's place, whether it shows or not,
+// inside whatever frame the desktop adds (the offscreen desktop adds a border).
 INSTANTIATE_TEST_SUITE_P(BarMode, Restore,
                          testing::Values(RestoreCase{"BannerShown", 0, 5280 + 435 + 200},
                                          RestoreCase{"BannerHidden", 1, 5280 + 200}),
                          qv::test::RowName());
+
+TEST_F(BarMode, RestoreShowsTheWholeBannerInsideTheFrame) {
+    clickBar();
+    clickBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Outer(window).height() > window.height(); }));
+    const QRect banner = window.lblBanner->geometry();
+    EXPECT_GE(window.height(), banner.bottom() + 1 + qv::TwipsToPixels(200));
+}
 
 TEST_F(BarMode, LeftDragMovesTheBarUnderTheMouse) {
     clickBar();
