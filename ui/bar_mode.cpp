@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "convert/version.h"
@@ -24,6 +25,18 @@ int LeftTwips(const QWidget& control) { return PixelsToTwips(control.x()); }
 int TopTwips(const QWidget& control) { return PixelsToTwips(control.y()); }
 int RightTwips(const QWidget& control) { return PixelsToTwips(control.x() + control.width()); }
 int BottomTwips(const QWidget& control) { return PixelsToTwips(control.y() + control.height()); }
+
+bool TakesFocus(const QWidget& widget) {
+    return (widget.focusPolicy() & Qt::TabFocus) != 0;
+}
+
+// Whether `widget`, or anything inside it, takes the focus from the keyboard.
+bool HoldsFocusTaker(const QWidget& widget) {
+    if (TakesFocus(widget)) return true;
+    const QList<QWidget*> inside = widget.findChildren<QWidget*>();
+    return std::any_of(inside.begin(), inside.end(),
+                       [](const QWidget* child) { return TakesFocus(*child); });
+}
 
 }  // namespace
 
@@ -65,19 +78,20 @@ void BarMode::lblAppSize_Click() {
 
 void BarMode::fold() {
     const QPoint edges = OuterGeometry(m_window).topLeft();
+    const int width = RightTwips(*m_window.butExit) + kBarMarginTwips;
+    const int height = BottomTwips(*m_window.butConvert) + kBarMarginTwips;
     m_window.lblAppSize->setText(u"Restore"_s);
     m_window.setWindowTitle(QString());
     setBarHints(true);
-    SetOuterSize(m_window,
-                 {.width = RightTwips(*m_window.butExit) + kBarMarginTwips,
-                  .height = BottomTwips(*m_window.butConvert) + kBarMarginTwips,
-                  .clientHeight = std::nullopt},
-                 edges);
+    SetOuterSize(m_window, {.width = width, .height = height, .clientHeight = std::nullopt}, edges);
+    // The bar has no frame: its outer size is all client area.
+    putAwayControlsOutside(QRect(0, 0, TwipsToPixels(width), TwipsToPixels(height)));
     m_window.lblMove->show();
 }
 
 void BarMode::restore() {
     const QPoint edges = OuterGeometry(m_window).topLeft();
+    bringBackControls();
     m_window.lblAppSize->setText(u"Bar"_s);
     setBarHints(false);
     // The height is measured inside the frame: a title bar taken from an outer
@@ -90,6 +104,21 @@ void BarMode::restore() {
                  edges);
     m_window.setWindowTitle(WindowCaption());
     m_window.lblMove->hide();
+}
+
+void BarMode::putAwayControlsOutside(const QRect& bar) {
+    for (QWidget* control : m_window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow() || control->isHidden()) continue;
+        if (control->geometry().intersects(bar) || !HoldsFocusTaker(*control)) continue;
+        control->hide();
+        m_putAway.emplace_back(control);
+    }
+}
+
+void BarMode::bringBackControls() {
+    for (const QPointer<QWidget>& control : m_putAway)
+        if (control) control->show();
+    m_putAway.clear();
 }
 
 void BarMode::setBarHints(bool on) {

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWindow>
+#include <algorithm>
+#include <vector>
 
 #include "support/param_name.h"
 #include "support/window_fixture.h"
@@ -116,6 +118,38 @@ TEST_F(BarMode, RestoreShowsTheWholeBannerInsideTheFrame) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return Outer(window).height() > window.height(); }));
     const QRect banner = window.lblBanner->geometry();
     EXPECT_GE(window.height(), banner.bottom() + 1 + qv::TwipsToPixels(200));
+}
+
+// The controls Tab moves the focus to, starting at Convert, once round the chain.
+std::vector<QWidget*> FocusChain(QWidget& start) {
+    start.setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> chain;
+    for (int press = 0; press < 60; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == &start || focused == nullptr) break;
+        chain.push_back(focused);
+    }
+    return chain;
+}
+
+TEST_F(BarMode, TabReachesOnlyWhatTheBarShows) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    clickBar();
+    const std::vector<QWidget*> inBar = FocusChain(*window.butConvert);
+    EXPECT_FALSE(inBar.empty());
+    for (QWidget* focused : inBar) {
+        const QRect place(focused->mapTo(&window, QPoint()), focused->size());
+        EXPECT_TRUE(focused->isVisible() && window.rect().contains(place.topLeft()))
+            << focused->objectName().toStdString();
+    }
+    EXPECT_EQ(std::count(inBar.begin(), inBar.end(), window.butHelp), 0);
+
+    clickBar();
+    const std::vector<QWidget*> full = FocusChain(*window.butConvert);
+    EXPECT_EQ(std::count(full.begin(), full.end(), window.butHelp), 1);
+    EXPECT_GT(full.size(), inBar.size());
 }
 
 TEST_F(BarMode, LeftDragMovesTheBarUnderTheMouse) {
