@@ -69,6 +69,16 @@ TEST_F(BannerTest, ShowsTheHeadingFirstThenTheOtherLinesInTurn) {
                                   line(3), line(0), line(1)}));
 }
 
+// Under its heading the banner names what the maker offers, each line one
+// offer; the site it names is the one a click on the banner opens.
+TEST(BannerLines, EachLineUnderTheHeadingNamesAnOffer) {
+    const auto line = [](std::size_t n) { return QString::fromUtf16(qv::kBannerLines.at(n)); };
+    EXPECT_TRUE(line(1).startsWith(u"Command line"_s));
+    EXPECT_TRUE(line(2).contains(u"manual"_s));
+    EXPECT_TRUE(line(3).startsWith(qv::HomePageUrl().host() + u":"_s));
+    EXPECT_EQ(qv::SupportMailUrl().path().section(u'@', 1), qv::HomePageUrl().host());
+}
+
 TEST_F(BannerTest, ColoursArePalettePairsThatNeverMatch) {
     std::map<int, int> textOn;  // background index -> text index
     for (seed = 0; seed < 256; ++seed) {
