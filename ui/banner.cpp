@@ -1,6 +1,5 @@
 #include "ui/banner.h"
 
-#include <QFontDatabase>
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
@@ -11,8 +10,10 @@
 #include "convert/version.h"
 #include "ui/check_value.h"
 #include "ui/controls.h"
+#include "ui/font_list.h"
 #include "ui/frm_main.h"
 #include "ui/layout_table.h"
+#include "ui/picture_box.h"
 #include "ui/window_size.h"
 
 using namespace Qt::StringLiterals;
@@ -87,7 +88,7 @@ void Banner::fillFontList() {
     // on every tick, and a tick that comes while events run adds nothing.
     m_fontsFilled = true;
     ComboBox& box = *m_window.cmbFonts;
-    const QStringList families = QFontDatabase::families();
+    const QStringList families = DesktopFontFamilies();
     for (int i = 0; i < families.size(); ++i) {
         const bool wasEmpty = box.count() == 0;
         const QString typed = box.currentText();
@@ -100,6 +101,8 @@ void Banner::fillFontList() {
         }
         if (i % kFontsPerYield == 0) m_services.letEventsRun();
     }
+    // The list is complete: a notice that it is still loading would now mislead.
+    m_window.picProgress->removeLines(QString::fromUtf16(kFontsLoadingNotice));
 }
 
 int Banner::drawPaletteIndex() {
@@ -117,8 +120,9 @@ void Banner::chkBanner_Click() {
         banner.resize(banner.width(), TwipsToPixels(FindPlace("lblBanner")->height));
         banner.show();
     }
-    SetOuterSize(m_window,
-                 {std::nullopt, PixelsToTwips(banner.y() + banner.height()) + kWindowMarginTwips});
+    SetOuterSize(m_window, {.width = std::nullopt,
+                            .height = PixelsToTwips(banner.y() + banner.height()) + kWindowMarginTwips,
+                            .clientHeight = std::nullopt});
 }
 
 void Banner::lblBanner_Click() { open(HomePageUrl()); }

@@ -26,11 +26,13 @@ inline constexpr std::array<QColor, 16> kBannerPalette = {
 };
 
 // The banner's lines, shown one per tick in this order, the heading first.
+// What follows the heading is what the maker really offers besides the
+// window: nothing here may promise a product that does not exist.
 inline constexpr std::array<const char16_t*, 4> kBannerLines = {
     u"Also available from the same author",
-    u"Qorvex notes.txt converts without the window",
-    u"The page goes beside it: notes.txt.html",
-    u"Click Bar for a small strip that stays on top",
+    u"Command line: converts files with no window",
+    u"The manual: every option, under Help or F1",
+    u"quorvel.example: web site and e-mail support",
 };
 
 // The seed of the banner's colours for one tick. The program reads the clock;

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/controls.h"
@@ -24,6 +25,18 @@ int LeftTwips(const QWidget& control) { return PixelsToTwips(control.x()); }
 int TopTwips(const QWidget& control) { return PixelsToTwips(control.y()); }
 int RightTwips(const QWidget& control) { return PixelsToTwips(control.x() + control.width()); }
 int BottomTwips(const QWidget& control) { return PixelsToTwips(control.y() + control.height()); }
+
+bool TakesFocus(const QWidget& widget) {
+    return (widget.focusPolicy() & Qt::TabFocus) != 0;
+}
+
+// Whether `widget`, or anything inside it, takes the focus from the keyboard.
+bool HoldsFocusTaker(const QWidget& widget) {
+    if (TakesFocus(widget)) return true;
+    const QList<QWidget*> inside = widget.findChildren<QWidget*>();
+    return std::any_of(inside.begin(), inside.end(),
+                       [](const QWidget* child) { return TakesFocus(*child); });
+}
 
 }  // namespace
 
@@ -58,26 +71,47 @@ void BarMode::lblAppSize_Click() {
 
 void BarMode::fold() {
     const QPoint edges = OuterGeometry(m_window).topLeft();
+    const int width = RightTwips(*m_window.butExit) + kBarMarginTwips;
+    const int height = BottomTwips(*m_window.butConvert) + kBarMarginTwips;
     m_window.lblAppSize->setText(u"Restore"_s);
     m_window.setWindowTitle(QString());
     setBarHints(true);
-    SetOuterSize(m_window,
-                 {RightTwips(*m_window.butExit) + kBarMarginTwips,
-                  BottomTwips(*m_window.butConvert) + kBarMarginTwips},
-                 edges);
+    SetOuterSize(m_window, {.width = width, .height = height, .clientHeight = std::nullopt}, edges);
+    // The bar has no frame: its outer size is all client area.
+    putAwayControlsOutside(QRect(0, 0, TwipsToPixels(width), TwipsToPixels(height)));
     m_window.lblMove->show();
 }
 
 void BarMode::restore() {
     const QPoint edges = OuterGeometry(m_window).topLeft();
+    bringBackControls();
     m_window.lblAppSize->setText(u"Bar"_s);
     setBarHints(false);
+    // The height is measured inside the frame: a title bar taken from an outer
+    // height would cut the banner off, and the frame differs from one desktop
+    // to the next.
     SetOuterSize(m_window,
-                 {RightTwips(*m_window.butHelp) + kFullWidthMarginTwips,
-                  BottomTwips(*m_window.lblBanner) + kFullHeightMarginTwips},
+                 {.width = RightTwips(*m_window.butHelp) + kFullWidthMarginTwips,
+                  .height = std::nullopt,
+                  .clientHeight = BottomTwips(*m_window.lblBanner) + kFullHeightMarginTwips},
                  edges);
     m_window.setWindowTitle(WindowCaption());
     m_window.lblMove->hide();
+}
+
+void BarMode::putAwayControlsOutside(const QRect& bar) {
+    for (QWidget* control : m_window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow() || control->isHidden()) continue;
+        if (control->geometry().intersects(bar) || !HoldsFocusTaker(*control)) continue;
+        control->hide();
+        m_putAway.emplace_back(control);
+    }
+}
+
+void BarMode::bringBackControls() {
+    for (const QPointer<QWidget>& control : m_putAway)
+        if (control) control->show();
+    m_putAway.clear();
 }
 
 void BarMode::setBarHints(bool on) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <vector>
 
 namespace qv {
 
@@ -35,8 +37,14 @@ private:
     void restore();
     // Sets or clears the bar's window hints: no frame, above other windows.
     void setBarHints(bool on);
+    // The controls the bar leaves outside its edges would still take the
+    // focus, and answer keys, from there: they are put away while the bar
+    // shows, and back when the full window does.
+    void putAwayControlsOutside(const QRect& bar);
+    void bringBackControls();
 
     frmMain& m_window;
+    std::vector<QPointer<QWidget>> m_putAway;
 };
 
 }  // namespace qv

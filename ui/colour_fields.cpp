@@ -1,12 +1,12 @@
 #include "ui/colour_fields.h"
 
-#include <QFontDatabase>
 #include <QPushButton>
 
 #include "platform/services.h"
 #include "platform/text_codec.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/font_list.h"
 #include "ui/frm_main.h"
 #include "ui/picture_box.h"
 
@@ -129,8 +129,8 @@ void ColourFields::chooseColourFor(QLineEdit& field, PictureBox& swatch) {
 }
 
 void ColourFields::cmbFonts_GotFocus() {
-    if (m_window.cmbFonts->count() >= QFontDatabase::families().size()) return;
-    m_window.picProgress->print(u" Please wait, still loading Fonts... "_s);
+    if (m_window.cmbFonts->count() >= DesktopFontFamilies().size()) return;
+    m_window.picProgress->print(QString::fromUtf16(kFontsLoadingNotice));
     m_services.beep();
 }
 

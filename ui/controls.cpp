@@ -1,7 +1,9 @@
 #include "ui/controls.h"
 
 #include <QFocusEvent>
+#include <QListView>
 #include <QMouseEvent>
+#include <QStandardItemModel>
 
 namespace qv {
 namespace {
@@ -53,6 +55,39 @@ void ComboBox::makeEditable() {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+}
+
+void ComboBox::offerNamedEntriesOnly() {
+    m_namedOnly = true;
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &ComboBox::passOverBlankEntries);
+    connect(model(), &QAbstractItemModel::dataChanged, this, &ComboBox::passOverBlankEntries);
+    passOverBlankEntries();
+}
+
+void ComboBox::passOverBlankEntries() {
+    // The box's keys and wheel skip entries that are not enabled.
+    auto* items = qobject_cast<QStandardItemModel*>(model());
+    if (items == nullptr) return;
+    for (int row = 0; row < items->rowCount(); ++row) {
+        QStandardItem* item = items->item(row, modelColumn());
+        if (item == nullptr) continue;
+        const bool named = !item->text().isEmpty();
+        if (item->isEnabled() != named) item->setEnabled(named);
+    }
+}
+
+void ComboBox::showPopup() {
+    if (m_namedOnly) {
+        auto* list = qobject_cast<QListView*>(view());
+        bool anyNamed = false;
+        for (int row = 0; row < count(); ++row) {
+            const bool named = !itemText(row).isEmpty();
+            if (list != nullptr) list->setRowHidden(row, !named);
+            anyNamed = anyNamed || named;
+        }
+        if (!anyNamed) return;
+    }
+    QComboBox::showPopup();
 }
 
 void ComboBox::focusInEvent(QFocusEvent* event) {

@@ -61,6 +61,13 @@ public:
     // Makes the box editable, with no insertion and no completion.
     void makeEditable();
 
+    // Keeps blank entries in the list, where the program counts them, but
+    // never offers them: the drop-down list and the arrow keys pass over
+    // them, and a list with no name in it does not drop down at all.
+    void offerNamedEntriesOnly();
+
+    void showPopup() override;
+
 signals:
     void gotFocus();
     void lostFocus();
@@ -68,6 +75,11 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void passOverBlankEntries();
+
+    bool m_namedOnly = false;
 };
 
 }  // namespace qv

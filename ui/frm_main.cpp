@@ -223,6 +223,7 @@ void frmMain::buildInputOutputTab(QWidget* page) {
     optInput[1]->setChecked(true);
     cmbInFile = Make<ComboBox>(FrameInput, "cmbInFile");
     cmbInFile->makeEditable();
+    cmbInFile->offerNamedEntriesOnly();
     butInBrowse = Make<QPushButton>(FrameInput, "butInBrowse", u"..."_s);
     butInBrowse->setProperty("bold", true);
     KeepPlain(FrameInput);
@@ -233,6 +234,7 @@ void frmMain::buildInputOutputTab(QWidget* page) {
     optOutput[1]->setChecked(true);
     cmbOutFile = Make<ComboBox>(FrameOutput, "cmbOutFile");
     cmbOutFile->makeEditable();
+    cmbOutFile->offerNamedEntriesOnly();
     butOutBrowse = Make<QPushButton>(FrameOutput, "butOutBrowse", u"..."_s);
     butOutBrowse->setProperty("bold", true);
     KeepPlain(FrameOutput);

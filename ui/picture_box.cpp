@@ -45,6 +45,10 @@ void PictureBox::print(const QString& text) {
     update();
 }
 
+void PictureBox::removeLines(const QString& line) {
+    if (m_lines.removeAll(line) > 0) update();
+}
+
 QString PictureBox::text() const { return m_lines.join(u"\r\n"_s); }
 
 void PictureBox::paintEvent(QPaintEvent*) {

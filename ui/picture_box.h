@@ -30,6 +30,8 @@ public:
     // Prints `text` at the current text position and moves to the next line;
     // CR LF (or a lone LF) inside `text` starts a further line.
     void print(const QString& text);
+    // Takes out every printed line that reads `line`; the others keep their order.
+    void removeLines(const QString& line);
     // The printed lines, oldest first.
     const QStringList& lines() const { return m_lines; }
     // The printed lines joined with CR LF.

@@ -41,6 +41,7 @@ void Apply(QWidget& window, OuterSize size, std::optional<QPoint> edges) {
         QSize client = window.size();
         if (size.width) client.setWidth(TwipsToPixels(*size.width) - frame.width());
         if (size.height) client.setHeight(TwipsToPixels(*size.height) - frame.height());
+        if (size.clientHeight) client.setHeight(TwipsToPixels(*size.clientHeight));
         // The window keeps a fixed size: the user never resizes it, only the
         // bar and the banner box do.
         window.setFixedSize(client.expandedTo(QSize(1, 1)));

@@ -23,9 +23,12 @@ void MoveOuter(QWidget& window, QPoint edges);
 QSize FrameExtent(const QWidget& window);
 
 // An outer size in twips; a side left empty keeps its present size.
+// `clientHeight`, when given, takes the place of `height`: the area inside the
+// frame gets that height, and the outer height is whatever the frame adds to it.
 struct OuterSize {
     std::optional<int> width;
     std::optional<int> height;
+    std::optional<int> clientHeight;
 };
 
 // Gives `window` (a window of fixed size) the outer size `size`, and puts its

@@ -14,8 +14,10 @@
 #include "support/window_fixture.h"
 #include "ui/check_value.h"
 #include "ui/controls.h"
+#include "ui/font_list.h"
 #include "ui/frm_main.h"
 #include "ui/layout_table.h"
+#include "ui/picture_box.h"
 
 using namespace Qt::StringLiterals;
 
@@ -67,6 +69,16 @@ TEST_F(BannerTest, ShowsTheHeadingFirstThenTheOtherLinesInTurn) {
                                   line(3), line(0), line(1)}));
 }
 
+// Under its heading the banner names what the maker offers, each line one
+// offer; the site it names is the one a click on the banner opens.
+TEST(BannerLines, EachLineUnderTheHeadingNamesAnOffer) {
+    const auto line = [](std::size_t n) { return QString::fromUtf16(qv::kBannerLines.at(n)); };
+    EXPECT_TRUE(line(1).startsWith(u"Command line"_s));
+    EXPECT_TRUE(line(2).contains(u"manual"_s));
+    EXPECT_TRUE(line(3).startsWith(qv::HomePageUrl().host() + u":"_s));
+    EXPECT_EQ(qv::SupportMailUrl().path().section(u'@', 1), qv::HomePageUrl().host());
+}
+
 TEST_F(BannerTest, ColoursArePalettePairsThatNeverMatch) {
     std::map<int, int> textOn;  // background index -> text index
     for (seed = 0; seed < 256; ++seed) {
@@ -100,7 +112,7 @@ TEST_F(BannerTest, FirstTickFillsTheFontListOnceAndSorted) {
         banner.Timer1_Timer();  // a tick meanwhile adds nothing
     };
     banner.Timer1_Timer();
-    const QStringList families = QFontDatabase::families();
+    const QStringList families = qv::DesktopFontFamilies();
     ASSERT_FALSE(families.isEmpty());
     const QStringList entries = Entries(*window.cmbFonts);
     EXPECT_EQ(entries.size(), families.size());
@@ -114,6 +126,22 @@ TEST_F(BannerTest, FirstTickFillsTheFontListOnceAndSorted) {
     services.duringEvents = nullptr;
     banner.Timer1_Timer();
     EXPECT_EQ(Entries(*window.cmbFonts), entries);
+}
+
+TEST(FontFamilies, PlainNamesEachOnce) {
+    const QStringList fromDatabase{u"C059 [urw]"_s,      u"C059 [UKWN]"_s, u"D050000L [URW ]"_s,
+                                   u"DejaVu Sans"_s,     u"dejavu sans"_s, u"Noto Sans Mono"_s,
+                                   u"Nimbus Sans [UKWN]"_s, u"Nimbus Sans"_s, u"[odd]"_s};
+    EXPECT_EQ(qv::PlainFamilyNames(fromDatabase),
+              (QStringList{u"C059"_s, u"D050000L"_s, u"DejaVu Sans"_s, u"Noto Sans Mono"_s,
+                           u"Nimbus Sans"_s, u"[odd]"_s}));
+}
+
+TEST_F(BannerTest, TheLoadingNoticeGoesOnceTheFontsAreIn) {
+    window.picProgress->print(u"earlier"_s);
+    window.picProgress->print(QString::fromUtf16(qv::kFontsLoadingNotice));
+    banner.Timer1_Timer();
+    EXPECT_EQ(window.picProgress->lines(), QStringList{u"earlier"_s});
 }
 
 struct BoxCase {

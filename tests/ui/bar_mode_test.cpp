@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWindow>
+#include <algorithm>
+#include <vector>
 
 #include "support/param_name.h"
 #include "support/window_fixture.h"
@@ -87,19 +89,68 @@ TEST_P(Restore, GivesTheFullWindowBackWhereItWas) {
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_FALSE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window.isVisible());
-    // The desktop may frame the window again only a moment later.
+    // The desktop may frame the window again only a moment later. The width
+    // is the outer one; the height is measured inside the frame, so that
+    // whatever the frame takes, the banner keeps its margin below it.
     const QSize full = Pixels(5565 + 1275 + 300, GetParam().heightTwips);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Outer(window).size() == full; }))
-        << Outer(window).width() << "x" << Outer(window).height();
+    const auto restored = [&] {
+        const int frame = Outer(window).height() - window.height();
+        return Outer(window).width() == full.width() && frame > 0 &&
+               window.height() == full.height();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(restored))
+        << Outer(window).width() << "x" << Outer(window).height() << ", inside "
+        << window.width() << "x" << window.height();
     EXPECT_EQ(Outer(window).topLeft(), edges);
     EXPECT_TRUE(window.lblMove->isHidden());
 }
 
-// The restore leaves 200 twips below the banner's place, whether it shows or not.
+// The restore leaves 200 twips below the banner's place, whether it shows or not,
+// inside whatever frame the desktop adds (the offscreen desktop adds a border).
 INSTANTIATE_TEST_SUITE_P(BarMode, Restore,
                          testing::Values(RestoreCase{"BannerShown", 0, 5280 + 435 + 200},
                                          RestoreCase{"BannerHidden", 1, 5280 + 200}),
                          qv::test::RowName());
+
+TEST_F(BarMode, RestoreShowsTheWholeBannerInsideTheFrame) {
+    clickBar();
+    clickBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Outer(window).height() > window.height(); }));
+    const QRect banner = window.lblBanner->geometry();
+    EXPECT_GE(window.height(), banner.bottom() + 1 + qv::TwipsToPixels(200));
+}
+
+// The controls Tab moves the focus to, starting at Convert, once round the chain.
+std::vector<QWidget*> FocusChain(QWidget& start) {
+    start.setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> chain;
+    for (int press = 0; press < 60; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == &start || focused == nullptr) break;
+        chain.push_back(focused);
+    }
+    return chain;
+}
+
+TEST_F(BarMode, TabReachesOnlyWhatTheBarShows) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    clickBar();
+    const std::vector<QWidget*> inBar = FocusChain(*window.butConvert);
+    EXPECT_FALSE(inBar.empty());
+    for (QWidget* focused : inBar) {
+        const QRect place(focused->mapTo(&window, QPoint()), focused->size());
+        EXPECT_TRUE(focused->isVisible() && window.rect().contains(place.topLeft()))
+            << focused->objectName().toStdString();
+    }
+    EXPECT_EQ(std::count(inBar.begin(), inBar.end(), window.butHelp), 0);
+
+    clickBar();
+    const std::vector<QWidget*> full = FocusChain(*window.butConvert);
+    EXPECT_EQ(std::count(full.begin(), full.end(), window.butHelp), 1);
+    EXPECT_GT(full.size(), inBar.size());
+}
 
 TEST_F(BarMode, LeftDragMovesTheBarUnderTheMouse) {
     clickBar();

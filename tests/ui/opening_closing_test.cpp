@@ -1,6 +1,7 @@
 // The window's opening steps and its exit path: position, recent files, the exit list, ending.
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -152,6 +153,46 @@ TEST_F(OpeningClosing, ConvertedNamesGoOnTopOfTheRecentLists) {
     EXPECT_EQ(stored(u"Files/In4"_s), u"in2.txt"_s);     // the former fifth has fallen off
     EXPECT_EQ(stored(u"Files/Out0"_s), u"out0.html"_s);  // unchanged: the same as the first
     EXPECT_EQ(stored(u"Files/Out4"_s), u"out4.html"_s);
+}
+
+}  // namespace
+
+namespace {
+
+// What the box's drop-down list shows, top to bottom.
+QStringList Offered(qv::ComboBox& box) {
+    box.showPopup();
+    QStringList offered;
+    const auto* list = qobject_cast<QListView*>(box.view());
+    if (box.view()->isVisible())
+        for (int row = 0; row < box.count(); ++row)
+            if (list == nullptr || !list->isRowHidden(row)) offered << box.itemText(row);
+    box.hidePopup();
+    return offered;
+}
+
+TEST_F(OpeningClosing, RecentListsOfferOnlyNamesAndStoreEveryEntry) {
+    store(u"Files/In1"_s, u"b.txt"_s);
+    store(u"Files/In3"_s, u"d.txt"_s);
+    load();
+    showActive();
+    EXPECT_EQ(Offered(*window.cmbInFile), (QStringList{u"b.txt"_s, u"d.txt"_s}));
+    EXPECT_EQ(Offered(*window.cmbOutFile), QStringList());  // nothing to drop down
+    // The arrow keys pass over the blank entries too.
+    window.cmbInFile->setFocus();
+    QTest::keyClick(window.cmbInFile, Qt::Key_Down);
+    EXPECT_EQ(window.cmbInFile->currentText(), u"b.txt"_s);
+    QTest::keyClick(window.cmbInFile, Qt::Key_Down);
+    EXPECT_EQ(window.cmbInFile->currentText(), u"d.txt"_s);
+    QTest::keyClick(window.cmbInFile, Qt::Key_Down);
+    EXPECT_EQ(window.cmbInFile->currentText(), u"d.txt"_s);
+
+    controller.butExit_Click();
+    const QStringList kept{QString(), u"b.txt"_s, QString(), u"d.txt"_s, QString()};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(stored(u"Files/In%1"_s.arg(i)), kept[i]) << i;
+        EXPECT_TRUE(settingsFile.contains(u"Files/Out%1"_s.arg(i))) << i;
+    }
 }
 
 }  // namespace
