@@ -123,7 +123,8 @@ constexpr std::string_view kLinefeeds = "Retain original linefeeds";
 
 // The bytes of a line that none of the rules touch, written as they stand.
 std::string InvalidUtf8() {
-    return Repeat("\xFF\xFE\xC3\x28\xE2\x82\x28\xF0\x90\x28\xBC\x80", kEightMiB / 12);
+    // Not at the start: FF FE there is the mark of UTF-16 text.
+    return Repeat("\xC3\x28\xE2\x82\x28\xF0\x90\x28\xBC\x80\xFF\xFE", kEightMiB / 12);
 }
 
 std::string WwwRun() { return Repeat("www.", kMillions); }
