@@ -243,3 +243,20 @@ TEST(PathologicalSelectionBox, AMillionAddressesGiveAMillionOptions) {
 }
 
 }  // namespace
+
+// ESC $B switches an ISO-2022-JP page into two-byte mode, which would swallow
+// the quote and bracket closing an anchor: the byte reaches no page, in text,
+// in addresses or in option values, in any format.
+TEST(HostileBytes, EscapeByteReachesNoPageInAnyFormat) {
+    const std::string input =
+        "http://a.org/\x1B$B \x1B(B http://b.org/autofocus/onfocus=alert(1)//\r\n"
+        "www.c.org/\x1B$B,x@d.org\x1B(B \x1B$B text,cell\x1B(B\r\n";
+    for (const std::string_view format : qv::kFormatNames) {
+        SCOPED_TRACE(format);
+        WholeRun run;
+        run.options().Separator = ",";
+        const std::string document = run.convert(format, input);
+        EXPECT_EQ(document.find('\x1B'), std::string::npos);
+        EXPECT_NE(document.find("&#65533;$B"), std::string::npos);
+    }
+}
