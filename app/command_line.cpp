@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/command_line_host.h"
+#include "app/run_signals.h"
 #include "platform/settings_layout.h"
 #include "platform/settings_store.h"
 #include "convert/conversion_options.h"
@@ -9,6 +10,7 @@
 #include "io/file_utils.h"
 
 #include <cstdio>
+#include <new>
 
 namespace qv {
 namespace {
@@ -89,7 +91,15 @@ int RunCommandLine(SettingsStore& store, const std::string& fileName) {
 
     RunOutcome outcome = RunOutcome::InputNotFound;
     if (FileExists(fileName)) {
-        outcome = ConvertText(host, options, fileName, outputPath, 1);
+        HandleRunSignals();
+        try {
+            outcome = ConvertText(host, options, fileName, outputPath, 1);
+        } catch (const std::bad_alloc&) {
+            // The run's buffers and its temporary file are gone by now; only
+            // a short message of our own can still be written.
+            host.showMessage({"Not enough memory to convert " + fileName, "Error", MessageIcon::Critical});
+            outcome = RunOutcome::Failed;
+        }
     } else {
         host.showMessage({"Input File " + fileName + " not found", "Error", MessageIcon::Exclamation});
     }
