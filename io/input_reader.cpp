@@ -95,16 +95,17 @@ std::optional<FileError> InputReader::prescanFile() {
         bytes += block.size();
         if (HoldsCarriageReturn(block)) {
             crEndsLines_ = true;
-            break;
+            // The size of the rest stands in for its length, unless it is
+            // decoded: then only reading on tells.
+            if (!utf16_) break;
         }
         lineFeeds += CountLf(block);
     }
     if (crEndsLines_) {
-        // The rest is not read; its raw size stands in for its decoded length.
         struct stat status {};
         if (::fstat(fd_.get(), &status) != 0) return failure(errno);
-        const auto rest = static_cast<std::uint64_t>(std::max<off_t>(status.st_size - textStart_, 0));
-        length_ = utf16_ ? bytes + rest / 2 : std::max(bytes, rest);
+        const auto size = static_cast<std::uint64_t>(std::max<off_t>(status.st_size - textStart_, 0));
+        length_ = utf16_ ? bytes : std::max(bytes, size);
     } else {
         length_ = bytes + lineFeeds;
     }

@@ -80,3 +80,23 @@ TEST_F(HostileRun, WithoutUnnamedFilesAnUninterruptedRunDelivers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A writable output in a folder that takes no new file: the document is
+// finished elsewhere and only then written over the output.
+TEST_F(HostileRun, ReadOnlyFolderStillTakesTheWritableOutput) {
+    writeFile(work("notes.txt"), "Hello\r\n");
+    writeFile(work("notes.txt.html"), "old page");
+    QProcessEnvironment extra;
+    extra.insert("LD_PRELOAD", QORVEX_UNNAMED_FILES_OFF);
+    extra.insert("QORVEX_TEST_FOLDER_REFUSES", folder("work"));
+    const RunResult result = runInShell("\"$0\" \"$1\"", "notes.txt", extra);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const QByteArray page = bytesOf(work("notes.txt.html"));
+    EXPECT_TRUE(page.startsWith("<HTML>\r\n") && page.contains("\r\nHello \r\n")) << page.toStdString();
+    EXPECT_EQ(entries(folder("work")), (QStringList{"notes.txt", "notes.txt.html"}));
+    EXPECT_EQ(entries(folder("tmp")), QStringList());
+}
+
+}  // namespace
