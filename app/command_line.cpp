@@ -2,6 +2,7 @@
 
 #include "app/command_line_host.h"
 #include "app/option_bindings.h"
+#include "app/run_signals.h"
 #include "platform/settings_layout.h"
 #include "platform/settings_store.h"
 #include "convert/conversion_options.h"
@@ -9,6 +10,7 @@
 #include "convert/version.h"
 
 #include <cstdio>
+#include <new>
 
 namespace qv {
 namespace {
@@ -90,7 +92,16 @@ int RunCommandLine(SettingsStore& store, const std::string& fileName) {
     // wait for the system to write out the document just delivered.
     store.flush();
 
-    return ExitStatus(ConvertText(host, options, fileName, outputPath, kCommandLineRun));
+    HandleRunSignals();
+    RunOutcome outcome = RunOutcome::Failed;
+    try {
+        outcome = ConvertText(host, options, fileName, outputPath, kCommandLineRun);
+    } catch (const std::bad_alloc&) {
+        // The run's buffers and its temporary file are gone by now; only
+        // a short message of our own can still be written.
+        host.showMessage({"Not enough memory to convert " + fileName, "Error", MessageIcon::Critical});
+    }
+    return ExitStatus(outcome);
 }
 
 }  // namespace qv

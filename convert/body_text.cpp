@@ -46,7 +46,7 @@ struct PieceMarks {
             };
             const __m128i here = load(at);
             __m128i marks = _mm_setzero_si128();
-            for (const char c : {'@', '&', '<', '>', '"', '\xA3', LineEnd...})
+            for (const char c : {'@', '&', '<', '>', '"', '\x1B', '\xA3', LineEnd...})
                 marks = _mm_or_si128(marks, is(here, c));
             const __m128i next = load(at + 1);
             marks = _mm_or_si128(marks, _mm_and_si128(is(here, ':'), is(next, '/')));
@@ -57,7 +57,7 @@ struct PieceMarks {
             return static_cast<std::uint32_t>(_mm_movemask_epi8(marks));
         }
 #endif
-        return MatchBlock<':', '.', '@', '&', '<', '>', '"', '\xA3', LineEnd...>(text, at);
+        return MatchBlock<':', '.', '@', '&', '<', '>', '"', '\x1B', '\xA3', LineEnd...>(text, at);
     }
 };
 

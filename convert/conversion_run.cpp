@@ -120,7 +120,7 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options, s
 
     DocumentSink document;
     if (toFile) {
-        if (const auto error = document.openFile(output)) return WriteFailed(host, *error);
+        if (const auto error = document.openFile(output, fromClipboard ? std::string() : input)) return WriteFailed(host, *error);
     }
     frame.appendStart(host, document.buffer());
     RunOutcome body = WriteBody(host, options, reader, document, policy);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <exception>
 #include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "io/document_sink.h"
@@ -32,6 +34,7 @@ struct Chunk {
     std::string lines;  // whole lines of the input
     std::string body;   // their body lines
     bool converted = false;
+    std::exception_ptr failure;  // what converting it threw (no memory), for the caller's thread
 };
 
 // A ring of chunks: the caller fills them in order, the workers convert them
@@ -95,8 +98,12 @@ private:
             if (stopping_) return;
             Chunk& chunk = ring_[taken_++ % ring_.size()];
             lock.unlock();
-            chunk.body.clear();
-            loop.appendLines(chunk.lines, crEndsLines, chunk.body, nullptr);
+            try {
+                chunk.body.clear();
+                loop.appendLines(chunk.lines, crEndsLines, chunk.body, nullptr);
+            } catch (...) {
+                chunk.failure = std::current_exception();
+            }
             lock.lock();
             chunk.converted = true;
             converted_.notify_all();
@@ -110,6 +117,7 @@ private:
             converted_.wait(lock, [&chunk] { return chunk.converted; });
         }
         ++written_;
+        if (chunk.failure) std::rethrow_exception(std::exchange(chunk.failure, nullptr));
         return document.append(chunk.body);
     }
 

@@ -6,10 +6,15 @@
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <system_error>
+
+#include "io/pending_file.h"
+#include "text/base36_tag.h"
 
 namespace qv {
 namespace {
@@ -18,6 +23,8 @@ namespace {
 // prefix and suffix around it.
 constexpr std::size_t kMaxNameBytes = 200;
 constexpr int kNameAttempts = 100;
+// The loader's own limit on links in a row.
+constexpr int kMostLinks = 40;
 
 std::uint64_t Mix(std::uint64_t x) {  // splitmix64 finaliser
     x += 0x9E3779B97F4A7C15ULL;
@@ -26,12 +33,65 @@ std::uint64_t Mix(std::uint64_t x) {  // splitmix64 finaliser
     return x ^ (x >> 31);
 }
 
-std::string RandomTag(std::uint64_t seed) {
-    static constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::uint64_t bits = Mix(seed);
-    std::string tag;
-    for (int i = 0; i < 8; ++i, bits /= kDigits.size()) tag += kDigits[bits % kDigits.size()];
-    return tag;
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
+std::string NameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return path.substr(slash == std::string::npos ? 0 : slash + 1, kMaxNameBytes);
+}
+
+// The file `path` stands for: a symbolic link the user owns is followed, as
+// the user asked for its target by naming it. A link someone else made (in a
+// shared folder, say) is not: it could point anywhere the user may write.
+std::string FollowOwnLinks(std::string path) {
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode) || status.st_uid != ::geteuid())
+            break;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<std::size_t>(n) == target.size()) break;
+        target.resize(static_cast<std::size_t>(n));
+        path = target.front() == '/' ? target : FolderOf(path) + target;
+    }
+    return path;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb{};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// The mode a newly created file gets: mkostemps makes its files private.
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// A named temporary file made by mkostemps under `folder`, or an invalid one.
+FileDescriptor CreateHidden(const std::string& folder, const std::string& name, std::string& path) {
+    std::string pattern = folder + '.' + name + ".XXXXXX.part";
+    const int fd = ::mkostemps(pattern.data(), 5, O_CLOEXEC);
+    if (fd >= 0) path = std::move(pattern);
+    return FileDescriptor(fd);
+}
+
+// A file with no name in the temporary folder, for a document that is copied
+// over its output rather than renamed into place.
+FileDescriptor CreateElsewhere() {
+    const char* const tmp = std::getenv("TMPDIR");
+    const std::string folder = tmp != nullptr && *tmp != '\0' ? std::string(tmp) + '/' : "/tmp/";
+    FileDescriptor file = OpenFile(folder, O_TMPFILE | O_RDWR, 0600);
+    if (file) return file;
+    std::string path;
+    file = CreateHidden(folder, "qorvex", path);
+    if (file) ::unlink(path.c_str());
+    return file;
 }
 
 }  // namespace
@@ -43,81 +103,85 @@ void DocumentSink::fail(int errorNumber) {
 }
 
 void DocumentSink::discard() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    file_.close();
     if (!temporaryPath_.empty()) ::unlink(temporaryPath_.c_str());
+    ClearPendingFile();
     temporaryPath_.clear();
 }
 
-std::optional<FileError> DocumentSink::openFile(const std::string& outputPath) {
+std::optional<FileError> DocumentSink::openFile(const std::string& outputPath, const std::string& inputPath) {
     outputPath_ = outputPath;
+    inputPath_ = inputPath;
+    targetPath_ = FollowOwnLinks(outputPath);
+    overwrite_ = false;
+    replacesInput_ = !inputPath.empty() && SameFile(inputPath, targetPath_);
     // Replacing by rename would ignore a read-only output file; opening it for
     // writing (without truncating it) asks the system the same question a
-    // plain copy over it would, and gives its reason. A missing file is fine.
-    std::optional<mode_t> keptMode;  // a new file gets what the umask leaves
-    const int probe = ::open(outputPath.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (probe >= 0) {
+    // plain copy over it would, and gives its reason. A missing file is fine,
+    // and so is a link that is replaced rather than followed.
+    std::optional<unsigned> keptMode;  // a new file gets what the umask leaves
+    FileDescriptor probe = OpenFile(targetPath_, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+    if (probe) {
         struct stat status {};
-        if (::fstat(probe, &status) == 0 && S_ISREG(status.st_mode)) keptMode = status.st_mode & 07777;
-        ::close(probe);
-    } else if (errno != ENOENT) {
+        if (::fstat(probe.get(), &status) == 0 && S_ISREG(status.st_mode)) keptMode = status.st_mode & 07777;
+    } else if (errno != ENOENT && errno != ELOOP) {
         fail(errno);
         return error_;
     }
+    probe.close();
 
-    // An unnamed file in the output's folder, where the system offers one: it
-    // gets a name only for the final rename, so a run that is killed (Ctrl+C,
-    // a crash, a power cut) leaves nothing behind.
     seed_ = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
                                        (std::int64_t{::getpid()} << 40));
-    const std::size_t slash = outputPath.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : outputPath.substr(0, slash + 1);
-    fd_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd_ < 0 && !createNamed()) {
-        fail(errno);
-        return error_;
-    }
-    // The document takes over the permissions of the file it replaces.
-    if (keptMode && ::fchmod(fd_, *keptMode) != 0) {
+    if (!createTemporary(keptMode)) {
         fail(errno);
         discard();
     }
     return error_;
 }
 
-std::string DocumentSink::siblingName(int attempt) const {
-    const std::size_t slash = outputPath_.rfind('/');
-    std::string name = slash == std::string::npos ? std::string() : outputPath_.substr(0, slash + 1);
-    name += '.';
-    name.append(outputPath_, slash == std::string::npos ? 0 : slash + 1, kMaxNameBytes);
-    name += '.';
-    name += RandomTag(seed_ + static_cast<std::uint64_t>(attempt));
-    name += ".part";
-    return name;
+// An unnamed file in the target's folder, where the system offers one: it
+// gets a name only for the final exchange, so a run that is killed (Ctrl+C, a
+// crash, a power cut) leaves nothing behind. Else a hidden name there, which
+// a signal handler can remove.
+bool DocumentSink::createTemporary(const std::optional<unsigned>& keptMode) {
+    const std::string folder = FolderOf(targetPath_);
+    file_ = OpenFile(folder, O_TMPFILE | O_WRONLY, 0666);
+    if (!file_ && !createNamed(folder)) {
+        const int reason = errno;
+        // A folder that takes no new file, around an output the user may write.
+        if (!keptMode || (reason != EACCES && reason != EPERM && reason != EROFS)) return false;
+        file_ = CreateElsewhere();
+        overwrite_ = static_cast<bool>(file_);
+        errno = reason;
+        return overwrite_;
+    }
+    // The document takes over the permissions of the file it replaces; an
+    // unnamed file has what the umask leaves, a named one starts private.
+    if (!keptMode && temporaryPath_.empty()) return true;
+    return ::fchmod(file_.get(), keptMode ? static_cast<mode_t>(*keptMode) : NewFileMode()) == 0;
 }
 
-bool DocumentSink::createNamed() {
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        std::string candidate = siblingName(attempt);
-        fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ >= 0) {
-            temporaryPath_ = std::move(candidate);
-            return true;
-        }
-        if (errno != EEXIST) return false;
-    }
-    return false;
+bool DocumentSink::createNamed(const std::string& folder) {
+    file_ = CreateHidden(folder, NameOf(targetPath_), temporaryPath_);
+    if (file_) NotePendingFile(temporaryPath_);
+    return static_cast<bool>(file_);
+}
+
+std::string DocumentSink::siblingName(int attempt) const {
+    return FolderOf(targetPath_) + '.' + NameOf(targetPath_) + '.' +
+           Base36Tag(Mix(seed_ + static_cast<std::uint64_t>(attempt))) + ".part";
 }
 
 bool DocumentSink::nameUnnamed() {
-    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    const std::string self = "/proc/self/fd/" + std::to_string(file_.get());
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         std::string candidate = siblingName(attempt);
         int linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW);
         if (linked != 0 && errno == ENOENT)  // no /proc: the direct form needs privileges
-            linked = ::linkat(fd_, "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH);
+            linked = ::linkat(file_.get(), "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH);
         if (linked == 0) {
             temporaryPath_ = std::move(candidate);
+            NotePendingFile(temporaryPath_);
             return true;
         }
         if (errno != EEXIST) return false;
@@ -126,24 +190,14 @@ bool DocumentSink::nameUnnamed() {
 }
 
 bool DocumentSink::writeOut(std::string_view bytes) {
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd_, data, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail(errno);
-            return false;
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
+    if (WriteAll(file_.get(), bytes)) return true;
+    fail(errno);
+    return false;
 }
 
 bool DocumentSink::flush() {
     if (error_) return false;
-    if (fd_ < 0) return true;  // the document is kept in memory
+    if (!file_) return true;  // the document is kept in memory
     if (!writeOut(buffer_)) return false;
     buffer_.clear();
     return true;
@@ -151,7 +205,7 @@ bool DocumentSink::flush() {
 
 bool DocumentSink::append(std::string_view bytes) {
     if (error_) return false;
-    if (fd_ < 0 || !buffer_.empty() || bytes.size() < kBlockSize) {
+    if (!file_ || !buffer_.empty() || bytes.size() < kBlockSize) {
         buffer_ += bytes;
         return flushIfFull();
     }
@@ -160,29 +214,57 @@ bool DocumentSink::append(std::string_view bytes) {
 
 std::optional<FileError> DocumentSink::restart() {
     buffer_.clear();
-    if (fd_ < 0) return error_;
+    if (!file_) return error_;
     // A new file rather than a truncated one: ext4 writes out a file that was
     // truncated to nothing as soon as it is closed.
     discard();
-    return openFile(outputPath_);
+    return openFile(outputPath_, inputPath_);
+}
+
+// Exchanging the names keeps a document under the output's name at every
+// moment, and unlike a rename over the old file it does not make ext4 write
+// the new one out at once. Where the system has no exchange, or there is no
+// old file, a rename does the same in one step.
+bool DocumentSink::replaceOutput() {
+    if (::renameat2(AT_FDCWD, temporaryPath_.c_str(), AT_FDCWD, targetPath_.c_str(), RENAME_EXCHANGE) == 0) {
+        ::unlink(temporaryPath_.c_str());  // the old document, under the temporary name now
+    } else if (errno != ENOENT && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+        return false;
+    } else if (::rename(temporaryPath_.c_str(), targetPath_.c_str()) != 0) {
+        return false;
+    }
+    ClearPendingFile();
+    temporaryPath_.clear();  // it is the output now
+    return true;
+}
+
+// The output's folder took no file of ours: the finished document is copied
+// over the output in place, the only way left to write it.
+bool DocumentSink::overwriteOutput() {
+    FileDescriptor out = OpenFile(targetPath_, O_WRONLY | O_TRUNC | O_NOCTTY | O_NOFOLLOW);
+    if (!out || ::lseek(file_.get(), 0, SEEK_SET) != 0) return false;
+    std::string block(kBlockSize, '\0');
+    for (;;) {
+        const long n = ReadSome(file_.get(), block.data(), block.size());
+        if (n < 0) return false;
+        if (n == 0) break;
+        if (!WriteAll(out.get(), {block.data(), static_cast<std::size_t>(n)})) return false;
+    }
+    return out.close() && file_.close();
 }
 
 std::optional<FileError> DocumentSink::commit() {
-    if (!flush()) return error_;
-    if (fd_ >= 0) {
-        if (temporaryPath_.empty() && !nameUnnamed()) {
-            fail(errno);
-            return error_;
-        }
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) {
-            fail(errno);
-        } else if (::rename(temporaryPath_.c_str(), outputPath_.c_str()) != 0) {
-            fail(errno);
-        } else {
-            temporaryPath_.clear();  // it is the output now
-        }
+    if (!flush() || !file_) return error_;
+    // The input is about to lose its only copy: the document must be on the
+    // disk before it takes the input's place.
+    if (replacesInput_ && ::fdatasync(file_.get()) != 0) {
+        fail(errno);
+    } else if (overwrite_) {
+        if (!overwriteOutput()) fail(errno);
+    } else if (temporaryPath_.empty() && !nameUnnamed()) {
+        fail(errno);
+    } else if (!file_.close() || !replaceOutput()) {
+        fail(errno);
     }
     return error_;
 }

@@ -1,5 +1,5 @@
-// Where the document goes while it is written: memory, or a temporary sibling
-// of the output file that replaces the output only when complete.
+// Where the document goes while it is written: memory, or a temporary file
+// that replaces the output only when complete.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "io/file_descriptor.h"
 #include "io/file_utils.h"
 
 namespace qv {
@@ -17,10 +18,16 @@ namespace qv {
 // output).
 //
 // The file is written in the output's own folder, unnamed where the file
-// system allows it (else under a unique hidden name), and renamed over the
-// output by commit(): a failure at any point, or a run that stops early,
+// system allows it (else under a unique hidden name), and put in the output's
+// place by commit(): a failure at any point, or a run that stops early,
 // leaves an existing output file exactly as it was, and the destructor
 // removes the temporary file unless commit() succeeded.
+//
+// An output that is a symbolic link of the user's own is followed, and its
+// target replaced in the target's folder; a link of anyone else's is replaced
+// itself. Where the folder cannot take the temporary file but the output may
+// be written, the document is finished in the temporary folder and copied
+// over the output only when complete.
 class DocumentSink {
 public:
     DocumentSink() = default;
@@ -29,9 +36,11 @@ public:
     DocumentSink& operator=(const DocumentSink&) = delete;
 
     // Checks that `outputPath` may be replaced (an existing file must be
-    // writable, a folder is refused) and creates the temporary file beside it.
-    // Failures name `outputPath` with the system's reason.
-    std::optional<FileError> openFile(const std::string& outputPath);
+    // writable, a folder is refused) and creates the temporary file. When
+    // `inputPath` names the same file, commit() makes the document durable
+    // before it replaces the only copy of the text. Failures name
+    // `outputPath` with the system's reason.
+    std::optional<FileError> openFile(const std::string& outputPath, const std::string& inputPath = {});
 
     std::string& buffer() { return buffer_; }
 
@@ -42,7 +51,7 @@ public:
     // calling flushIfFull() would. False after a failure.
     bool append(std::string_view bytes);
 
-    // Writes the rest, closes the file and renames it over the output.
+    // Writes the rest, closes the file and puts it in the output's place.
     std::optional<FileError> commit();
 
     // Drops everything written so far, to start the document over.
@@ -51,19 +60,15 @@ public:
     // The first write failure, if any.
     const std::optional<FileError>& error() const { return error_; }
 
-    // The name of the temporary file while it has one: always for a file
-    // system without unnamed files, else only during commit().
-    const std::string& temporaryPath() const { return temporaryPath_; }
-
 private:
     static constexpr std::size_t kBlockSize = std::size_t{1} << 16;
 
-    // A unique hidden name beside the output, one per attempt.
-    std::string siblingName(int attempt) const;
-    // Creates the temporary file under such a name. False with errno set.
-    bool createNamed();
-    // Gives the unnamed temporary file such a name. False with errno set.
+    bool createTemporary(const std::optional<unsigned>& keptMode);
+    bool createNamed(const std::string& folder);
     bool nameUnnamed();
+    std::string siblingName(int attempt) const;
+    bool replaceOutput();
+    bool overwriteOutput();
     bool flush();
     bool writeOut(std::string_view bytes);
     void fail(int errorNumber);
@@ -71,9 +76,13 @@ private:
 
     std::string buffer_;
     std::string outputPath_;
-    std::string temporaryPath_;
-    int fd_ = -1;
-    std::uint64_t seed_ = 0;  // varies the sibling names between runs
+    std::string inputPath_;
+    std::string targetPath_;     // the file the output names, its own links followed
+    std::string temporaryPath_;  // while the temporary file has a name
+    FileDescriptor file_;
+    bool overwrite_ = false;      // the document is copied over the output in the end
+    bool replacesInput_ = false;  // the output is the input file itself
+    std::uint64_t seed_ = 0;      // varies the temporary names between runs
     std::optional<FileError> error_;
 };
 

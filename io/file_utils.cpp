@@ -1,5 +1,7 @@
 #include "io/file_utils.h"
 
+#include "io/file_descriptor.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
-#include <utility>
 
 namespace qv {
 
@@ -15,59 +16,10 @@ namespace {
 
 constexpr std::size_t kChunk = 256 * 1024;
 
-// An open file descriptor, closed when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    int get() const { return m_fd; }
-    explicit operator bool() const { return m_fd >= 0; }
-    // Closes now, so that a late write error (a full disk, a network file
-    // system) is seen; answers false on failure, with errno set.
-    bool close() { return ::close(std::exchange(m_fd, -1)) == 0; }
-
-private:
-    int m_fd;
-};
-
 // The failure of the call just made on `path`: call right after it, while
 // errno still holds its reason.
 FileError Failure(const std::string& path, int error = errno) {
     return {path, std::system_category().message(error)};
-}
-
-// A path the system would cut short at an embedded NUL names another file.
-Descriptor Open(const std::string& path, int flags, mode_t mode = 0) {
-    if (path.find('\0') != std::string::npos) {
-        errno = EINVAL;
-        return Descriptor(-1);
-    }
-    int fd;
-    do fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
-    while (fd < 0 && errno == EINTR);
-    return Descriptor(fd);
-}
-
-// Reads up to `size` bytes; answers the count, 0 at the end, -1 on failure.
-ssize_t ReadSome(const Descriptor& file, char* buffer, std::size_t size) {
-    ssize_t n;
-    do n = ::read(file.get(), buffer, size);
-    while (n < 0 && errno == EINTR);
-    return n;
-}
-
-bool WriteAll(const Descriptor& file, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(file.get(), bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 // Appends `bytes` to `out` with every LF written as CR LF.
@@ -80,7 +32,7 @@ void AppendWithCrLf(std::string_view bytes, std::string& out) {
     out.append(bytes);
 }
 
-bool SameFile(const Descriptor& a, const Descriptor& b) {
+bool SameFile(const FileDescriptor& a, const FileDescriptor& b) {
     struct stat sa {
     }, sb{};
     return ::fstat(a.get(), &sa) == 0 && ::fstat(b.get(), &sb) == 0 && sa.st_dev == sb.st_dev &&
@@ -91,7 +43,7 @@ bool SameFile(const Descriptor& a, const Descriptor& b) {
 
 bool FileExists(const std::string& path) {
     // Non-blocking, so that a named pipe cannot hang the caller.
-    Descriptor file = Open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    FileDescriptor file = OpenFile(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     struct stat status {};
     return file && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) && file.close();
 }
@@ -101,10 +53,10 @@ bool HoldsCarriageReturn(std::string_view bytes) {
 }
 
 std::optional<FileError> FixLineEnds(const std::string& source, const std::string& destination) {
-    const Descriptor in = Open(source, O_RDONLY);
+    const FileDescriptor in = OpenFile(source, O_RDONLY);
     if (!in) return Failure(source);
     // Not truncated on opening: the destination might be the source itself.
-    Descriptor out = Open(destination, O_WRONLY | O_CREAT, 0666);
+    FileDescriptor out = OpenFile(destination, O_WRONLY | O_CREAT, 0666);
     if (!out) return Failure(destination);
     if (SameFile(in, out))
         return FileError{destination, "Source and destination are the same file"};
@@ -115,7 +67,7 @@ std::optional<FileError> FixLineEnds(const std::string& source, const std::strin
     bool copying = false;  // the source holds a CR: it is copied as it is
     bool changed = false;  // an LF has been written as CR LF
     for (;;) {
-        const ssize_t n = ReadSome(in, buffer.data(), buffer.size());
+        const ssize_t n = ReadSome(in.get(), buffer.data(), buffer.size());
         if (n < 0) return Failure(source);
         if (n == 0) break;
         std::string_view chunk(buffer.data(), static_cast<std::size_t>(n));
@@ -135,7 +87,7 @@ std::optional<FileError> FixLineEnds(const std::string& source, const std::strin
             changed = changed || converted.size() != chunk.size();
             chunk = converted;
         }
-        if (!WriteAll(out, chunk)) return Failure(destination);
+        if (!WriteAll(out.get(), chunk)) return Failure(destination);
     }
     if (!out.close()) return Failure(destination);
     return std::nullopt;

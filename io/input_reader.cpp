@@ -15,21 +15,11 @@
 namespace qv {
 namespace {
 
-// read(2) that goes on after a signal; -1 with errno set on failure.
-long ReadSome(int fd, char* data, std::size_t size) {
-    for (;;) {
-        const ssize_t n = ::read(fd, data, size);
-        if (n >= 0 || errno != EINTR) return static_cast<long>(n);
-    }
-}
-
 std::uint64_t CountLf(std::string_view text) { return CountByte(text, '\n'); }
 
 }  // namespace
 
-InputReader::~InputReader() {
-    if (fd_ >= 0) ::close(fd_);
-}
+InputReader::~InputReader() = default;
 
 std::optional<FileError> InputReader::failure(int errorNumber) {
     return FileError{path_, std::generic_category().message(errorNumber)};
@@ -37,15 +27,58 @@ std::optional<FileError> InputReader::failure(int errorNumber) {
 
 std::optional<FileError> InputReader::openFile(const std::string& path, bool firstPass) {
     path_ = path;
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) return failure(errno);
+    fd_ = OpenFile(path, O_RDONLY);
+    if (!fd_) return failure(errno);
     struct stat status {};
-    if (::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
+    if (::fstat(fd_.get(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
         fileSize_ = static_cast<std::uint64_t>(status.st_size);
     reserve(InputReader::kBlockSize);
+    detectEncoding();
+    if (encoding_ != InputEncoding::Bytes) {
+        if (const auto error = seekToText()) return error;
+    }
     if (firstPass) return prescanFile();
     guessingLf_ = true;
     return std::nullopt;
+}
+
+void InputReader::detectEncoding() {
+    unsigned char mark[3] = {};
+    ssize_t n;
+    do n = ::pread(fd_.get(), mark, sizeof mark, 0);
+    while (n < 0 && errno == EINTR);
+    if (n >= 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF) {
+        encoding_ = InputEncoding::Utf8WithMark;
+        textStart_ = 3;
+    } else if (n >= 2 && ((mark[0] == 0xFF && mark[1] == 0xFE) || (mark[0] == 0xFE && mark[1] == 0xFF))) {
+        const bool bigEndian = mark[0] == 0xFE;
+        encoding_ = bigEndian ? InputEncoding::Utf16BigEndian : InputEncoding::Utf16LittleEndian;
+        textStart_ = 2;
+        utf16_.emplace(bigEndian);
+        raw_ = std::make_unique_for_overwrite<char[]>(kBlockSize);
+    }
+}
+
+// To the text's first byte, past its byte order mark, with nothing held back
+// in the decoder.
+std::optional<FileError> InputReader::seekToText() {
+    if (utf16_) utf16_->reset();
+    if (::lseek(fd_.get(), textStart_, SEEK_SET) != textStart_) return failure(errno);
+    return std::nullopt;
+}
+
+long InputReader::readText(char* data, std::size_t size) {
+    if (!utf16_) return ReadSome(fd_.get(), data, size);
+    // Decoding makes at most three bytes of every two, and a block's end may
+    // hold back one character: read no more than the room left takes.
+    const std::size_t rawSize = std::min(kBlockSize, (size - 8) / 3 * 2);
+    for (;;) {
+        const long n = ReadSome(fd_.get(), raw_.get(), rawSize);
+        if (n < 0) return n;
+        if (n == 0) return static_cast<long>(utf16_->finish(data));
+        const std::size_t written = utf16_->decode({raw_.get(), static_cast<std::size_t>(n)}, data);
+        if (written > 0) return static_cast<long>(written);
+    }
 }
 
 // The first pass decides the line-end convention, which needs the whole file
@@ -55,30 +88,32 @@ std::optional<FileError> InputReader::prescanFile() {
     std::uint64_t bytes = 0;
     std::uint64_t lineFeeds = 0;
     for (;;) {
-        const long n = ReadSome(fd_, buffer_.get(), capacity_);
+        const long n = readText(buffer_.get(), capacity_);
         if (n < 0) return failure(errno);
         if (n == 0) break;
         const std::string_view block(buffer_.get(), static_cast<std::size_t>(n));
         bytes += block.size();
         if (HoldsCarriageReturn(block)) {
             crEndsLines_ = true;
-            break;
+            // The size of the rest stands in for its length, unless it is
+            // decoded: then only reading on tells.
+            if (!utf16_) break;
         }
         lineFeeds += CountLf(block);
     }
     if (crEndsLines_) {
         struct stat status {};
-        if (::fstat(fd_, &status) != 0) return failure(errno);
-        length_ = std::max(bytes, static_cast<std::uint64_t>(status.st_size));
+        if (::fstat(fd_.get(), &status) != 0) return failure(errno);
+        const auto size = static_cast<std::uint64_t>(std::max<off_t>(status.st_size - textStart_, 0));
+        length_ = utf16_ ? bytes : std::max(bytes, size);
     } else {
         length_ = bytes + lineFeeds;
     }
-    if (::lseek(fd_, 0, SEEK_SET) != 0) return failure(errno);
-    return std::nullopt;
+    return seekToText();
 }
 
 std::optional<FileError> InputReader::rewind() {
-    if (::lseek(fd_, 0, SEEK_SET) != 0) return failure(errno);
+    if (const auto error = seekToText()) return error;
     begin_ = end_ = searchedTo_ = 0;
     atEnd_ = false;
     crEndsLines_ = true;
@@ -143,7 +178,7 @@ std::size_t InputReader::wholeLinesEnd() {
 // room when a line fills most of the buffer. Sets atEnd_ at the end of the
 // input and on a failure.
 void InputReader::refill() {
-    if (fd_ < 0) {
+    if (!fd_) {
         atEnd_ = true;
         return;
     }
@@ -154,7 +189,7 @@ void InputReader::refill() {
         begin_ = 0;
     }
     if (capacity_ - end_ < kBlockSize / 2) reserve(std::max(2 * capacity_, InputReader::kBlockSize));
-    const long n = ReadSome(fd_, buffer_.get() + end_, capacity_ - end_);
+    const long n = readText(buffer_.get() + end_, capacity_ - end_);
     if (n <= 0) {
         if (n < 0) error_ = failure(errno);
         atEnd_ = true;

@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "io/file_descriptor.h"
 #include "io/file_utils.h"
+#include "io/utf16_decoder.h"
 
 namespace qv {
 
@@ -37,6 +39,11 @@ inline std::uint64_t NormalisedLength(std::string_view lines, std::size_t start,
     return next - start + (endsAtLf ? 1 : 0);
 }
 
+// What a file's first bytes said it holds. A UTF-8 byte order mark is not
+// handed out; UTF-16 with its byte order mark is handed out as UTF-8. Anything
+// else is bytes, as they stand.
+enum class InputEncoding { Bytes, Utf8WithMark, Utf16LittleEndian, Utf16BigEndian };
+
 class InputReader {
 public:
     // A block's bytes and the document made from them stay in the processor's
@@ -60,6 +67,9 @@ public:
     // ends. Most files hold no CR, and most that do show one in their first
     // line.
     std::optional<FileError> openFile(const std::string& path, bool firstPass = true);
+
+    // What the file was; clipboard text is always bytes.
+    InputEncoding encoding() const { return encoding_; }
 
     // True when reading on the guess that LF ends the lines met a CR.
     bool crFoundLate() const { return crFoundLate_; }
@@ -98,8 +108,17 @@ private:
     void refill();
     std::optional<FileError> prescanFile();
     std::optional<FileError> failure(int errorNumber);
+    void detectEncoding();
+    std::optional<FileError> seekToText();
+    // Reads the next bytes of the text, decoded: as read(2), -1 with errno set
+    // on failure and 0 at the end; `size` is at least kBlockSize / 2.
+    long readText(char* data, std::size_t size);
 
-    int fd_ = -1;
+    FileDescriptor fd_;
+    InputEncoding encoding_ = InputEncoding::Bytes;
+    off_t textStart_ = 0;  // past the byte order mark
+    std::optional<Utf16Decoder> utf16_;
+    std::unique_ptr<char[]> raw_;  // UTF-16 bytes as read, before decoding
     std::string path_;
     std::unique_ptr<char[]> buffer_;  // the bytes read and not yet handed out, and room for more
     std::size_t capacity_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/settings_store.h"
 
+#include "platform/settings_round_trip.h"
 #include "platform/text_codec.h"
 
 #include <QFile>
@@ -44,7 +45,15 @@ SettingsStore::SettingsStore(QSettings& settings, SettingsWarning warn)
     // now makes status() cover the whole file.
     m_settings.allKeys();
     switch (m_settings.status()) {
-        case QSettings::NoError: return;
+        case QSettings::NoError:
+            // Read without complaint, yet perhaps not as written: saving would
+            // then lose what QSettings read differently.
+            if (QFileInfo(m_settings.fileName()).isFile() &&
+                !SavingKeepsFileText(m_settings.fileName(), m_settings)) {
+                m_state = FileState::CopyPending;
+                m_copyNote = u"; saving rewrites lines of it that do not read back as written"_s;
+            }
+            return;
         case QSettings::FormatError:
             m_warn(u"Qorvex: could not read all of the settings in "_s + m_settings.fileName() +
                    u"; the rest start from their defaults"_s);
@@ -87,7 +96,7 @@ void SettingsStore::keepCopy() {
     const QString copy = file + u".bak"_s;
     const QString reason = CopyWhole(file, copy);
     if (reason.isEmpty()) {
-        m_warn(u"Qorvex: kept a copy of the settings as "_s + copy);
+        m_warn(u"Qorvex: kept a copy of the settings as "_s + copy + m_copyNote);
         return;
     }
     m_warn(u"Qorvex: could not keep a copy of the settings as "_s + copy + u" ("_s + reason +

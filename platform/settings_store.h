@@ -26,7 +26,10 @@ std::unique_ptr<QSettings> OpenUserSettings();
 // hears about it once. Writing to such a file would drop what could not be
 // read, so before the first write the file is copied beside itself with
 // ".bak" appended; when that copy cannot be made, nothing is written for the
-// rest of the run and the file stays as it was.
+// rest of the run and the file stays as it was. The same holds for a file
+// QSettings read without error but not as it is written (a quote left open,
+// text that is not UTF-8, comments, a key given twice): saving it would lose
+// text as surely.
 class SettingsStore {
 public:
     explicit SettingsStore(QSettings& settings, SettingsWarning warn = WarnOnStderr);
@@ -50,6 +53,7 @@ private:
     QSettings& m_settings;
     SettingsWarning m_warn;
     enum class FileState { Sound, CopyPending, ReadOnly } m_state = FileState::Sound;
+    QString m_copyNote;  // why the copy is kept, when no warning has said so
     bool m_wrote = false;
     bool m_saveFailed = false;  // told once
 };

@@ -9,8 +9,8 @@ namespace qv {
 
 enum ByteClass : std::uint8_t {
     kPunct = 1,        // a trailing punctuation mark: , . : ; ? !
-    kEntity = 2,       // written as an entity in text: & < > " and the pound byte A3
-    kMarkup = 4,       // written as an entity inside an anchor: < > "
+    kEntity = 2,       // written as an entity in text: & < > " ESC and the pound byte A3
+    kMarkup = 4,       // written as an entity inside an anchor: < > " ESC
     kDigit = 8,        // 0-9
     kHexDigit = 16,    // 0-9, a-f, A-F
     kAddressMark = 32  // ":" of "://" and "@" of an e-mail address
@@ -24,8 +24,8 @@ inline constexpr std::array<std::uint8_t, 256> kByteClass = [] {
         for (const char c : bytes) t[static_cast<unsigned char>(c)] |= cls;
     };
     mark(",.:;?!", kPunct);
-    mark("&<>\"\xA3", kEntity);
-    mark("<>\"", kMarkup);
+    mark("&<>\"\x1B\xA3", kEntity);
+    mark("<>\"\x1B", kMarkup);
     mark("0123456789", kDigit | kHexDigit);
     mark("abcdefABCDEF", kHexDigit);
     mark(":@", kAddressMark);

@@ -21,6 +21,13 @@ bool FindPound(std::string_view piece, std::size_t at, std::size_t& begin) {
     return false;
 }
 
+// ESC switches a stateful decoder (ISO-2022-JP) into a mode that reads the
+// bytes after it, our own quotes and brackets among them, as other
+// characters: no byte-wise escaping holds after it. A character reference
+// cannot switch anything; the replacement character shows where the byte was,
+// which a reference to U+001B (a parse error, and invisible) would not.
+constexpr std::string_view kEscapeReplacement = "&#65533;";
+
 // The entity for the byte at `at`, of class kEntity, or empty when the byte
 // stays; `begin` moves back when the entity replaces earlier bytes too.
 std::string_view TextEntityAt(std::string_view piece, std::size_t at, std::size_t& begin) {
@@ -33,13 +40,24 @@ std::string_view TextEntityAt(std::string_view piece, std::size_t at, std::size_
             return "&gt;";
         case '"':
             return "&quot;";
+        case '\x1B':
+            return kEscapeReplacement;
         default:
             return FindPound(piece, at, begin) ? "&pound;" : "";
     }
 }
 
 std::string_view MarkupEntityAt(std::string_view text, std::size_t at, std::size_t&) {
-    return text[at] == '<' ? "&lt;" : text[at] == '>' ? "&gt;" : "&quot;";
+    switch (text[at]) {
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '"':
+            return "&quot;";
+        default:
+            return kEscapeReplacement;
+    }
 }
 
 // Appends `text` with the bytes among `Candidates` that `entityAt` replaces:
@@ -69,7 +87,7 @@ bool NeedsEscaping(std::string_view piece) {
 }  // namespace
 
 void AppendEscaped(std::string_view piece, std::string& out) {
-    AppendReplacing<'&', '<', '>', '"', '\xA3'>(piece, TextEntityAt, out);
+    AppendReplacing<'&', '<', '>', '"', '\x1B', '\xA3'>(piece, TextEntityAt, out);
 }
 
 void EscapeEntities(std::string& piece) {
@@ -81,7 +99,7 @@ void EscapeEntities(std::string& piece) {
 }
 
 void AppendMarkupEscaped(std::string_view text, std::string& out) {
-    AppendReplacing<'<', '>', '"'>(text, MarkupEntityAt, out);
+    AppendReplacing<'<', '>', '"', '\x1B'>(text, MarkupEntityAt, out);
 }
 
 }  // namespace qv

@@ -8,7 +8,7 @@ namespace qv {
 
 // Appends `piece` to `out` with "&", "<", ">" and the double quote written as
 // "&amp;", "&lt;", "&gt;", "&quot;", and the pound sign as "&pound;". Text is
-// bytes: the pound sign is the UTF-8 pair C2 A3, or a lone byte A3 that is not
+// bytes: the escape byte 1B becomes "&#65533;", the pound sign is the UTF-8 pair C2 A3, or a lone byte A3 that is not
 // part of a well-formed UTF-8 sequence (a Windows-1252 pound). Every other byte
 // passes unchanged. `out` is never cleared.
 void AppendEscaped(std::string_view piece, std::string& out);
@@ -17,8 +17,8 @@ void AppendEscaped(std::string_view piece, std::string& out);
 // A piece with nothing to escape is not copied.
 void EscapeEntities(std::string& piece);
 
-// Appends `text` to `out` with only "<", ">" and the double quote written as
-// "&lt;", "&gt;", "&quot;": for addresses, which stand inside a double-quoted
+// Appends `text` to `out` with only "<", ">", the double quote and the escape
+// byte 1B written as "&lt;", "&gt;", "&quot;", "&#65533;": for addresses, which stand inside a double-quoted
 // attribute and keep their ampersands as written. `out` is never cleared.
 void AppendMarkupEscaped(std::string_view text, std::string& out);
 

@@ -1,11 +1,8 @@
 // A "Links Selection Box" document in headless chromium: choosing an option
 // and pressing Go opens that option's address in the window named by Target,
 // and no line of the text can break out of the list.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -13,6 +10,7 @@
 
 #include "convert/conversion_options.h"
 #include "convert/conversion_run.h"
+#include "headless_browser.h"
 #include "support/file_bytes.h"
 #include "support/recording_host.h"
 
@@ -66,24 +64,6 @@ std::vector<std::vector<std::string>> ReportLines(const std::string& dump, std::
         found.push_back(fields);
     }
     return found;
-}
-
-// Loads `page` in headless chromium with a fresh profile and answers the DOM
-// after its scripts ran. Bounded in time: a browser that hangs is killed.
-std::string DumpDom(const std::filesystem::path& page, const std::filesystem::path& scratch) {
-    std::string command = "timeout --kill-after=10 90 chromium --headless --disable-gpu --no-first-run"
-                          " --disable-background-networking --disable-component-update --disable-sync"
-                          " --user-data-dir='" +
-                          (scratch / "profile").string() + "'";
-    if (::geteuid() == 0) command += " --no-sandbox";  // chromium refuses root otherwise
-    command += " --dump-dom 'file://" + page.string() + "' 2>'" + (scratch / "chromium.log").string() + "'";
-    std::string dump;
-    if (FILE* browser = ::popen(command.c_str(), "r")) {
-        char block[4096];
-        for (std::size_t n; (n = std::fread(block, 1, sizeof block, browser)) > 0;) dump.append(block, n);
-        ::pclose(browser);
-    }
-    return dump;
 }
 
 TEST(SelectionBoxInBrowser, GoOpensTheChosenAddressInTheTargetWindow) {

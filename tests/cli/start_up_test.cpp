@@ -184,6 +184,54 @@ TEST_F(StartUp, GarbageStoreStartsWithWhatCouldBeReadAndKeepsACopy) {
     EXPECT_EQ(again.err, "");
 }
 
+// Stores that read without complaint but not as they are written: the run
+// that rewrites one keeps the file first and says so, once.
+struct MisreadStoreCase {
+    const char* name;
+    QByteArray bytes;
+};
+void PrintTo(const MisreadStoreCase& row, std::ostream* out) { *out << row.name; }
+
+class MisreadStore : public ProgramRun, public testing::WithParamInterface<MisreadStoreCase> {};
+
+TEST_P(MisreadStore, IsCopiedBeforeTheRunRewritesIt) {
+    const QByteArray original = GetParam().bytes;
+    writeFile(storePath(), original);
+    writeFile(work("notes.txt"), "Hello\r\n");
+
+    const RunResult result = run({"notes.txt"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "Qorvex: kept a copy of the settings as " + storePath().toStdString() +
+                              ".bak; saving rewrites lines of it that do not read back as written\n");
+    EXPECT_EQ(bytesOf(storePath() + ".bak"), original);
+    EXPECT_EQ(stored().at("General/Input"), "0");
+
+    const RunResult again = run({"notes.txt"});
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.err, "");
+    EXPECT_EQ(bytesOf(storePath() + ".bak"), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, MisreadStore,
+    testing::Values(
+        MisreadStoreCase{"QuoteLeftOpen", "[%General]\nTitle=\"abc\nFooter=keep\n"},
+        MisreadStoreCase{"Latin1Text", "[%General]\nTitle=Caf\xe9 notes\n"},
+        MisreadStoreCase{"CommentLine", "[%General]\n; the old title was Notes\nTitle=New\n"},
+        MisreadStoreCase{"DuplicateKey", "[%General]\nFooter=first\nFooter=second\n"}),
+    qv::test::RowName());
+
+TEST_F(StartUp, AStoreItWroteItselfIsRewrittenWithoutACopy) {
+    store({{"General/Title", "  \"Notes\"; mine, \\ caf\u00e9 "}, {"General/Footer", "@me\tthere"}});
+    writeFile(work("notes.txt"), "Hello\r\n");
+    for (int i = 0; i < 2; ++i) {
+        const RunResult result = run({"notes.txt"});
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.err, "");
+    }
+    EXPECT_FALSE(QFile::exists(storePath() + ".bak"));
+}
+
 TEST_F(StartUp, UnreadableStoreStillConverts) {
     QDir().mkpath(storePath());  // a folder where the file should be
     writeFile(work("notes.txt"), "Hello\r\n");

@@ -43,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EscapeCase{"Apostrophe", "it's", "it's"},
                     EscapeCase{"Utf8Accent", "caf\xC3\xA9", "caf\xC3\xA9"},
                     EscapeCase{"Windows1252Accent", "caf\xE9", "caf\xE9"},
+                    EscapeCase{"EscapeByte", "\x1B$B\x1B(B", "&#65533;$B&#65533;(B"},
                     EscapeCase{"NulBytesPass", std::string("a\0<\0", 4),
                                std::string("a\0&lt;\0", 7)}),
     test::RowName());
@@ -92,8 +93,8 @@ TEST(AppendEscaped, LongPieceWithSparseEntities) {
 
 TEST(AppendMarkupEscaped, EscapesOnlyWhatCouldBecomeMarkup) {
     std::string out = "before|";
-    AppendMarkupEscaped("a&b<c>\"d\xA3'", out);
-    EXPECT_EQ(out, "before|a&b&lt;c&gt;&quot;d\xA3'");
+    AppendMarkupEscaped("a&b<c>\"d\xA3'\x1B$B", out);
+    EXPECT_EQ(out, "before|a&b&lt;c&gt;&quot;d\xA3'&#65533;$B");
 }
 
 }  // namespace

@@ -123,7 +123,8 @@ constexpr qv::Format kLinefeeds = qv::Format::RetainLinefeeds;
 
 // The bytes of a line that none of the rules touch, written as they stand.
 std::string InvalidUtf8() {
-    return Repeat("\xFF\xFE\xC3\x28\xE2\x82\x28\xF0\x90\x28\xBC\x80", kEightMiB / 12);
+    // Not at the start: FF FE there is the mark of UTF-16 text.
+    return Repeat("\xC3\x28\xE2\x82\x28\xF0\x90\x28\xBC\x80\xFF\xFE", kEightMiB / 12);
 }
 
 std::string WwwRun() { return Repeat("www.", kMillions); }
@@ -242,3 +243,20 @@ TEST(PathologicalSelectionBox, AMillionAddressesGiveAMillionOptions) {
 }
 
 }  // namespace
+
+// ESC $B switches an ISO-2022-JP page into two-byte mode, which would swallow
+// the quote and bracket closing an anchor: the byte reaches no page, in text,
+// in addresses or in option values, in any format.
+TEST(HostileBytes, EscapeByteReachesNoPageInAnyFormat) {
+    const std::string input =
+        "http://a.org/\x1B$B \x1B(B http://b.org/autofocus/onfocus=alert(1)//\r\n"
+        "www.c.org/\x1B$B,x@d.org\x1B(B \x1B$B text,cell\x1B(B\r\n";
+    for (const qv::FormatTraits& format : qv::ListedFormats()) {
+        SCOPED_TRACE(format.entry);
+        WholeRun run;
+        run.options().Separator = ",";
+        const std::string document = run.convert(format.format, input);
+        EXPECT_EQ(document.find('\x1B'), std::string::npos);
+        EXPECT_NE(document.find("&#65533;$B"), std::string::npos);
+    }
+}

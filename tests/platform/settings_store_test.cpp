@@ -132,3 +132,101 @@ TEST_F(SettingsStore, SaysSoWhenASoundFileCannotBeWritten) {
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_EQ(warnings[0], "Qorvex: could not save the settings in " + path() + "/Qorvex.conf");
 }
+
+// Files QSettings reads without complaint but not as they are written: the
+// first save would drop text, so the file is copied first and the user hears
+// about it once.
+class MisreadStore : public SettingsFile, public testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(MisreadStore, KeepsACopyBeforeTheFirstWrite) {
+    const QByteArray original = GetParam().bytes;
+    writeFile(original);
+    qv::SettingsStore& store = open();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    store.ReadSetting(kGeneral, "Title", {});
+    EXPECT_FALSE(QFile::exists(path() + ".bak")) << "reading alone must not copy";
+
+    store.WriteSetting(kGeneral, "Input", "1");
+    store.WriteSetting(kGeneral, "Output", "1");
+    close();
+    EXPECT_EQ(bytesOf(path() + ".bak"), original);
+    EXPECT_EQ(warnings, QStringList{"Qorvex: kept a copy of the settings as " + path() +
+                                    ".bak; saving rewrites lines of it that do not read back "
+                                    "as written"});
+
+    // What the program saved reads back as written: no second copy.
+    warnings.clear();
+    open().WriteSetting(kGeneral, "Input", "0");
+    close();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    EXPECT_EQ(bytesOf(path() + ".bak"), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadNotAsWritten, MisreadStore,
+    testing::Values(
+        DamagedFile{"QuoteLeftOpen", "[%General]\nTitle=\"abc\nFooter=keep\n"},
+        DamagedFile{"Latin1Text", "[%General]\nTitle=caf\xe9\n"},
+        DamagedFile{"CommentLine", "; my settings\n[%General]\nTitle=Kept\n"},
+        DamagedFile{"DuplicateKey", "[%General]\nTitle=First\nTitle=Second\n"},
+        DamagedFile{"SameSectionTwice", "[Files]\nIn0=a\n[%General]\nTitle=t\n[Files]\nIn0=b\n"},
+        DamagedFile{"CommentAfterValue", "[%General]\nTitle=Kept ; was Old\n"},
+        DamagedFile{"InnerQuotes", "[%General]\nTitle=say \"hi\"\n"},
+        DamagedFile{"LineContinued", "[%General]\nTitle=one \\\ntwo\n"}),
+    qv::test::RowName());
+
+TEST_F(SettingsStore, WritesNothingWhenNoCopyOfAMisreadFileCanBeKept) {
+    const QByteArray original = "[%General]\n; keep me\nTitle=Kept\n";
+    writeFile(original);
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("Qorvex.conf.bak"));
+    qv::SettingsStore& store = open();
+    store.WriteSetting(kGeneral, "Title", "New");
+    store.DeleteSettingsSection(kFiles);
+    close();
+    ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings[0].startsWith("Qorvex: could not keep a copy of the settings as " +
+                                       path() + ".bak ("))
+        << warnings[0].toStdString();
+    EXPECT_EQ(bytesOf(path()), original);
+}
+
+// Whatever text the program stores, and plain files written by hand, read
+// back as written: rewriting them keeps no copy and says nothing.
+TEST_F(SettingsStore, ItsOwnFilesAndPlainHandWrittenOnesNeedNoCopy) {
+    const QStringList values{
+        "",
+        "Converted by Quorvel",
+        "  Hello, world  ",
+        "say \"hi\"; then = go",
+        "C:\\notes\\a.txt",
+        "tab\there\r\nnew line\a\b\f\v",
+        QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \xef\xbb\xbf"),
+        "@home",
+        "@@twice",
+        "@Invalid()",
+        QString::fromUtf8(QByteArray("nul\0" "1 and esc\x1b" "9 and \x7f" "f", 22)),
+        "'single' and ?",
+        "[not a section]",
+        "#not a comment",
+    };
+    qv::SettingsStore& store = open();
+    for (qsizetype i = 0; i < values.size(); ++i)
+        store.WriteSetting(i % 2 ? kGeneral : kFiles, "Key" + QString::number(i), values[i]);
+    close();
+    qv::SettingsStore& again = open();
+    for (qsizetype i = 0; i < values.size(); ++i)
+        ASSERT_EQ(again.ReadSetting(i % 2 ? kGeneral : kFiles, "Key" + QString::number(i), {}),
+                  values[i]);
+    again.WriteSetting(kGeneral, "Input", "1");
+    close();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString() << "\n"
+                                    << bytesOf(path()).toStdString();
+    EXPECT_FALSE(QFile::exists(path() + ".bak"));
+
+    writeFile("[General]\r\nTop = level \r\n\r\n[%General]\r\n\tTitle=Hand  made\r\n"
+              "[Files]\nIn0=\"/a b/c.txt \"\nIn1=a, b,c\n");
+    open().WriteSetting(kGeneral, "Input", "1");
+    close();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    EXPECT_FALSE(QFile::exists(path() + ".bak"));
+}

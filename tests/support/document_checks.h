@@ -157,6 +157,10 @@ inline bool OpensScript(std::string_view href) {
 // Answers an empty text when `doc` is sound, else what is wrong and where.
 inline std::string FindUnsoundMarkup(std::string_view doc) {
     using namespace detail;
+    // ESC switches a stateful decoder into a mode where our quotes and
+    // brackets read as other characters: no byte-wise check holds after it.
+    if (const std::size_t escape = doc.find('\x1B'); escape != std::string_view::npos)
+        return Where(doc, escape, "the escape byte 1B");
     std::size_t i = 0;
     while ((i = doc.find_first_of("<>", i)) != std::string_view::npos) {
         if (doc[i] == '>') return Where(doc, i, "\">\" outside a tag");

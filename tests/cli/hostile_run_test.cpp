@@ -1,0 +1,102 @@
+// The command-line road under limits and signals that end or starve a run:
+// each is reported or ends the program, and nothing is left beside the output.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <csignal>
+#include <string>
+
+#include "program_run.h"
+
+namespace {
+
+class HostileRun : public ProgramRun {
+protected:
+    // Runs `script` in a shell in the work folder, "$0" being the program and
+    // "$1" `argument`; answers the shell's status (128 + N for a signal N).
+    RunResult runInShell(const QString& script, const QString& argument,
+                         const QProcessEnvironment& extra = {}) const {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", folder("home"));
+        environment.insert("XDG_CONFIG_HOME", folder("config"));
+        environment.insert("TMPDIR", folder("tmp"));
+        environment.insert("LC_ALL", "C");
+        environment.insert(extra);
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder("work"));
+        process.start("/bin/sh", {"-c", script, QStringLiteral(QORVEX_BINARY), argument});
+        RunResult result;
+        EXPECT_TRUE(process.waitForFinished(120000));
+        result.exitCode = process.exitCode();
+        result.err = process.readAllStandardError().toStdString();
+        return result;
+    }
+};
+
+TEST_F(HostileRun, MemoryThatRunsOutIsReportedAndLeavesNothing) {
+    writeFile(work("amps.txt"), QByteArray(64 << 20, '&'));
+    const RunResult result = runInShell("ulimit -v 400000; \"$0\" \"$1\"", "amps.txt");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "Not enough memory to convert amps.txt\n");
+    EXPECT_EQ(entries(folder("work")), QStringList{"amps.txt"});
+}
+
+TEST_F(HostileRun, FileSizeLimitIsAWriteFailureWithItsReason) {
+    writeFile(work("notes.txt"), QByteArray(420 << 10, 'x').replace(60, 1, "\n"));
+    const RunResult result = runInShell("ulimit -f 100; \"$0\" \"$1\"", "notes.txt");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "Output File notes.txt.html could not be written: File too large\n");
+    EXPECT_EQ(entries(folder("work")), QStringList{"notes.txt"});
+}
+
+// Where unnamed files do not exist (network and FAT file systems) the document
+// is written under a hidden name; a signal that ends the run removes it.
+class EndSignal : public HostileRun, public testing::WithParamInterface<int> {};
+
+TEST_P(EndSignal, RemovesTheHiddenTemporaryFile) {
+    writeFile(work("notes.txt"), "Hello\r\n");
+    writeFile(work("notes.txt.html"), "old page");
+    QProcessEnvironment extra;
+    extra.insert("LD_PRELOAD", QORVEX_UNNAMED_FILES_OFF);
+    extra.insert("QORVEX_TEST_SIGNAL", QString::number(GetParam()));
+    const RunResult result = runInShell("\"$0\" \"$1\"", "notes.txt", extra);
+    EXPECT_EQ(result.exitCode, 128 + GetParam()) << "ends as the signal's default action would";
+    EXPECT_EQ(entries(folder("work")), (QStringList{"notes.txt", "notes.txt.html"}));
+    EXPECT_EQ(bytesOf(work("notes.txt.html")), "old page");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndSignal, testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT),
+                         [](const testing::TestParamInfo<int>& row) {
+                             return std::string(sigabbrev_np(row.param));
+                         });
+
+TEST_F(HostileRun, WithoutUnnamedFilesAnUninterruptedRunDelivers) {
+    writeFile(work("notes.txt"), "Hello\r\n");
+    QProcessEnvironment extra;
+    extra.insert("LD_PRELOAD", QORVEX_UNNAMED_FILES_OFF);
+    const RunResult result = runInShell("\"$0\" \"$1\"", "notes.txt", extra);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(entries(folder("work")), (QStringList{"notes.txt", "notes.txt.html"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A writable output in a folder that takes no new file: the document is
+// finished elsewhere and only then written over the output.
+TEST_F(HostileRun, ReadOnlyFolderStillTakesTheWritableOutput) {
+    writeFile(work("notes.txt"), "Hello\r\n");
+    writeFile(work("notes.txt.html"), "old page");
+    QProcessEnvironment extra;
+    extra.insert("LD_PRELOAD", QORVEX_UNNAMED_FILES_OFF);
+    extra.insert("QORVEX_TEST_FOLDER_REFUSES", folder("work"));
+    const RunResult result = runInShell("\"$0\" \"$1\"", "notes.txt", extra);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const QByteArray page = bytesOf(work("notes.txt.html"));
+    EXPECT_TRUE(page.startsWith("<HTML>\r\n") && page.contains("\r\nHello \r\n")) << page.toStdString();
+    EXPECT_EQ(entries(folder("work")), (QStringList{"notes.txt", "notes.txt.html"}));
+    EXPECT_EQ(entries(folder("tmp")), QStringList());
+}
+
+}  // namespace
