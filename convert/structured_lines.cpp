@@ -46,7 +46,8 @@ bool IsBlankText(std::string_view text) {
 Indentation IndentationOf(std::string_view text) {
     Indentation indent;
     for (; indent.bytes < text.size() && IsSpaceOrTab(text[indent.bytes]); ++indent.bytes)
-        indent.columns = text[indent.bytes] == '\t' ? NextTabStop(indent.columns) : indent.columns + 1;
+        indent.columns =
+            text[indent.bytes] == '\t' ? NextTabStop(indent.columns) : indent.columns + 1;
     return indent;
 }
 

@@ -32,10 +32,19 @@ struct StructuredTags {
 
 // The classic page's tags, in capitals as every other format writes them.
 // The page's own title keeps the top heading level.
+// clang-format off
 inline constexpr StructuredTags kClassicTags{
-    "<P>",        "</P>",          "<H2>",          "</H2>",     "<H3>", "</H3>", "<UL>",
-    "</UL>",      "<OL",           "</OL>",         " START=\"", " TYPE=\"", "<LI>", "</LI>",
-    "<BLOCKQUOTE>", "</BLOCKQUOTE>", "<PRE>",       "</PRE>",    "<HR>"};
+    .paragraph = "<P>", .paragraphEnd = "</P>",
+    .section = "<H2>", .sectionEnd = "</H2>",
+    .subsection = "<H3>", .subsectionEnd = "</H3>",
+    .bullets = "<UL>", .bulletsEnd = "</UL>",
+    .numbersOpen = "<OL", .numbersEnd = "</OL>",
+    .startAttribute = " START=\"", .typeAttribute = " TYPE=\"",
+    .item = "<LI>", .itemEnd = "</LI>",
+    .quote = "<BLOCKQUOTE>", .quoteEnd = "</BLOCKQUOTE>",
+    .preformatted = "<PRE>", .preformattedEnd = "</PRE>",
+    .rule = "<HR>"};
+// clang-format on
 
 // Writes the body of a structured-text document a line at a time, looking
 // one line ahead: a line is written once the next one shows whether
@@ -60,14 +69,13 @@ private:
     struct OpenList {
         std::size_t markerColumn;  // where its markers stand
         std::size_t textColumn;    // where its current item's text starts
-        ListMarker::Kind kind;  // markers of another kind or case start another list
+        ListMarker::Kind kind;     // markers of another kind or case start another list
         bool upperCase;
         bool ordered() const { return kind != ListMarker::Kind::Bullet; }
     };
 
     void takeLine(std::string_view line, std::string& out);
-    bool resolveHeldLine(std::size_t depth, std::string_view content, bool blank,
-                         std::string& out);
+    bool resolveHeldLine(std::size_t depth, std::string_view content, bool blank, std::string& out);
     void takeListItem(std::size_t column, std::string_view text, const ListMarker& marker,
                       std::string& out);
     void takeText(std::size_t column, std::string_view content, std::string_view text,
@@ -83,19 +91,17 @@ private:
     void setQuoteDepth(std::size_t depth, std::string& out);
 
     const StructuredTags& tags_;
-    BodyText* body_ = nullptr;  // the line loop's, for the line being taken
+    BodyText* body_ = nullptr;     // the line loop's, for the line being taken
     std::vector<OpenList> lists_;  // innermost last; marker columns grow along it
     std::size_t quoteDepth_ = 0;
     Leaf leaf_ = Leaf::None;
-    bool afterBlank_ = true;           // the last line was blank, or nothing came yet
-    std::size_t blanksInPre_ = 0;      // blank lines that a preformatted block may still hold
-    std::size_t preColumn_ = 0;        // the column its lines are written from
-    bool holding_ = false;             // a line waits to see whether it is a heading
-    std::string held_;                 // its text, without quote marks
+    bool afterBlank_ = true;       // the last line was blank, or nothing came yet
+    std::size_t blanksInPre_ = 0;  // blank lines that a preformatted block may still hold
+    std::size_t preColumn_ = 0;    // the column its lines are written from
+    bool holding_ = false;         // a line waits to see whether it is a heading
+    std::string held_;             // its text, without quote marks
     std::size_t heldDepth_ = 0;
-    bool heldAlone_ = false;           // it followed a blank line and looks like a heading
-    std::size_t heldIndent_ = 0;       // the bytes of its indentation
-    std::string number_;               // scratch for a list's start and type
+    bool heldAlone_ = false;      // it followed a blank line and looks like a heading
 };
 
 }  // namespace qv

@@ -70,8 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"SpacesAloneMakeABlankLine", "one\n  \t\ntwo",
                  Body({"<P>", "one ", "</P>", "<P>", "two ", "</P>"})},
         RuleCase{"SpacingAndLinksAsBodyText", "see  www.example.org now",
-                 Body({"<P>",
-                       "see  <A HREF=\"http://www.example.org\">www.example.org</A> now ",
+                 Body({"<P>", "see  <A HREF=\"http://www.example.org\">www.example.org</A> now ",
                        "</P>"})},
         RuleCase{"NothingForAnEmptyInput", "", ""},
         RuleCase{"NothingForBlankLines", "\n \n\n", ""}),
@@ -82,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RuleCase{"EqualsUnderlineMakesASection", "Title\n=====\ntext",
                  Body({"<H2>Title </H2>", "<P>", "text ", "</P>"})},
-        RuleCase{"DashUnderlineMakesASubsection", "  Usage  \n---\n",
-                 Body({"<H3>Usage </H3>"})},
+        RuleCase{"DashUnderlineMakesASubsection", "  Usage  \n---\n", Body({"<H3>Usage </H3>"})},
         RuleCase{"TwoEqualsAreText", "Title\n==\n", Body({"<P>", "Title ", "== ", "</P>"})},
         RuleCase{"UnderlineUnderASecondLineIsNoHeading", "one\ntwo\n=====\n",
                  Body({"<P>", "one ", "two ", "===== ", "</P>"})},
@@ -91,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Body({"<P>", "one ", "two ", "</P>", "<HR>"})},
         RuleCase{"CapitalsAloneMakeASection", "intro\n\nSEE ALSO\n\nmore\n",
                  Body({"<P>", "intro ", "</P>", "<H2>SEE ALSO </H2>", "<P>", "more ", "</P>"})},
-        RuleCase{"CapitalsAtTheStartAndEnd", "NAME\n\nEND", Body({"<H2>NAME </H2>", "<H2>END </H2>"})},
+        RuleCase{"CapitalsAtTheStartAndEnd", "NAME\n\nEND",
+                 Body({"<H2>NAME </H2>", "<H2>END </H2>"})},
         RuleCase{"CapitalsFollowedByTextAreAParagraph", "NOTE\nthis is text\n",
                  Body({"<P>", "NOTE ", "this is text ", "</P>"})},
         RuleCase{"CapitalsInsideAParagraphAreText", "text\nNOTE\n\n",
@@ -108,17 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
     Lists, StructureRules,
     testing::Values(
         RuleCase{"BulletsOfEveryKind", "* a\n- b\n+ c\n\xE2\x80\xA2 d\n",
-                 Body({"<UL>", "<LI>a ", "</LI>", "<LI>b ", "</LI>", "<LI>c ", "</LI>",
-                       "<LI>d ", "</LI>", "</UL>"})},
+                 Body({"<UL>", "<LI>a ", "</LI>", "<LI>b ", "</LI>", "<LI>c ", "</LI>", "<LI>d ",
+                       "</LI>", "</UL>"})},
         RuleCase{"NumbersKeepTheirStart", "3. c\n4) d\n",
                  Body({"<OL START=\"3\">", "<LI>c ", "</LI>", "<LI>d ", "</LI>", "</OL>"})},
         RuleCase{"LettersKeepTheirCaseAndStart", "b. x\nc. y\n\nA) z\n",
-                 Body({"<OL TYPE=\"a\" START=\"2\">", "<LI>x ", "</LI>", "<LI>y ", "</LI>",
-                       "</OL>", "<OL TYPE=\"A\">", "<LI>z ", "</LI>", "</OL>"})},
+                 Body({"<OL TYPE=\"a\" START=\"2\">", "<LI>x ", "</LI>", "<LI>y ", "</LI>", "</OL>",
+                       "<OL TYPE=\"A\">", "<LI>z ", "</LI>", "</OL>"})},
         RuleCase{"DeeperIndentationNests", "* a\n  * b\n    * c\n  * d\n* e\n",
                  Body({"<UL>", "<LI>a ", "<UL>", "<LI>b ", "<UL>", "<LI>c ", "</LI>", "</UL>",
-                       "</LI>", "<LI>d ", "</LI>", "</UL>", "</LI>", "<LI>e ", "</LI>",
-                       "</UL>"})},
+                       "</LI>", "<LI>d ", "</LI>", "</UL>", "</LI>", "<LI>e ", "</LI>", "</UL>"})},
         RuleCase{"IndentedLinesContinueTheItem", "* a\n  more\n\tand more\n",
                  Body({"<UL>", "<LI>a ", "more ", "and more ", "</LI>", "</UL>"})},
         RuleCase{"AnUnindentedLineEndsTheList", "* a\nafter\n",
@@ -130,42 +128,39 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"ABlankLineAndTextShortOfTheItemsTextEndTheList", "- a\n\n b\n",
                  Body({"<UL>", "<LI>a ", "</LI>", "</UL>", "<P>", " b ", "</P>"})},
         RuleCase{"AnotherMarkerKindStartsAnotherList", "- a\n1. b\n",
-                 Body({"<UL>", "<LI>a ", "</LI>", "</UL>", "<OL>", "<LI>b ", "</LI>",
-                       "</OL>"})},
+                 Body({"<UL>", "<LI>a ", "</LI>", "</UL>", "<OL>", "<LI>b ", "</LI>", "</OL>"})},
         RuleCase{"OneStartsAListInsideAParagraph", "Steps:\n1. go\n2. stop\n",
-                 Body({"<P>", "Steps: ", "</P>", "<OL>", "<LI>go ", "</LI>", "<LI>stop ",
-                       "</LI>", "</OL>"})},
+                 Body({"<P>", "Steps: ", "</P>", "<OL>", "<LI>go ", "</LI>", "<LI>stop ", "</LI>",
+                       "</OL>"})},
         RuleCase{"AWrappedYearStaysText", "It was late in\n1984. Then it rained.\n",
                  Body({"<P>", "It was late in ", "1984. Then it rained. ", "</P>"})},
         RuleCase{"AWrappedInitialStaysText", "Written by\nA. Smith\n",
                  Body({"<P>", "Written by ", "A. Smith ", "</P>"})},
-        RuleCase{"StarWithoutSpaceIsText", "*bold* text\n",
-                 Body({"<P>", "*bold* text ", "</P>"})}),
+        RuleCase{"StarWithoutSpaceIsText", "*bold* text\n", Body({"<P>", "*bold* text ", "</P>"})}),
     test::RowName{});
 
 INSTANTIATE_TEST_SUITE_P(
     Quotes, StructureRules,
-    testing::Values(
-        RuleCase{"NestByTheirCount", "> a\n> > b\n>> c\n> d\ne\n",
-                 Body({"<BLOCKQUOTE>", "<P>", "a ", "</P>", "<BLOCKQUOTE>", "<P>", "b ",
-                       "c ", "</P>", "</BLOCKQUOTE>", "<P>", "d ", "</P>", "</BLOCKQUOTE>",
-                       "<P>", "e ", "</P>"})},
-        RuleCase{"AQuotedBlankLineEndsAParagraphOnly", "> a\n>\n> b\n",
-                 Body({"<BLOCKQUOTE>", "<P>", "a ", "</P>", "<P>", "b ", "</P>",
-                       "</BLOCKQUOTE>"})},
-        RuleCase{"StructureInside", "> - x\n> - y\n",
-                 Body({"<BLOCKQUOTE>", "<UL>", "<LI>x ", "</LI>", "<LI>y ", "</LI>", "</UL>",
-                       "</BLOCKQUOTE>"})},
-        RuleCase{"AnIndentedMarkIsText", "  > not a quote\n",
-                 Body({"<P>", "  &gt; not a quote ", "</P>"})}),
+    testing::Values(RuleCase{"NestByTheirCount", "> a\n> > b\n>> c\n> d\ne\n",
+                             Body({"<BLOCKQUOTE>", "<P>", "a ", "</P>", "<BLOCKQUOTE>", "<P>", "b ",
+                                   "c ", "</P>", "</BLOCKQUOTE>", "<P>", "d ", "</P>",
+                                   "</BLOCKQUOTE>", "<P>", "e ", "</P>"})},
+                    RuleCase{"AQuotedBlankLineEndsAParagraphOnly", "> a\n>\n> b\n",
+                             Body({"<BLOCKQUOTE>", "<P>", "a ", "</P>", "<P>", "b ", "</P>",
+                                   "</BLOCKQUOTE>"})},
+                    RuleCase{"StructureInside", "> - x\n> - y\n",
+                             Body({"<BLOCKQUOTE>", "<UL>", "<LI>x ", "</LI>", "<LI>y ", "</LI>",
+                                   "</UL>", "</BLOCKQUOTE>"})},
+                    RuleCase{"AnIndentedMarkIsText", "  > not a quote\n",
+                             Body({"<P>", "  &gt; not a quote ", "</P>"})}),
     test::RowName{});
 
 INSTANTIATE_TEST_SUITE_P(
     Preformatted, StructureRules,
     testing::Values(
         RuleCase{"FourSpacesAfterABlankLine", "text\n\n    a  b\n      c\nafter\n",
-                 Body({"<P>", "text ", "</P>", "<PRE>", "    a  b ", "      c ", "</PRE>",
-                       "<P>", "after ", "</P>"})},
+                 Body({"<P>", "text ", "</P>", "<PRE>", "    a  b ", "      c ", "</PRE>", "<P>",
+                       "after ", "</P>"})},
         RuleCase{"ATabReachesEight", "\tx <y>\n", Body({"<PRE>", "\tx &lt;y&gt; ", "</PRE>"})},
         RuleCase{"BlankLinesInsideAreKept", "    a\n\n\n    b\n\nc\n",
                  Body({"<PRE>", "    a ", " ", " ", "    b ", "</PRE>", "<P>", "c ", "</P>"})},
@@ -173,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"WithoutABlankLineItContinuesTheParagraph", "a\n    b\n",
                  Body({"<P>", "a ", "    b ", "</P>"})},
         RuleCase{"InAnItemItBelongsToTheItem", "1. a\n\n       x\n2. b\n",
-                 Body({"<OL>", "<LI>a ", "<PRE>", "    x ", "</PRE>", "</LI>", "<LI>b ",
-                       "</LI>", "</OL>"})},
+                 Body({"<OL>", "<LI>a ", "<PRE>", "    x ", "</PRE>", "</LI>", "<LI>b ", "</LI>",
+                       "</OL>"})},
         RuleCase{"InAQuote", "> a\n>\n>     x\n",
                  Body({"<BLOCKQUOTE>", "<P>", "a ", "</P>", "<PRE>", "    x ", "</PRE>",
                        "</BLOCKQUOTE>"})}),
@@ -182,14 +177,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, StructureRules,
-    testing::Values(
-        RuleCase{"DashesStarsAndUnderscores", "---\n\n***\n\n___\n",
-                 Body({"<HR>", "<HR>", "<HR>"})},
-        RuleCase{"ARuleEndsAList", "* a\n***\n",
-                 Body({"<UL>", "<LI>a ", "</LI>", "</UL>", "<HR>"})},
-        RuleCase{"SpacedDashesAreAListItem", "- - -\n",
-                 Body({"<UL>", "<LI>- - ", "</LI>", "</UL>"})},
-        RuleCase{"TwoDashesAreText", "--\n", Body({"<P>", "-- ", "</P>"})}),
+    testing::Values(RuleCase{"DashesStarsAndUnderscores", "---\n\n***\n\n___\n",
+                             Body({"<HR>", "<HR>", "<HR>"})},
+                    RuleCase{"ARuleEndsAList", "* a\n***\n",
+                             Body({"<UL>", "<LI>a ", "</LI>", "</UL>", "<HR>"})},
+                    RuleCase{"SpacedDashesAreAListItem", "- - -\n",
+                             Body({"<UL>", "<LI>- - ", "</LI>", "</UL>"})},
+                    RuleCase{"TwoDashesAreText", "--\n", Body({"<P>", "-- ", "</P>"})}),
     test::RowName{});
 
 TEST(StructuredText, RunsOfLinesMayEndAnywhereBetweenLines) {
@@ -225,13 +219,16 @@ std::string Outline(std::string_view doc) {
         const std::string_view tag = doc.substr(at + 1, end - at - 1);
         at = end;
         const bool closing = tag.starts_with('/');
-        const std::string_view name = tag.substr(closing ? 1 : 0, tag.find(' ') - (closing ? 1 : 0));
-        const bool container = std::find(std::begin(kContainers), std::end(kContainers),
-                                         name) != std::end(kContainers);
+        const std::string_view name =
+            tag.substr(closing ? 1 : 0, tag.find(' ') - (closing ? 1 : 0));
+        const bool container = std::find(std::begin(kContainers), std::end(kContainers), name) !=
+                               std::end(kContainers);
         if (closing) {
             if (!container) continue;
-            if (outline.ends_with('(')) outline.pop_back();  // held nothing
-            else outline += ')';
+            if (outline.ends_with('('))
+                outline.pop_back();  // held nothing
+            else
+                outline += ')';
             continue;
         }
         if (!container &&
@@ -245,8 +242,8 @@ std::string Outline(std::string_view doc) {
 }
 
 TEST(StructuredText, OutlineReadsBlocks) {
-    EXPECT_EQ(Outline(Body({"<UL>", "<LI>a <A HREF=\"x\">x</A>", "<UL>", "<LI>b", "</LI>",
-                            "</UL>", "</LI>", "</UL>", "<P>", "c", "</P>"})),
+    EXPECT_EQ(Outline(Body({"<UL>", "<LI>a <A HREF=\"x\">x</A>", "<UL>", "<LI>b", "</LI>", "</UL>",
+                            "</LI>", "</UL>", "<P>", "c", "</P>"})),
               "UL(LI(UL(LI))) P");
 }
 
@@ -272,8 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Underlined headings, numbered steps with a command inside the
         // second, a heading in capitals, bullets that go on over two lines.
-        FixtureCase{"Readme", "readme.txt",
-                    "H2 P H3 OL(LI LI(PRE) LI) H2 UL(LI LI) H3 P"},
+        FixtureCase{"Readme", "readme.txt", "H2 P H3 OL(LI LI(PRE) LI) H2 UL(LI LI) H3 P"},
         // Bullets indented under each release; the maintainer's bracketed
         // name starts a paragraph and the next bullets a list of their own.
         FixtureCase{"Changelog", "changelog.txt", "P UL(LI LI) P UL(LI) P P UL(LI) P"},
