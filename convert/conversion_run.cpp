@@ -59,11 +59,13 @@ private:
 
 // The body: the body lines of the input, a run of lines at a time, written
 // into the document's buffer and flushed in blocks, or by several threads
-// where the policy allows them and the input is large.
+// where the policy allows them, the input is large and the format's lines
+// stand alone.
 RunOutcome WriteBody(ConversionHost& host, const ConversionOptions& options, InputReader& input,
                      DocumentSink& document, const RunPolicy& policy) {
     bool written = true;
-    if (const unsigned workers = policy.usesThreads ? BodyWorkersFor(input.fileSize()) : 0) {
+    const bool threads = policy.usesThreads && !TraitsOf(options.OutFormat).linesDependOnEachOther;
+    if (const unsigned workers = threads ? BodyWorkersFor(input.fileSize()) : 0) {
         written = WriteBodyInParallel(options, host.removePunctuation(), input, document, workers);
     } else {
         LineLoop loop(options);
@@ -76,6 +78,7 @@ RunOutcome WriteBody(ConversionHost& host, const ConversionOptions& options, Inp
                 return RunOutcome::Cancelled;
             written = document.flushIfFull();
         }
+        if (written) loop.finish(document.buffer());
     }
     if (input.error()) return ReadFailed(host, *input.error());
     if (document.error()) return WriteFailed(host, *document.error());

@@ -8,6 +8,7 @@
 #include "convert/line_end.h"
 #include "convert/page_frame.h"
 #include "convert/selection_box.h"
+#include "convert/structured_text.h"
 #include "convert/table_format.h"
 #include "text/byte_class.h"
 
@@ -72,6 +73,10 @@ std::unique_ptr<LineWriter> MakeSelectionBoxLines(const ConversionOptions&) {
     return std::make_unique<SelectionBoxLines>();
 }
 
+std::unique_ptr<LineWriter> MakeStructuredText(const ConversionOptions&) {
+    return std::make_unique<StructuredText>();
+}
+
 constexpr std::string_view kSeparators[] = {"comma", "tab", "semi-colon"};
 constexpr std::string_view kListTypes[] = {"Unordered", "Ordered"};
 constexpr std::string_view kTargets[] = {"_blank", "_parent", "_self", "_top"};
@@ -88,43 +93,57 @@ constexpr std::array kTable{
         .opening = nullptr, .closing = nullptr,
         .lineForm = {"", " \r\n", "<P>\r\n"}, .lineWriter = nullptr, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
-        .centring = true, .linkSwitches = true, .goButton = false, .enlargesFont = false},
+        .centring = true, .linkSwitches = true, .goButton = false, .enlargesFont = false,
+        .linesDependOnEachOther = false},
     FormatTraits{
         .format = F::RetainLinefeeds, .entry = "Retain original linefeeds", .keyword = "original linefeeds",
         .opening = nullptr, .closing = nullptr,
         .lineForm = {"", " <BR>\r\n", ""}, .lineWriter = nullptr, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
-        .centring = true, .linkSwitches = true, .goButton = false, .enlargesFont = false},
+        .centring = true, .linkSwitches = true, .goButton = false, .enlargesFont = false,
+        .linesDependOnEachOther = false},
     FormatTraits{
         .format = F::RetainFormat, .entry = "Retain original format", .keyword = "original format",
         .opening = AppendPreOpening, .closing = AppendPreClosing,
         .lineForm = kWordsForm, .lineWriter = nullptr, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
-        .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = true},
+        .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = true,
+        .linesDependOnEachOther = false},
     FormatTraits{
         .format = F::HtmlList, .entry = "HTML List", .keyword = "html list",
         .opening = AppendListOpening, .closing = AppendListClosing,
         .lineForm = {"<LI>", " \r\n", ""}, .lineWriter = nullptr, .refusal = ListRefusal,
         .option = O::ListType, .optionCaption = "List Type", .choices = kListTypes,
-        .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false},
+        .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
+        .linesDependOnEachOther = false},
     FormatTraits{
         .format = F::HtmlTable, .entry = "HTML Table", .keyword = "html table",
         .opening = AppendTableStart, .closing = AppendTableEnd,
         .lineForm = {}, .lineWriter = MakeTableLines, .refusal = nullptr,
         .option = O::Separator, .optionCaption = "Input Separator", .choices = kSeparators,
-        .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false},
+        .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
+        .linesDependOnEachOther = false},
     FormatTraits{
         .format = F::SelectionBox, .entry = "Links Selection Box", .keyword = "selection box",
         .opening = AppendBoxStart, .closing = AppendBoxEnd,
         .lineForm = {}, .lineWriter = MakeSelectionBoxLines, .refusal = nullptr,
         .option = O::Target, .optionCaption = "Target", .choices = kTargets,
-        .centring = true, .linkSwitches = false, .goButton = true, .enlargesFont = false},
+        .centring = true, .linkSwitches = false, .goButton = true, .enlargesFont = false,
+        .linesDependOnEachOther = false},
+    FormatTraits{
+        .format = F::StructuredText, .entry = "Structured text", .keyword = "structured",
+        .opening = nullptr, .closing = nullptr,
+        .lineForm = {}, .lineWriter = MakeStructuredText, .refusal = nullptr,
+        .option = O::None, .optionCaption = "", .choices = {},
+        .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
+        .linesDependOnEachOther = true},
     FormatTraits{
         .format = F::None, .entry = "", .keyword = "",
         .opening = nullptr, .closing = nullptr,
         .lineForm = kWordsForm, .lineWriter = nullptr, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
-        .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false},
+        .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
+        .linesDependOnEachOther = false},
 };
 // clang-format on
 

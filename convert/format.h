@@ -25,6 +25,7 @@ enum class Format : std::uint8_t {
     HtmlList,
     HtmlTable,
     SelectionBox,
+    StructuredText,
     None,
 };
 
@@ -41,15 +42,19 @@ using FrameWriter = void (*)(const FormatFrame& frame, std::string& out);
 
 // Writes the body line of each input line in a format whose lines are not
 // body text in a line form (a table row, a selection box option). One writer
-// serves one line loop and may keep buffers between lines, but what a line
-// becomes must depend on the line alone: a large input is cut into chunks
-// that line loops of their own convert at once.
+// serves one line loop and may keep buffers between lines. Unless its format
+// says its lines depend on each other, what a line becomes must depend on the
+// line alone: a large input is cut into chunks that line loops of their own
+// convert at once.
 class LineWriter {
 public:
     virtual ~LineWriter() = default;
     // Appends what `line` (without its line end) becomes, CR LF included;
-    // it may append nothing.
+    // it may append nothing, or hold the line back for a later call.
     virtual void appendLine(std::string_view line, BodyText& body, std::string& out) = 0;
+    // Appends what the writer still owes once the last line of the body is in
+    // (a line held back, blocks left open), and starts afresh.
+    virtual void finish(BodyText& /*body*/, std::string& /*out*/) {}
 
 protected:
     LineWriter() = default;
@@ -78,6 +83,9 @@ struct FormatTraits {
     bool linkSwitches;  // the link switches and "Remove trailing punctuation" apply
     bool goButton;      // "Go Button" applies
     bool enlargesFont;  // the font tag's whole-number size grows by one
+    // A line's body depends on the lines around it, so the body is written
+    // on one thread, in order.
+    bool linesDependOnEachOther;
 };
 
 // One row per Format, in the enum's order.

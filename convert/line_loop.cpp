@@ -18,6 +18,10 @@ bool LineLoop::appendLines(std::string_view lines, bool crEndsLines, std::string
     return writeLines(lines, crEndsLines, out, listener);
 }
 
+void LineLoop::finish(std::string& out) {
+    if (writer_ != nullptr) writer_->finish(body_, out);
+}
+
 bool LineLoop::writeLines(std::string_view lines, bool crEndsLines, std::string& out,
                           LineListener* listener) {
     for (std::size_t start = 0; start < lines.size();) {

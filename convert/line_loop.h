@@ -31,6 +31,10 @@ public:
     bool appendLines(std::string_view lines, bool crEndsLines, std::string& out,
                      LineListener* listener);
 
+    // Appends what the format's line writer still owes after the last line
+    // (a line held back, blocks left open); nothing for every other format.
+    void finish(std::string& out);
+
 private:
     // The lines one at a time through the format's line writer.
     bool writeLines(std::string_view lines, bool crEndsLines, std::string& out,

@@ -187,6 +187,33 @@ TEST_F(ConversionRun, CommandLineReadsTheNamedFileWhateverTheWindowChoices) {
     EXPECT_EQ(host.beeps, 1);
 }
 
+std::size_t Count(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos;
+         at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// A list that runs through the whole of an input large enough for threads,
+// once with LF line ends and once with a CR that turns up only at the end
+// (the document starts over): the list stays one list, what the writer owes
+// at the end comes once, and both roads write the same document.
+TEST_F(ConversionRun, StructuredTextKeepsItsBlocksAcrossALargeInputOnBothRoads) {
+    options.OutFormat = Format::StructuredText;
+    std::string list;
+    for (int i = 0; i < 320000; ++i) list += "* item\n";
+    for (const std::string_view end : {"> last\n", "> last\r\n"}) {
+        WriteBytes(in, list + std::string(end));
+        ASSERT_EQ(convert(in, out, kCommandLineRun), RunOutcome::Delivered);
+        const std::string commandLine = ReadBytes(out);
+        ASSERT_EQ(convert(in, out), RunOutcome::Delivered);
+        EXPECT_EQ(ReadBytes(out), commandLine);
+        EXPECT_EQ(Count(commandLine, "<UL>"), 1u);
+        EXPECT_EQ(Count(commandLine, "</UL>"), 1u);
+    }
+}
+
 TEST_F(ConversionRun, InputMayBeTheOutput) {
     WriteBytes(in, "one\ntwo\n");
     ASSERT_EQ(convert(in, in), RunOutcome::Delivered);

@@ -12,7 +12,7 @@ namespace {
 TEST(Format, ListedEntriesKeepTheirTextsAndOrder) {
     constexpr std::string_view kEntries[] = {
         "Smart format", "Retain original linefeeds", "Retain original format", "HTML List",
-        "HTML Table",   "Links Selection Box"};
+        "HTML Table",   "Links Selection Box",       "Structured text"};
     ASSERT_EQ(ListedFormats().size(), std::size(kEntries));
     for (std::size_t i = 0; i < std::size(kEntries); ++i) {
         const FormatTraits& row = ListedFormats()[i];
@@ -33,6 +33,7 @@ TEST(Format, TextChoosesByKeywordInAnyCase) {
         {"an html list", Format::HtmlList},
         {"Html Table!", Format::HtmlTable},
         {"selection box", Format::SelectionBox},
+        {"Structured", Format::StructuredText},
         {"Plain", Format::None},
         {"", Format::None},
         {"HTML", Format::None},

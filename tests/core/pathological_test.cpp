@@ -208,6 +208,35 @@ INSTANTIATE_TEST_SUITE_P(
                               [] { return Repeat("a \r\nb\nc \r\n", kEightMiB / 8); }}),
     qv::test::RowName{});
 
+constexpr qv::Format kStructured = qv::Format::StructuredText;
+constexpr std::size_t kQuoteDepth = 100000;
+constexpr std::size_t kListDepth = 4096;  // the input grows with the square of the depth
+
+// Each line one column deeper than the one before: a list inside the last
+// item at every line.
+std::string DeepeningItems() {
+    std::string input;
+    for (std::size_t i = 0; i < kListDepth; ++i) (input += Repeat(" ", i)) += "- x\n";
+    return input;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StructuredText, PathologicalInput,
+    testing::Values(ExactCase{"RuleOfStars", kStructured, [] { return Repeat("*", kMiB); },
+                              [] { return std::string("<HR>\r\n"); }},
+                    ExactCase{"NestedQuoteMarks", kStructured,
+                              [] { return Repeat(">", kQuoteDepth) + " x"; },
+                              [] {
+                                  return Repeat("<BLOCKQUOTE>\r\n", kQuoteDepth) +
+                                         "<P>\r\nx \r\n</P>\r\n" +
+                                         Repeat("</BLOCKQUOTE>\r\n", kQuoteDepth);
+                              }},
+                    ExactCase{"DeepeningListItems", kStructured, DeepeningItems, [] {
+                                  return Repeat("<UL>\r\n<LI>x \r\n", kListDepth) +
+                                         Repeat("</LI>\r\n</UL>\r\n", kListDepth);
+                              }}),
+    qv::test::RowName{});
+
 TEST(PathologicalTable, EightMiSeparatorsGiveOneRowOfEmptyCells) {
     WholeRun run;
     const std::string document = run.convert(qv::Format::HtmlTable, Repeat(",", kEightMiB));

@@ -58,8 +58,9 @@ TEST_P(StoredNumber, ReadsInRangeOrFallsBackToTheDefault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, StoredNumber,
-    testing::Values(NumberCase{"LastFormat", Setting::OutFormat, "5", 5},
-                    NumberCase{"FormatPastTheList", Setting::OutFormat, "6", 0},
+    testing::Values(NumberCase{"LastClassicFormat", Setting::OutFormat, "5", 5},
+                    NumberCase{"StructuredFormat", Setting::OutFormat, "6", 6},
+                    NumberCase{"FormatPastTheList", Setting::OutFormat, "7", 0},
                     NumberCase{"NegativeFormat", Setting::OutFormat, "-1", 0},
                     NumberCase{"FormatWord", Setting::OutFormat, "html", 0},
                     NumberCase{"FormatWithFraction", Setting::OutFormat, "3.0", 0},

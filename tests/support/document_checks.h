@@ -14,6 +14,7 @@ namespace qv::checks {
 namespace detail {
 
 constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -23,7 +24,7 @@ struct TagRule {
     std::array<std::string_view, 4> attributes;
 };
 
-inline constexpr std::array<TagRule, 25> kTagRules = {{
+inline constexpr std::array<TagRule, 28> kTagRules = {{
     {"HTML", {}},
     {"HEAD", {}},
     {"TITLE", {}},
@@ -36,9 +37,12 @@ inline constexpr std::array<TagRule, 25> kTagRules = {{
     {"BR", {}},
     {"HR", {}},
     {"P", {}},
+    {"H2", {}},
+    {"H3", {}},
+    {"BLOCKQUOTE", {}},
     {"PRE", {}},
     {"UL", {}},
-    {"OL", {}},
+    {"OL", {"TYPE", "START"}},
     {"LI", {}},
     {"TABLE", {"BORDER"}},
     {"TR", {}},
@@ -167,7 +171,7 @@ inline std::string FindUnsoundMarkup(std::string_view doc) {
         const std::size_t start = i++;
         if (i < doc.size() && doc[i] == '/') ++i;
         const std::size_t nameStart = i;
-        while (i < doc.size() && IsLetter(doc[i])) ++i;
+        while (i < doc.size() && (IsLetter(doc[i]) || (i > nameStart && IsDigit(doc[i])))) ++i;
         const std::string_view name = doc.substr(nameStart, i - nameStart);
         const TagRule* rule = FindTag(name);
         if (rule == nullptr) return Where(doc, start, "\"<\" that starts no tag of the program");

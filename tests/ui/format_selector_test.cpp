@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                                true,
                                false,
                                u"Target"_s,
-                               {u"_blank"_s, u"_parent"_s, u"_self"_s, u"_top"_s}}),
+                               {u"_blank"_s, u"_parent"_s, u"_self"_s, u"_top"_s}},
+                    FormatCase{"StructuredText", 6, false, false, false, true, {}, {}}),
     qv::test::RowName());
 
 using FormatChanges = WindowTest;

@@ -138,3 +138,13 @@ TEST_F(Startup, StoredListTypeShowsUnderHtmlList) {
 }
 
 }  // namespace
+
+TEST_F(Startup, StoredSeventhFormatIsStructuredText) {
+    store(u"General/OutFormat"_s, u"6"_s);
+    load();
+    ASSERT_EQ(window.cmbFormat->count(), 7);
+    EXPECT_EQ(window.cmbFormat->itemText(6), u"Structured text"_s);
+    EXPECT_EQ(window.cmbFormat->currentIndex(), 6);
+    EXPECT_EQ(options.OutFormat, qv::Format::StructuredText);
+    EXPECT_EQ(stored(u"General/OutFormat"_s), u"6"_s);
+}

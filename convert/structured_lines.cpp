@@ -1,0 +1,116 @@
+#include "convert/structured_lines.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kBullet = "\xE2\x80\xA2";  // U+2022 in UTF-8
+constexpr std::size_t kMostDigits = 9;                // keeps the number within 32 bits
+constexpr std::size_t kLongestHeading = 60;
+
+constexpr bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+constexpr std::size_t NextTabStop(std::size_t column) { return (column / 8 + 1) * 8; }
+
+// The marker's end once its own bytes are known: a space must follow, and
+// up to three more count with it (more would start preformatted text).
+ListMarker Finish(ListMarker marker, std::string_view text, std::size_t bytes,
+                  std::size_t columns) {
+    if (bytes >= text.size() || text[bytes] != ' ') return {};
+    std::size_t spaces = 1;
+    while (spaces < 4 && bytes + spaces < text.size() && text[bytes + spaces] == ' ') ++spaces;
+    marker.bytes = bytes + spaces;
+    marker.columns = columns + spaces;
+    return marker;
+}
+
+}  // namespace
+
+QuotedLine StripQuoteMarks(std::string_view line) {
+    QuotedLine quoted{0, line};
+    std::size_t at = 0;
+    while (at < line.size() && line[at] == '>') {
+        ++quoted.depth;
+        ++at;
+        if (at < line.size() && line[at] == ' ') ++at;
+    }
+    quoted.content = line.substr(at);
+    return quoted;
+}
+
+bool IsBlankText(std::string_view text) {
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+Indentation IndentationOf(std::string_view text) {
+    Indentation indent;
+    for (; indent.bytes < text.size() && IsSpaceOrTab(text[indent.bytes]); ++indent.bytes)
+        indent.columns =
+            text[indent.bytes] == '\t' ? NextTabStop(indent.columns) : indent.columns + 1;
+    return indent;
+}
+
+Outdented Outdent(std::string_view text, std::size_t columns) {
+    std::size_t at = 0, column = 0;
+    while (column < columns && at < text.size() && IsSpaceOrTab(text[at])) {
+        column = text[at] == '\t' ? NextTabStop(column) : column + 1;
+        ++at;
+    }
+    return {column > columns ? column - columns : 0, text.substr(at)};
+}
+
+ListMarker FindListMarker(std::string_view text) {
+    if (text.empty()) return {};
+    const char first = text[0];
+    if (first == '*' || first == '-' || first == '+')
+        return Finish({ListMarker::Kind::Bullet}, text, 1, 1);
+    if (text.starts_with(kBullet))
+        return Finish({ListMarker::Kind::Bullet}, text, kBullet.size(), 1);
+    std::size_t digits = 0;
+    std::uint32_t number = 0;
+    while (digits < text.size() && IsDigit(text[digits])) {
+        if (++digits > kMostDigits) return {};
+        number = number * 10 + static_cast<std::uint32_t>(text[digits - 1] - '0');
+    }
+    ListMarker marker;
+    if (digits > 0) {
+        marker = {ListMarker::Kind::Number, number};
+    } else if (IsUpper(first) || IsLower(first)) {
+        const char lower = IsUpper(first) ? static_cast<char>(first + 32) : first;
+        marker = {ListMarker::Kind::Letter, static_cast<std::uint32_t>(lower - 'a' + 1),
+                  IsUpper(first)};
+        digits = 1;
+    } else {
+        return {};
+    }
+    if (digits >= text.size() || (text[digits] != '.' && text[digits] != ')')) return {};
+    return Finish(marker, text, digits + 1, digits + 1);
+}
+
+bool IsLineOf(std::string_view text, char mark) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos || text[first] != mark) return false;
+    const std::size_t end = text.find_first_not_of(mark, first);
+    if (end == std::string_view::npos) return text.size() - first >= 3;
+    return end - first >= 3 && IsBlankText(text.substr(end));
+}
+
+bool IsRule(std::string_view text) {
+    return IsLineOf(text, '-') || IsLineOf(text, '*') || IsLineOf(text, '_');
+}
+
+bool LooksLikeCapitalHeading(std::string_view text) {
+    std::size_t characters = 0;
+    bool letter = false;
+    for (const char c : text) {
+        if (IsLower(c)) return false;
+        letter = letter || IsUpper(c);
+        // A UTF-8 sequence counts once: its continuation bytes are 10xxxxxx.
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++characters > kLongestHeading)
+            return false;
+    }
+    return letter;
+}
+
+}  // namespace qv

@@ -1,0 +1,70 @@
+// What one line of plain text looks like to "Structured text": its quote
+// prefix, its indentation, and whether it is a list marker, a rule or an
+// underline.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace qv {
+
+// A line without its mail quote marks: ">" at the line's start, then each
+// further ">" after at most one space, as "> > " and ">>" nest.
+struct QuotedLine {
+    std::size_t depth = 0;
+    std::string_view content;  // after the last mark and one space following it
+};
+QuotedLine StripQuoteMarks(std::string_view line);
+
+// True when `text` holds nothing but spaces and tabs.
+bool IsBlankText(std::string_view text);
+
+// The leading spaces and tabs of `text`: how many bytes, and the column they
+// reach, a tab reaching the next multiple of eight.
+struct Indentation {
+    std::size_t bytes = 0;
+    std::size_t columns = 0;
+};
+Indentation IndentationOf(std::string_view text);
+
+// `text` (whose first byte stands at column `column`) after its first
+// `columns` columns of leading white space, a tab that reaches past them
+// leaving spaces for the columns it still covers: `spaces` of them.
+struct Outdented {
+    std::size_t spaces = 0;
+    std::string_view rest;
+};
+Outdented Outdent(std::string_view text, std::size_t columns);
+
+// A list item's marker at the start of `text` (which starts with no white
+// space): "*", "-", "+" or "•", or up to nine digits or one letter followed
+// by "." or ")", then a space.
+struct ListMarker {
+    enum class Kind : std::uint8_t { None, Bullet, Number, Letter };
+    Kind kind = Kind::None;
+    std::uint32_t number = 0;  // the item's number; a letter's place in the alphabet
+    bool upperCase = false;    // a letter marker in capitals
+    std::size_t bytes = 0;     // the marker and the spaces after it
+    std::size_t columns = 0;   // the columns they take
+    bool ordered() const { return kind == Kind::Number || kind == Kind::Letter; }
+    // A marker that starts a list even in the middle of a paragraph: a wrapped
+    // sentence may well start with "1984." or "A.", hardly with "1.".
+    bool startsListAnywhere() const {
+        return kind == Kind::Bullet || (kind == Kind::Number && number == 1);
+    }
+};
+ListMarker FindListMarker(std::string_view text);
+
+// True when `text` is three or more of `mark` and nothing else but white
+// space around them.
+bool IsLineOf(std::string_view text, char mark);
+
+// A horizontal rule: three or more "-", "*" or "_" alone.
+bool IsRule(std::string_view text);
+
+// A line that is a heading by its look alone: at most 60 characters (UTF-8
+// sequences counted once), at least one letter and no lower-case one.
+bool LooksLikeCapitalHeading(std::string_view text);
+
+}  // namespace qv

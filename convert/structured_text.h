@@ -1,0 +1,107 @@
+// "Structured text": paragraphs, headings, lists, quotes, preformatted blocks
+// and rules found in plain text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "convert/body_text.h"
+#include "convert/format.h"
+#include "convert/structured_lines.h"
+
+namespace qv {
+
+// Every tag the writer puts around text, in one place so that a page style
+// can bring its own spelling.
+struct StructuredTags {
+    std::string_view paragraph, paragraphEnd;
+    std::string_view section, sectionEnd;        // a first-level section heading
+    std::string_view subsection, subsectionEnd;  // a second-level one
+    std::string_view bullets, bulletsEnd;        // an unordered list
+    std::string_view numbersOpen, numbersEnd;    // an ordered list: its tag is numbersOpen
+    std::string_view startAttribute;             //   then these with a quoted value
+    std::string_view typeAttribute;              //   and the tag's ">"
+    std::string_view item, itemEnd;
+    std::string_view quote, quoteEnd;
+    std::string_view preformatted, preformattedEnd;
+    std::string_view rule;
+};
+
+// The classic page's tags, in capitals as every other format writes them.
+// The page's own title keeps the top heading level.
+// clang-format off
+inline constexpr StructuredTags kClassicTags{
+    .paragraph = "<P>", .paragraphEnd = "</P>",
+    .section = "<H2>", .sectionEnd = "</H2>",
+    .subsection = "<H3>", .subsectionEnd = "</H3>",
+    .bullets = "<UL>", .bulletsEnd = "</UL>",
+    .numbersOpen = "<OL", .numbersEnd = "</OL>",
+    .startAttribute = " START=\"", .typeAttribute = " TYPE=\"",
+    .item = "<LI>", .itemEnd = "</LI>",
+    .quote = "<BLOCKQUOTE>", .quoteEnd = "</BLOCKQUOTE>",
+    .preformatted = "<PRE>", .preformattedEnd = "</PRE>",
+    .rule = "<HR>"};
+// clang-format on
+
+// Writes the body of a structured-text document a line at a time, looking
+// one line ahead: a line is written once the next one shows whether
+// it is a heading. Each piece of text is written as body text (links,
+// entities, one space after every word). State lives in a few numbers, the
+// one line held back and a stack of the open lists; nothing recurses, so
+// nesting of any depth costs as much as the lines that make it.
+class StructuredText final : public LineWriter {
+public:
+    explicit StructuredText(const StructuredTags& tags = kClassicTags) : tags_(tags) {}
+
+    // Takes one line; what it makes is written once the lines after it
+    // show it (a held line, a list or quote that goes on).
+    void appendLine(std::string_view line, BodyText& body, std::string& out) override;
+
+    // Appends the line held back and closes every open block. The writer
+    // then starts afresh, as at the start of a document.
+    void finish(BodyText& body, std::string& out) override;
+
+private:
+    enum class Leaf : std::uint8_t { None, Paragraph, ItemText, Preformatted };
+    struct OpenList {
+        std::size_t markerColumn;  // where its markers stand
+        std::size_t textColumn;    // where its current item's text starts
+        ListMarker::Kind kind;     // markers of another kind or case start another list
+        bool upperCase;
+        bool ordered() const { return kind != ListMarker::Kind::Bullet; }
+    };
+
+    void takeLine(std::string_view line, std::string& out);
+    bool resolveHeldLine(std::size_t depth, std::string_view content, bool blank, std::string& out);
+    void takeListItem(std::size_t column, std::string_view text, const ListMarker& marker,
+                      std::string& out);
+    void takeText(std::size_t column, std::string_view content, std::string_view text,
+                  std::string& out);
+    void writeHeld(std::string& out);
+    bool acceptsMarker(std::size_t column, const ListMarker& marker) const;
+    void writeHeading(std::string_view open, std::string_view text, std::string_view close,
+                      std::string& out);
+    void writeText(std::string_view text, std::string& out);
+    void openList(std::size_t column, const ListMarker& marker, std::string& out);
+    void closeLeaf(std::string& out);
+    void closeList(std::string& out);
+    void setQuoteDepth(std::size_t depth, std::string& out);
+
+    const StructuredTags& tags_;
+    BodyText* body_ = nullptr;     // the line loop's, for the line being taken
+    std::vector<OpenList> lists_;  // innermost last; marker columns grow along it
+    std::size_t quoteDepth_ = 0;
+    Leaf leaf_ = Leaf::None;
+    bool afterBlank_ = true;       // the last line was blank, or nothing came yet
+    std::size_t blanksInPre_ = 0;  // blank lines that a preformatted block may still hold
+    std::size_t preColumn_ = 0;    // the column its lines are written from
+    bool holding_ = false;         // a line waits to see whether it is a heading
+    std::string held_;             // its text, without quote marks
+    std::size_t heldDepth_ = 0;
+    bool heldAlone_ = false;      // it followed a blank line and looks like a heading
+};
+
+}  // namespace qv

@@ -1,0 +1,288 @@
+// "Structured text": each rule with its near misses, whole lines in and the
+// exact body out, and the structure found in a few small real-world texts.
+#include "convert/structured_text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "convert/conversion_options.h"
+#include "convert/line_loop.h"
+#include "support/document_checks.h"
+#include "support/file_bytes.h"
+#include "support/param_name.h"
+
+namespace qv {
+namespace {
+
+ConversionOptions StructuredOptions() {
+    ConversionOptions options;
+    options.OutFormat = Format::StructuredText;
+    options.ChangeWWW = options.ChangeFTP = options.EmailCheck = true;
+    return options;
+}
+
+// Through the line loop, as a run writes the body: the runs of lines given,
+// then what the writer still owes.
+std::string Convert(std::initializer_list<std::string_view> runs, bool crEndsLines = false) {
+    const ConversionOptions options = StructuredOptions();
+    LineLoop loop(options);
+    std::string out;
+    for (const std::string_view lines : runs)
+        EXPECT_TRUE(loop.appendLines(lines, crEndsLines, out, nullptr));
+    loop.finish(out);
+    return out;
+}
+
+std::string Convert(std::string_view input) { return Convert({input}); }
+
+// The body lines, each ended by CR LF as the writer ends them.
+std::string Body(std::initializer_list<std::string_view> lines) {
+    std::string body;
+    for (const std::string_view line : lines) (body += line) += "\r\n";
+    return body;
+}
+
+struct RuleCase {
+    const char* name;
+    std::string input;
+    std::string body;
+    friend void PrintTo(const RuleCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class StructureRules : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(StructureRules, WriteTheBody) {
+    const std::string body = Convert(GetParam().input);
+    EXPECT_EQ(body, GetParam().body);
+    const std::string unsound = checks::FindUnsoundMarkup(body);
+    EXPECT_TRUE(unsound.empty()) << unsound;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paragraphs, StructureRules,
+    testing::Values(
+        RuleCase{"LinesRunTogetherUntilABlankLine", "one\ntwo &\n\nthree\n",
+                 Body({"<P>", "one ", "two &amp; ", "</P>", "<P>", "three ", "</P>"})},
+        RuleCase{"SpacesAloneMakeABlankLine", "one\n  \t\ntwo",
+                 Body({"<P>", "one ", "</P>", "<P>", "two ", "</P>"})},
+        RuleCase{"SpacingAndLinksAsBodyText", "see  www.example.org now",
+                 Body({"<P>", "see  <A HREF=\"http://www.example.org\">www.example.org</A> now ",
+                       "</P>"})},
+        RuleCase{"NothingForAnEmptyInput", "", ""},
+        RuleCase{"NothingForBlankLines", "\n \n\n", ""}),
+    test::RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    Headings, StructureRules,
+    testing::Values(
+        RuleCase{"EqualsUnderlineMakesASection", "Title\n=====\ntext",
+                 Body({"<H2>Title </H2>", "<P>", "text ", "</P>"})},
+        RuleCase{"DashUnderlineMakesASubsection", "  Usage  \n---\n", Body({"<H3>Usage </H3>"})},
+        RuleCase{"TwoEqualsAreText", "Title\n==\n", Body({"<P>", "Title ", "== ", "</P>"})},
+        RuleCase{"UnderlineUnderASecondLineIsNoHeading", "one\ntwo\n=====\n",
+                 Body({"<P>", "one ", "two ", "===== ", "</P>"})},
+        RuleCase{"DashesUnderASecondLineAreARule", "one\ntwo\n-----\n",
+                 Body({"<P>", "one ", "two ", "</P>", "<HR>"})},
+        RuleCase{"CapitalsAloneMakeASection", "intro\n\nSEE ALSO\n\nmore\n",
+                 Body({"<P>", "intro ", "</P>", "<H2>SEE ALSO </H2>", "<P>", "more ", "</P>"})},
+        RuleCase{"CapitalsAtTheStartAndEnd", "NAME\n\nEND",
+                 Body({"<H2>NAME </H2>", "<H2>END </H2>"})},
+        RuleCase{"CapitalsFollowedByTextAreAParagraph", "NOTE\nthis is text\n",
+                 Body({"<P>", "NOTE ", "this is text ", "</P>"})},
+        RuleCase{"CapitalsInsideAParagraphAreText", "text\nNOTE\n\n",
+                 Body({"<P>", "text ", "NOTE ", "</P>"})},
+        RuleCase{"OneLowerCaseLetterIsText", "NOTe\n\n", Body({"<P>", "NOTe ", "</P>"})},
+        RuleCase{"HeadingInAQuote", "> Title\n> =====\n",
+                 Body({"<BLOCKQUOTE>", "<H2>Title </H2>", "</BLOCKQUOTE>"})},
+        RuleCase{"UnderlineAtAnotherQuoteDepthIsNoUnderline", "Title\n> ===\n",
+                 Body({"<P>", "Title ", "</P>", "<BLOCKQUOTE>", "<P>", "=== ", "</P>",
+                       "</BLOCKQUOTE>"})}),
+    test::RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, StructureRules,
+    testing::Values(
+        RuleCase{"BulletsOfEveryKind", "* a\n- b\n+ c\n\xE2\x80\xA2 d\n",
+                 Body({"<UL>", "<LI>a ", "</LI>", "<LI>b ", "</LI>", "<LI>c ", "</LI>", "<LI>d ",
+                       "</LI>", "</UL>"})},
+        RuleCase{"NumbersKeepTheirStart", "3. c\n4) d\n",
+                 Body({"<OL START=\"3\">", "<LI>c ", "</LI>", "<LI>d ", "</LI>", "</OL>"})},
+        RuleCase{"LettersKeepTheirCaseAndStart", "b. x\nc. y\n\nA) z\n",
+                 Body({"<OL TYPE=\"a\" START=\"2\">", "<LI>x ", "</LI>", "<LI>y ", "</LI>", "</OL>",
+                       "<OL TYPE=\"A\">", "<LI>z ", "</LI>", "</OL>"})},
+        RuleCase{"DeeperIndentationNests", "* a\n  * b\n    * c\n  * d\n* e\n",
+                 Body({"<UL>", "<LI>a ", "<UL>", "<LI>b ", "<UL>", "<LI>c ", "</LI>", "</UL>",
+                       "</LI>", "<LI>d ", "</LI>", "</UL>", "</LI>", "<LI>e ", "</LI>", "</UL>"})},
+        RuleCase{"IndentedLinesContinueTheItem", "* a\n  more\n\tand more\n",
+                 Body({"<UL>", "<LI>a ", "more ", "and more ", "</LI>", "</UL>"})},
+        RuleCase{"AnUnindentedLineEndsTheList", "* a\nafter\n",
+                 Body({"<UL>", "<LI>a ", "</LI>", "</UL>", "<P>", "after ", "</P>"})},
+        RuleCase{"ABlankLineAndTheNextItemKeepTheListGoing", "1. a\n\n2. b\n",
+                 Body({"<OL>", "<LI>a ", "</LI>", "<LI>b ", "</LI>", "</OL>"})},
+        RuleCase{"ABlankLineAndTextAtTheItemsTextGoOnWithTheItem", "- a\n\n  b\n",
+                 Body({"<UL>", "<LI>a ", "<P>", "b ", "</P>", "</LI>", "</UL>"})},
+        RuleCase{"ABlankLineAndTextShortOfTheItemsTextEndTheList", "- a\n\n b\n",
+                 Body({"<UL>", "<LI>a ", "</LI>", "</UL>", "<P>", " b ", "</P>"})},
+        RuleCase{"AnotherMarkerKindStartsAnotherList", "- a\n1. b\n",
+                 Body({"<UL>", "<LI>a ", "</LI>", "</UL>", "<OL>", "<LI>b ", "</LI>", "</OL>"})},
+        RuleCase{"OneStartsAListInsideAParagraph", "Steps:\n1. go\n2. stop\n",
+                 Body({"<P>", "Steps: ", "</P>", "<OL>", "<LI>go ", "</LI>", "<LI>stop ", "</LI>",
+                       "</OL>"})},
+        RuleCase{"AWrappedYearStaysText", "It was late in\n1984. Then it rained.\n",
+                 Body({"<P>", "It was late in ", "1984. Then it rained. ", "</P>"})},
+        RuleCase{"AWrappedInitialStaysText", "Written by\nA. Smith\n",
+                 Body({"<P>", "Written by ", "A. Smith ", "</P>"})},
+        RuleCase{"StarWithoutSpaceIsText", "*bold* text\n", Body({"<P>", "*bold* text ", "</P>"})}),
+    test::RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    Quotes, StructureRules,
+    testing::Values(RuleCase{"NestByTheirCount", "> a\n> > b\n>> c\n> d\ne\n",
+                             Body({"<BLOCKQUOTE>", "<P>", "a ", "</P>", "<BLOCKQUOTE>", "<P>", "b ",
+                                   "c ", "</P>", "</BLOCKQUOTE>", "<P>", "d ", "</P>",
+                                   "</BLOCKQUOTE>", "<P>", "e ", "</P>"})},
+                    RuleCase{"AQuotedBlankLineEndsAParagraphOnly", "> a\n>\n> b\n",
+                             Body({"<BLOCKQUOTE>", "<P>", "a ", "</P>", "<P>", "b ", "</P>",
+                                   "</BLOCKQUOTE>"})},
+                    RuleCase{"StructureInside", "> - x\n> - y\n",
+                             Body({"<BLOCKQUOTE>", "<UL>", "<LI>x ", "</LI>", "<LI>y ", "</LI>",
+                                   "</UL>", "</BLOCKQUOTE>"})},
+                    RuleCase{"AnIndentedMarkIsText", "  > not a quote\n",
+                             Body({"<P>", "  &gt; not a quote ", "</P>"})}),
+    test::RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    Preformatted, StructureRules,
+    testing::Values(
+        RuleCase{"FourSpacesAfterABlankLine", "text\n\n    a  b\n      c\nafter\n",
+                 Body({"<P>", "text ", "</P>", "<PRE>", "    a  b ", "      c ", "</PRE>", "<P>",
+                       "after ", "</P>"})},
+        RuleCase{"ATabReachesEight", "\tx <y>\n", Body({"<PRE>", "\tx &lt;y&gt; ", "</PRE>"})},
+        RuleCase{"BlankLinesInsideAreKept", "    a\n\n\n    b\n\nc\n",
+                 Body({"<PRE>", "    a ", " ", " ", "    b ", "</PRE>", "<P>", "c ", "</P>"})},
+        RuleCase{"ThreeSpacesAreText", "   a\n", Body({"<P>", "   a ", "</P>"})},
+        RuleCase{"WithoutABlankLineItContinuesTheParagraph", "a\n    b\n",
+                 Body({"<P>", "a ", "    b ", "</P>"})},
+        RuleCase{"InAnItemItBelongsToTheItem", "1. a\n\n       x\n2. b\n",
+                 Body({"<OL>", "<LI>a ", "<PRE>", "    x ", "</PRE>", "</LI>", "<LI>b ", "</LI>",
+                       "</OL>"})},
+        RuleCase{"InAQuote", "> a\n>\n>     x\n",
+                 Body({"<BLOCKQUOTE>", "<P>", "a ", "</P>", "<PRE>", "    x ", "</PRE>",
+                       "</BLOCKQUOTE>"})}),
+    test::RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, StructureRules,
+    testing::Values(RuleCase{"DashesStarsAndUnderscores", "---\n\n***\n\n___\n",
+                             Body({"<HR>", "<HR>", "<HR>"})},
+                    RuleCase{"ARuleEndsAList", "* a\n***\n",
+                             Body({"<UL>", "<LI>a ", "</LI>", "</UL>", "<HR>"})},
+                    RuleCase{"SpacedDashesAreAListItem", "- - -\n",
+                             Body({"<UL>", "<LI>- - ", "</LI>", "</UL>"})},
+                    RuleCase{"TwoDashesAreText", "--\n", Body({"<P>", "-- ", "</P>"})}),
+    test::RowName{});
+
+TEST(StructuredText, RunsOfLinesMayEndAnywhereBetweenLines) {
+    EXPECT_EQ(Convert({"Title\n", "=====\n* a\n", "  b\n", "\n", "> q\n"}),
+              Convert("Title\n=====\n* a\n  b\n\n> q\n"));
+}
+
+TEST(StructuredText, FinishingStartsAfresh) {
+    const ConversionOptions options = StructuredOptions();
+    LineLoop loop(options);
+    std::string first, second;
+    loop.appendLines("> * a\n", false, first, nullptr);
+    loop.finish(first);
+    loop.appendLines("TITLE\n", false, second, nullptr);
+    loop.finish(second);
+    EXPECT_EQ(first, Convert("> * a\n"));
+    EXPECT_EQ(second, Body({"<H2>TITLE </H2>"}));
+}
+
+TEST(StructuredText, CrLineEndsCutTheLines) {
+    EXPECT_EQ(Convert({"Title\r\n=====\r\nbare\nLF\r"}, /*crEndsLines=*/true),
+              Body({"<H2>Title </H2>", "<P>", "bare\nLF ", "</P>"}));
+}
+
+// The blocks of a document as one line: each tag of a block, containers with
+// what they hold in brackets, paragraph and heading ends left out.
+std::string Outline(std::string_view doc) {
+    static constexpr std::string_view kContainers[] = {"UL", "OL", "LI", "BLOCKQUOTE"};
+    static constexpr std::string_view kLeaves[] = {"P", "H2", "H3", "PRE", "HR"};
+    std::string outline;
+    for (std::size_t at = doc.find('<'); at != std::string_view::npos; at = doc.find('<', at)) {
+        const std::size_t end = doc.find('>', at);
+        const std::string_view tag = doc.substr(at + 1, end - at - 1);
+        at = end;
+        const bool closing = tag.starts_with('/');
+        const std::string_view name =
+            tag.substr(closing ? 1 : 0, tag.find(' ') - (closing ? 1 : 0));
+        const bool container = std::find(std::begin(kContainers), std::end(kContainers), name) !=
+                               std::end(kContainers);
+        if (closing) {
+            if (!container) continue;
+            if (outline.ends_with('('))
+                outline.pop_back();  // held nothing
+            else
+                outline += ')';
+            continue;
+        }
+        if (!container &&
+            std::find(std::begin(kLeaves), std::end(kLeaves), name) == std::end(kLeaves))
+            continue;
+        if (!outline.empty() && !outline.ends_with('(')) outline += ' ';
+        outline += tag;
+        if (container) outline += '(';
+    }
+    return outline;
+}
+
+TEST(StructuredText, OutlineReadsBlocks) {
+    EXPECT_EQ(Outline(Body({"<UL>", "<LI>a <A HREF=\"x\">x</A>", "<UL>", "<LI>b", "</LI>", "</UL>",
+                            "</LI>", "</UL>", "<P>", "c", "</P>"})),
+              "UL(LI(UL(LI))) P");
+}
+
+struct FixtureCase {
+    const char* name;
+    const char* file;
+    std::string outline;
+    friend void PrintTo(const FixtureCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class StructureOfTexts : public testing::TestWithParam<FixtureCase> {};
+
+TEST_P(StructureOfTexts, IsFound) {
+    const std::string body =
+        Convert(test::ReadBytes(std::string(QORVEX_TEST_DATA "/structured/") + GetParam().file));
+    EXPECT_EQ(Outline(body), GetParam().outline) << body;
+    const std::string unsound = checks::FindUnsoundMarkup(body);
+    EXPECT_TRUE(unsound.empty()) << unsound;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, StructureOfTexts,
+    testing::Values(
+        // Underlined headings, numbered steps with a command inside the
+        // second, a heading in capitals, bullets that go on over two lines.
+        FixtureCase{"Readme", "readme.txt", "H2 P H3 OL(LI LI(PRE) LI) H2 UL(LI LI) H3 P"},
+        // Bullets indented under each release; the maintainer's bracketed
+        // name starts a paragraph and the next bullets a list of their own.
+        FixtureCase{"Changelog", "changelog.txt", "P UL(LI LI) P UL(LI) P P UL(LI) P"},
+        // Two quote depths, a list inside the outer one, the signature as text.
+        FixtureCase{"MailWithNestedQuotes", "mail.txt",
+                    "P P P BLOCKQUOTE(P BLOCKQUOTE(P) P UL(LI LI) BLOCKQUOTE(P)) P P"},
+        // Three levels, mixed kinds, numbers and letters that keep their start,
+        // items apart by blank lines, a paragraph and a command inside items.
+        FixtureCase{"NestedLists", "lists.txt",
+                    "P UL(LI(UL(LI LI(OL(LI LI)))) LI(UL(LI LI))) "
+                    "OL START=\"3\"(LI LI) OL TYPE=\"a\"(LI LI) "
+                    "UL(LI LI(P) LI(PRE) LI)"}),
+    test::RowName{});
+
+}  // namespace
+}  // namespace qv
