@@ -13,6 +13,15 @@ constexpr bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 constexpr bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 constexpr std::size_t NextTabStop(std::size_t column) { return (column / 8 + 1) * 8; }
 
+// Where the first byte other than a space or a tab stands; the size when
+// there is none. A plain loop: a set of two for find_first_not_of costs a
+// library call per byte.
+std::size_t FirstNonBlank(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && IsSpaceOrTab(text[at])) ++at;
+    return at;
+}
+
 // The marker's end once its own bytes are known: a space must follow, and
 // up to three more count with it (more would start preformatted text).
 ListMarker Finish(ListMarker marker, std::string_view text, std::size_t bytes,
@@ -39,9 +48,7 @@ QuotedLine StripQuoteMarks(std::string_view line) {
     return quoted;
 }
 
-bool IsBlankText(std::string_view text) {
-    return text.find_first_not_of(" \t") == std::string_view::npos;
-}
+bool IsBlankText(std::string_view text) { return FirstNonBlank(text) == text.size(); }
 
 Indentation IndentationOf(std::string_view text) {
     Indentation indent;
@@ -89,15 +96,18 @@ ListMarker FindListMarker(std::string_view text) {
 }
 
 bool IsLineOf(std::string_view text, char mark) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos || text[first] != mark) return false;
-    const std::size_t end = text.find_first_not_of(mark, first);
-    if (end == std::string_view::npos) return text.size() - first >= 3;
+    const std::size_t first = FirstNonBlank(text);
+    if (first == text.size() || text[first] != mark) return false;
+    std::size_t end = first;
+    while (end < text.size() && text[end] == mark) ++end;
     return end - first >= 3 && IsBlankText(text.substr(end));
 }
 
 bool IsRule(std::string_view text) {
-    return IsLineOf(text, '-') || IsLineOf(text, '*') || IsLineOf(text, '_');
+    const std::size_t first = FirstNonBlank(text);
+    if (first == text.size()) return false;
+    const char mark = text[first];
+    return (mark == '-' || mark == '*' || mark == '_') && IsLineOf(text, mark);
 }
 
 bool LooksLikeCapitalHeading(std::string_view text) {

@@ -12,10 +12,12 @@ namespace {
 // preformatted.
 constexpr std::size_t kPreIndent = 4;
 
+constexpr bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
+
 std::string_view TrimmedText(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    while (!text.empty() && IsSpaceOrTab(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpaceOrTab(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 }  // namespace
