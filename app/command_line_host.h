@@ -4,7 +4,9 @@
 
 #include "convert/conversion_host.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace qv {
 
@@ -36,8 +38,10 @@ public:
     // There is no progress strip and no finishing message on this road:
     // success is silent, as command-line programs are.
     void showProgress(std::string_view) override {}
-    // Writes the message's text to stderr, one line.
+    // Writes the message's text to stderr, one line, or hands it to the sink
+    // when one is set.
     void showMessage(const HostMessage& message) override;
+    void setMessageSink(std::function<void(const HostMessage&)> sink) { m_sink = std::move(sink); }
     // The named file is always the input and the output on this road, so the
     // run never asks for the clipboard.
     std::string clipboardText() override { return {}; }
@@ -60,6 +64,7 @@ private:
     std::string m_title;
     std::string m_outputPath;
     bool m_removePunctuation;
+    std::function<void(const HostMessage&)> m_sink;
 };
 
 }  // namespace qv

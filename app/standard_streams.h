@@ -1,0 +1,57 @@
+// Standard input as an input file and standard output as an output file:
+// each goes through a temporary file that no one else sees and that is gone
+// when the run ends, so memory stays flat whatever the size.
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+// Everything read from a descriptor (standard input, a pipe), kept in an
+// unnamed temporary file. The conversion reads the input twice when its line
+// ends turn out late, which a pipe cannot do.
+class SpooledInput {
+public:
+    SpooledInput() = default;
+    ~SpooledInput();
+    SpooledInput(const SpooledInput&) = delete;
+    SpooledInput& operator=(const SpooledInput&) = delete;
+
+    // Reads `fd` to its end into a new temporary file in the temporary
+    // folder. Answers the system's reason on failure, empty on success.
+    std::string spool(int fd);
+
+    // A name that opens the spooled bytes for as long as this object lives.
+    const std::string& path() const { return m_path; }
+
+private:
+    int m_fd = -1;
+    std::string m_path;
+};
+
+// The output of a conversion bound for standard output: a file in a private
+// temporary folder, copied to standard output once complete, so that a run
+// that fails halfway writes nothing. The folder goes with this object.
+class StandardOutputFile {
+public:
+    StandardOutputFile() = default;
+    ~StandardOutputFile();
+    StandardOutputFile(const StandardOutputFile&) = delete;
+    StandardOutputFile& operator=(const StandardOutputFile&) = delete;
+
+    // Makes the folder. Answers the system's reason on failure, empty on success.
+    std::string create();
+    // Where the conversion writes the document.
+    const std::string& path() const { return m_path; }
+
+    enum class Copy { Written, Closed, Failed };
+    // Copies the document to standard output and removes it. Closed when the
+    // reader of standard output has gone (EPIPE); `reason` names a failure.
+    Copy copyToStandardOutput(std::string& reason);
+
+private:
+    std::string m_folder;
+    std::string m_path;
+};
+
+}  // namespace qv
