@@ -3,6 +3,7 @@
 #include "program_run.h"
 #include "support/param_name.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -277,4 +278,19 @@ TEST_F(OptionsForm, ClosedStandardOutputEndsQuietly) {
     EXPECT_EQ(result.out, "");
     expectNothingLeftInTmp();
     EXPECT_EQ(entries(folder("work")), QStringList());
+}
+
+TEST_F(OptionsForm, LargePipeConvertsInFlatMemory) {
+    // 256 MiB through standard input and output; only the document's end is kept.
+    const QString pipeline =
+        u"yes 'a line of text with www.x.com in it' | head -c 268435456 | '%1' --no-store - | tail -c 16; exit ${PIPESTATUS[2]}"_s
+            .arg(QStringLiteral(QORVEX_BINARY));
+    const RunResult result = runPiped({"-c", pipeline}, {}, QStringLiteral("/bin/bash"));
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "</BODY></HTML>\r\n");
+    // The largest process of the pipeline, the program among them.
+    rusage usage{};
+    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, 64 * 1024) << "KiB";
+    expectNothingLeftInTmp();
 }
