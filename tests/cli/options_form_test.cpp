@@ -294,3 +294,28 @@ TEST_F(OptionsForm, LargePipeConvertsInFlatMemory) {
     EXPECT_LT(usage.ru_maxrss, 64 * 1024) << "KiB";
     expectNothingLeftInTmp();
 }
+
+TEST_F(OptionsForm, ParallelRunsWithoutStoreGiveTheDocumentsOfOneRun) {
+    QDir(folder("work")).mkpath("in");
+    QDir(folder("work")).mkpath("one");
+    for (int i = 0; i < 300; ++i)
+        writeFile(work(u"in/%1.txt"_s.arg(i)), u"File %1 www.x.com\r\n\r\nend\n"_s.arg(i).toUtf8());
+    const QString many =
+        u"find in -name '*.txt' | parallel --will-cite -X -j 4 '%1' --no-store --fragment --"_s.arg(
+            QStringLiteral(QORVEX_BINARY));
+    const RunResult spread = runPiped({"-c", many}, {}, QStringLiteral("/bin/bash"));
+    ASSERT_EQ(spread.exitCode, 0) << spread.err;
+    EXPECT_EQ(spread.out + spread.err, "");
+    // The same files in one run of the program, their documents in another folder.
+    QStringList inputs;
+    for (int i = 0; i < 300; ++i) inputs << u"in/%1.txt"_s.arg(i);
+    ASSERT_EQ(run(QStringList{"--no-store", "--fragment", "-d", "one", "--"} << inputs).exitCode, 0);
+
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray document = bytesOf(work(u"in/%1.txt.html"_s.arg(i)));
+        ASSERT_EQ(document, bytesOf(work(u"one/%1.txt.html"_s.arg(i)))) << i;
+        ASSERT_TRUE(document.startsWith(u"File %1 <A HREF=\"http://www.x.com\">"_s.arg(i).toUtf8())) << i;
+    }
+    EXPECT_EQ(entries(folder("config")), QStringList());
+    expectNothingLeftInTmp();
+}
