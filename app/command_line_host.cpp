@@ -66,7 +66,7 @@ void CommandLineHost::showMessage(const HostMessage& message) {
 }
 
 void CommandLineHost::beep() {
-    if (isatty(fileno(stderr)) == 0) return;
+    if (!m_beeps || isatty(fileno(stderr)) == 0) return;
     std::fputc('\a', stderr);
     std::fflush(stderr);
 }

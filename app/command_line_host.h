@@ -47,8 +47,10 @@ public:
     std::string clipboardText() override { return {}; }
     void clearClipboard() override {}
     void setClipboardText(std::string_view) override {}
-    // A BEL on stderr, and only when stderr is a terminal.
+    // A BEL on stderr, and only when stderr is a terminal and beeps are on.
     void beep() override;
+    // A run of many files says nothing on success, not even with a beep.
+    void setBeeps(bool beeps) { m_beeps = beeps; }
     // There is no window whose events could run.
     bool letEventsRun() override { return true; }
 
@@ -65,6 +67,7 @@ private:
     std::string m_outputPath;
     bool m_removePunctuation;
     std::function<void(const HostMessage&)> m_sink;
+    bool m_beeps = true;
 };
 
 }  // namespace qv

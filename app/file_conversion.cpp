@@ -23,6 +23,19 @@ FileResult Failure(FileStatus status, std::string_view file, std::string_view re
     return FileResult{status, "Qorvex: " + std::string(file) + ": " + std::string(reason)};
 }
 
+// Reads a pipe or a device named as an input to its end. A named pipe is
+// opened again, now waiting for its writer: opened without waiting, it reads
+// as empty until one comes.
+std::optional<FileResult> SpoolDevice(const std::string& path, bool namedPipe, int fd,
+                                      SpooledInput& spool) {
+    const int source = namedPipe ? ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC) : fd;
+    if (source < 0) return Failure(FileStatus::Failed, path, std::strerror(errno));
+    const std::string reason = spool.spool(source);
+    if (source != fd) ::close(source);
+    if (reason.empty()) return std::nullopt;
+    return Failure(FileStatus::Failed, path, reason);
+}
+
 // Opens the input to learn why it cannot be read, in the system's words.
 // A pipe or a device is read to its end into `spool`, as standard input is.
 std::optional<FileResult> CheckInput(const std::string& path, SpooledInput& spool) {
@@ -40,8 +53,7 @@ std::optional<FileResult> CheckInput(const std::string& path, SpooledInput& spoo
     else if (S_ISDIR(status.st_mode))
         result = Failure(FileStatus::Failed, path, std::strerror(EISDIR));
     else if (!S_ISREG(status.st_mode))
-        if (const std::string reason = spool.spool(fd); !reason.empty())
-            result = Failure(FileStatus::Failed, path, reason);
+        result = SpoolDevice(path, S_ISFIFO(status.st_mode), fd, spool);
     ::close(fd);
     return result;
 }

@@ -92,7 +92,8 @@ int RunOptionsForm(const QStringList& arguments) {
     ConversionOptions options;
     FillOptionsFromStore(settings.store(), options);
     if (RefusesOptions(options)) return 2;
-    const CommandLineHost host(settings.store(), options, {});
+    CommandLineHost host(settings.store(), options, {});
+    host.setBeeps(false);
 
     // A reader of standard output that goes away is seen as EPIPE, and ends
     // the run quietly instead of killing it halfway through a file.
