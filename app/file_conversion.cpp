@@ -23,50 +23,51 @@ FileResult Failure(FileStatus status, std::string_view file, std::string_view re
     return FileResult{status, "Qorvex: " + std::string(file) + ": " + std::string(reason)};
 }
 
-// Reads a pipe or a device named as an input to its end. A named pipe is
-// opened again, now waiting for its writer: opened without waiting, it reads
-// as empty until one comes.
-std::optional<FileResult> SpoolDevice(const std::string& path, bool namedPipe, int fd,
-                                      SpooledInput& spool) {
-    const int source = namedPipe ? ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC) : fd;
-    if (source < 0) return Failure(FileStatus::Failed, path, std::strerror(errno));
-    const std::string reason = spool.spool(source);
-    if (source != fd) ::close(source);
+// Why the input shown as `name` cannot be opened for reading, in the
+// system's words; a missing file is NotFound.
+FileResult Unreadable(std::string_view name, int error) {
+    const bool absent = error == ENOENT || error == ENOTDIR;
+    return Failure(absent ? FileStatus::NotFound : FileStatus::Failed, name, std::strerror(error));
+}
+
+// Reads a pipe or a device named as an input to its end. It is opened
+// waiting for a writer: a named pipe opened without waiting reads as empty
+// until one comes.
+std::optional<FileResult> SpoolDevice(const std::string& path, SpooledInput& spool) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Unreadable(path, errno);
+    const std::string reason = spool.spool(fd);
+    ::close(fd);
     if (reason.empty()) return std::nullopt;
     return Failure(FileStatus::Failed, path, reason);
 }
 
-// Opens the input to learn why it cannot be read, in the system's words.
-// A pipe or a device is read to its end into `spool`, as standard input is.
+// Refuses a missing input and a folder with the system's reason, and reads a
+// pipe or a device into `spool`, as standard input is. A regular file is left
+// to the run, which opens it anyway: one system call per file is all the
+// check costs in a run of many small files.
 std::optional<FileResult> CheckInput(const std::string& path, SpooledInput& spool) {
-    // Non-blocking, so that a named pipe without a writer cannot hang the check.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        const bool absent = error == ENOENT || error == ENOTDIR;
-        return Failure(absent ? FileStatus::NotFound : FileStatus::Failed, path, std::strerror(error));
-    }
     struct stat status {};
-    std::optional<FileResult> result;
-    if (::fstat(fd, &status) != 0)
-        result = Failure(FileStatus::Failed, path, std::strerror(errno));
-    else if (S_ISDIR(status.st_mode))
-        result = Failure(FileStatus::Failed, path, std::strerror(EISDIR));
-    else if (!S_ISREG(status.st_mode))
-        result = SpoolDevice(path, S_ISFIFO(status.st_mode), fd, spool);
-    ::close(fd);
-    return result;
+    if (::stat(path.c_str(), &status) != 0) return Unreadable(path, errno);
+    if (S_ISDIR(status.st_mode)) return Failure(FileStatus::Failed, path, std::strerror(EISDIR));
+    if (!S_ISREG(status.st_mode)) return SpoolDevice(path, spool);
+    return std::nullopt;
 }
 
-// The run's own message, which names a path, as "FILE: reason".
-FileResult Translate(const std::string& text, std::string_view inputName,
-                     std::string_view outputName) {
+// The run's own message, which names a path, as "FILE: reason". The run
+// finds an input it cannot open "not found"; opening it again tells why.
+FileResult Translate(const std::string& text, const std::string& inputPath,
+                     std::string_view inputName, std::string_view outputName) {
     for (const auto& [marker, file] : {std::pair{std::string_view(" could not be read: "), inputName},
                                        std::pair{std::string_view(" could not be written: "), outputName}})
         if (const std::size_t at = text.find(marker); at != std::string::npos)
             return Failure(FileStatus::Failed, file, std::string_view(text).substr(at + marker.size()));
-    if (text.ends_with(" not found"))
-        return Failure(FileStatus::NotFound, inputName, std::strerror(ENOENT));
+    if (text.ends_with(" not found")) {
+        const int fd = ::open(inputPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        const int error = fd < 0 ? errno : ENOENT;
+        if (fd >= 0) ::close(fd);
+        return Unreadable(inputName, error);
+    }
     return Failure(FileStatus::Failed, inputName, text);
 }
 
@@ -103,7 +104,7 @@ FileResult ConvertFile(const FileJob& job, const CommandLineHost& host,
         if (message.empty()) message = shown.text;
     });
     if (ConvertText(run, options, inputPath, outputPath, kCommandLineRun) != RunOutcome::Delivered)
-        return Translate(message, inputName, outputName);
+        return Translate(message, inputPath, inputName, outputName);
 
     if (!toStdout) return {};
     std::string reason;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/sendfile.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -44,6 +46,18 @@ Pump CopyAll(int in, int out) {
     }
 }
 
+// Copies the file `in` to its end into `out` inside the kernel where it can,
+// else as CopyAll does.
+Pump SendAll(int in, int out) {
+    for (;;) {
+        const ssize_t sent = ::sendfile(out, in, nullptr, kBlock);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent < 0 && (errno == EINVAL || errno == ENOSYS)) return CopyAll(in, out);
+        if (sent < 0) return Pump::WriteFailed;
+        if (sent == 0) return Pump::Done;
+    }
+}
+
 // A temporary file in `folder` that has no name: unnamed where the file
 // system allows it, else named only for the moment between creating and
 // unlinking it.
@@ -63,6 +77,13 @@ SpooledInput::~SpooledInput() {
 }
 
 std::string SpooledInput::spool(int fd) {
+    // A file given as standard input (< file) and not yet read from is read
+    // where it is: the copy would only cost time.
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::lseek(fd, 0, SEEK_CUR) == 0) {
+        m_path = "/proc/self/fd/" + std::to_string(fd);
+        return {};
+    }
     m_fd = UnnamedFile(TemporaryFolder());
     if (m_fd < 0) return Reason(errno);
     // A pipe opened without waiting for a writer must wait for data now.
@@ -97,7 +118,7 @@ StandardOutputFile::Copy StandardOutputFile::copyToStandardOutput(std::string& r
     }
     // Unnamed from here on: nothing is left behind however the copy ends.
     ::unlink(m_path.c_str());
-    const Pump pump = CopyAll(fd, STDOUT_FILENO);
+    const Pump pump = SendAll(fd, STDOUT_FILENO);
     const int error = errno;
     ::close(fd);
     if (pump == Pump::Done) return Copy::Written;

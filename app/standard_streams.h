@@ -18,7 +18,8 @@ public:
     SpooledInput& operator=(const SpooledInput&) = delete;
 
     // Reads `fd` to its end into a new temporary file in the temporary
-    // folder. Answers the system's reason on failure, empty on success.
+    // folder; a regular file not yet read from is read in place instead.
+    // Answers the system's reason on failure, empty on success.
     std::string spool(int fd);
 
     // A name that opens the spooled bytes for as long as this object lives.

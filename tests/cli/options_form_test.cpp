@@ -145,6 +145,13 @@ TEST_F(OptionsForm, StandardInputGivesTheDocumentOfTheSameFile) {
     const RunResult toStdout = run(QStringList(options) << "-o" << "-" << "same.txt");
     EXPECT_EQ(toStdout.out, fromFile);
 
+    // A file as standard input is read in place, from where its reader stands.
+    const QString redirected = u"'%1' --no-store --fragment - < same.txt; "
+                               u"{ head -c 4 > /dev/null; '%1' --no-store --fragment -; } < same.txt"_s
+                                   .arg(QStringLiteral(QORVEX_BINARY));
+    const RunResult fromRedirect = runPiped({"-c", redirected}, {}, u"/bin/bash"_s);
+    EXPECT_EQ(fromRedirect.out, fromFile + "two <A HREF=\"http://www.x.com\">www.x.com</A> \r\nthree\n \r\n");
+
     const RunResult toFile = runPiped(QStringList(options) << "-o" << "piped.html" << "-", input);
     EXPECT_EQ(toFile.out + toFile.err, "");
     EXPECT_EQ(bytesOf(work("piped.html")).toStdString(), fromFile);
