@@ -3,8 +3,11 @@
 #include "app/option_bindings.h"
 #include "convert/format.h"
 #include "convert/version.h"
+#include "text/byte_class.h"
 
 #include <QCommandLineParser>
+#include <QHash>
+#include <QStringList>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -21,8 +24,7 @@ QString Q(std::string_view text) {
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::transform(lower.begin(), lower.end(), lower.begin(), ToLowerAscii);
     return lower;
 }
 
@@ -121,7 +123,7 @@ std::optional<QString> StoreValue(const OptionBinding& row, const QString& name,
         for (const std::string_view choice : ChoicesOf(FormatOption::ListType))
             if (Lower(choice) == Lower(bytes)) return Q(choice);
         Refuse("unknown list type '" + bytes + "'; the list types are " +
-               JoinNames(ChoicesOf(FormatOption::ListType)));
+               ValidValues(FormatOption::ListType));
         return std::nullopt;
     }
     return value;
@@ -158,10 +160,12 @@ std::optional<QString> FileRefusal(const CommandOptions& options) {
 
 }  // namespace
 
-bool IsOptionsForm(const QStringList& arguments) {
-    if (arguments.isEmpty()) return false;
-    const QString& first = arguments.front();
-    return first.startsWith(u'-') && first != u"--help" && first != u"--version";
+std::string ValidValues(FormatOption option) { return JoinNames(ChoicesOf(option)); }
+
+bool IsOptionsForm(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return false;
+    const std::string& first = arguments.front();
+    return first.starts_with('-') && first != "--help" && first != "--version";
 }
 
 std::string UsageText() {
@@ -208,13 +212,24 @@ std::string UsageText() {
     return text;
 }
 
-ParsedCommand ParseCommandOptions(const QStringList& arguments) {
+ParsedCommand ParseCommandOptions(const std::vector<std::string>& arguments) {
+    // The parser works on text; a name that is not valid in the system's
+    // encoding would not survive the round trip, so names go back to the
+    // bytes they were given as.
+    QStringList withProgram{u"Qorvex"_s};
+    QHash<QString, std::string> bytesOf;
+    for (const std::string& argument : arguments) {
+        withProgram.append(QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size())));
+        bytesOf.insert(withProgram.back(), argument);
+    }
+    const auto bytes = [&bytesOf](const QString& text) {
+        return bytesOf.value(text, text.toLocal8Bit().toStdString());
+    };
+
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     const ParserOptions options;
     options.addTo(parser);
-    QStringList withProgram = arguments;
-    withProgram.prepend(u"Qorvex"_s);
     if (!parser.parse(withProgram)) return Exit(RefuseUsage(parser.errorText()));
     if (parser.isSet(options.help)) {
         std::fputs(UsageText().c_str(), stdout);
@@ -227,9 +242,10 @@ ParsedCommand ParseCommandOptions(const QStringList& arguments) {
 
     ParsedCommand parsed;
     CommandOptions& run = parsed.options;
-    for (const QString& file : parser.positionalArguments()) run.files.push_back(file.toStdString());
-    run.output = parser.value(options.output).toStdString();
-    run.outputDir = parser.value(options.outputDir).toStdString();
+    for (const QString& file : parser.positionalArguments()) run.files.push_back(bytes(file));
+    // A value given as "--output=FILE" is part of its argument: only its text is known.
+    run.output = bytes(parser.value(options.output));
+    run.outputDir = bytes(parser.value(options.outputDir));
     run.noStore = parser.isSet(options.noStore);
     run.showOptions = parser.isSet(options.showOptions);
     if (parser.isSet(options.jobs)) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,14 +33,18 @@ struct ParsedCommand {
 };
 
 // True when `arguments` (without the program's name) take the options form:
-// the first one begins with "-" and is not "--help" or "--version" on their
-// own, which keep their old meaning.
-bool IsOptionsForm(const QStringList& arguments);
+// the first one begins with "-" and is not "--help" or "--version", which
+// keep their old meaning.
+bool IsOptionsForm(const std::vector<std::string>& arguments);
 
-// Parses the options form. Help and version go to stdout; a refused option or
+// Parses the options form. File names keep their bytes as given, whatever
+// the encoding; option values are taken as text. Help and version go to stdout; a refused option or
 // value goes to stderr as "Qorvex: ..." with the values it accepts, before
 // any file is touched, and answers Exit with status 2.
-ParsedCommand ParseCommandOptions(const QStringList& arguments);
+ParsedCommand ParseCommandOptions(const std::vector<std::string>& arguments);
+
+// The values a format option's box lists, lower-cased and comma-separated.
+std::string ValidValues(FormatOption option);
 
 // The usage of both forms, as --help prints it.
 std::string UsageText();

@@ -7,19 +7,18 @@
 
 #include <QCoreApplication>
 #include <QSettings>
-#include <QStringList>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 int main(int argc, char* argv[]) {
     const std::string commandLine = qv::JoinArguments(argc, argv);
     if (qv::IsProgramFlag(commandLine)) return qv::PrintUsageOrVersion(commandLine);
 
-    if (argc > 1) {
-        QStringList arguments;
-        for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-        if (qv::IsOptionsForm(arguments)) {
-            QCoreApplication app(argc, argv);
-            return qv::RunOptionsForm(arguments);
-        }
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    if (qv::IsOptionsForm(arguments)) {
+        QCoreApplication app(argc, argv);
+        return qv::RunOptionsForm(arguments);
     }
 
     const std::string fileName = qv::CommandLineFileName(commandLine);

@@ -65,8 +65,7 @@ bool RefusesOptions(const ConversionOptions& options) {
     if (format.refusal == nullptr) return false;
     const std::string_view refusal = format.refusal(options);
     if (refusal.empty()) return false;
-    std::string valid;
-    for (const std::string_view choice : format.choices) valid += (valid.empty() ? "" : ", ") + std::string(choice);
+    const std::string valid = ValidValues(format.option);
     const OptionBinding* row = FindOptionBinding(FormatOptionSetting(format.option));
     std::fprintf(stderr, "Qorvex: %.*s; --%.*s takes %s\n", static_cast<int>(refusal.size()),
                  refusal.data(), static_cast<int>(row->flag.name.size()), row->flag.name.data(),
@@ -76,7 +75,7 @@ bool RefusesOptions(const ConversionOptions& options) {
 
 }  // namespace
 
-int RunOptionsForm(const QStringList& arguments) {
+int RunOptionsForm(const std::vector<std::string>& arguments) {
     const ParsedCommand parsed = ParseCommandOptions(arguments);
     if (parsed.action == ParsedCommand::Action::Exit) return parsed.exitStatus;
     const CommandOptions& command = parsed.options;

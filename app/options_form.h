@@ -1,7 +1,8 @@
 // The options form of the command line, from its arguments to its exit status.
 #pragma once
 
-#include <QStringList>
+#include <string>
+#include <vector>
 
 namespace qv {
 
@@ -9,6 +10,6 @@ namespace qv {
 // command line leaves out from the store unless told not to, and prints them
 // or converts the files. The store is never written. Needs a
 // QCoreApplication. Answers the exit status.
-int RunOptionsForm(const QStringList& arguments);
+int RunOptionsForm(const std::vector<std::string>& arguments);
 
 }  // namespace qv

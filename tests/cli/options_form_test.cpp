@@ -218,7 +218,7 @@ TEST_F(OptionsForm, RefusedValuesTouchNoFile) {
              Case{{"--list-type", "bulleted", "in.txt"}, {},
                   "Qorvex: unknown list type 'bulleted'; the list types are unordered, ordered\n"},
              Case{{"-f", "list", "in.txt"}, {{"General/ListType", "bulleted"}},
-                  "Qorvex: Invalid HTML List type; --list-type takes Unordered, Ordered\n"},
+                  "Qorvex: Invalid HTML List type; --list-type takes unordered, ordered\n"},
              Case{{"-j", "none", "in.txt"}, {},
                   "Qorvex: invalid number of jobs 'none'; give a whole number from 1\n"},
              Case{{"-o", "x.html", "in.txt", "in.txt"}, {},
@@ -345,4 +345,13 @@ TEST_F(OptionsForm, ProgressLineOnlyOnATerminalAndOnlyForLongWork) {
     EXPECT_EQ(terminal.exitCode, 0);
     EXPECT_TRUE(terminal.out.starts_with("\r\033[KQorvex: 0 of 1 files, 0 files/s")) << terminal.out;
     EXPECT_TRUE(terminal.out.ends_with("\r\033[K")) << terminal.out;
+}
+
+TEST_F(OptionsForm, FileNamesKeepTheirBytes) {
+    // Not valid UTF-8: a name from an older system in Latin-1.
+    const QString script = u"printf 'x\\n' > $'caf\\xe9.txt' && '%1' --no-store -- $'caf\\xe9.txt' && ls"_s.arg(
+        QStringLiteral(QORVEX_BINARY));
+    const RunResult result = runPiped({"-c", script}, {}, u"/bin/bash"_s);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "caf\xe9.txt\ncaf\xe9.txt.html\n");
 }
