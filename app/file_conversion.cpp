@@ -90,30 +90,21 @@ FileResult ConvertFile(const FileJob& job, const CommandLineHost& host,
     }
     if (!spool.path().empty()) inputPath = spool.path();
 
-    StandardOutputFile stdoutFile;
-    std::string outputPath = job.output;
-    if (toStdout) {
-        if (const std::string reason = stdoutFile.create(); !reason.empty())
-            return Failure(FileStatus::Failed, outputName, reason);
-        outputPath = stdoutFile.path();
-    }
+    // Standard output takes the document as it is made.
+    RunPolicy policy = kCommandLineRun;
+    if (toStdout) policy.outputDescriptor = STDOUT_FILENO;
+    const std::string outputPath = toStdout ? std::string(kOutputName) : job.output;
 
     CommandLineHost run(host);
     std::string message;
     run.setMessageSink([&message](const HostMessage& shown) {
         if (message.empty()) message = shown.text;
     });
-    if (ConvertText(run, options, inputPath, outputPath, kCommandLineRun) != RunOutcome::Delivered)
-        return Translate(message, inputPath, inputName, outputName);
-
-    if (!toStdout) return {};
-    std::string reason;
-    switch (stdoutFile.copyToStandardOutput(reason)) {
-        case StandardOutputFile::Copy::Written: return {};
-        case StandardOutputFile::Copy::Closed: return FileResult{FileStatus::OutputClosed, {}};
-        case StandardOutputFile::Copy::Failed: break;
-    }
-    return Failure(FileStatus::Failed, outputName, reason);
+    if (ConvertText(run, options, inputPath, outputPath, policy) == RunOutcome::Delivered) return {};
+    FileResult result = Translate(message, inputPath, inputName, outputName);
+    // Its reader has gone: nothing is wrong with the input, and there is no one to tell.
+    if (toStdout && message.ends_with(std::strerror(EPIPE))) return FileResult{FileStatus::OutputClosed, {}};
+    return result;
 }
 
 }  // namespace qv

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -32,29 +31,14 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-enum class Pump { Done, ReadFailed, WriteFailed };
-
-// Copies `in` to its end into `out`; errno tells why it stopped early.
-Pump CopyAll(int in, int out) {
+// Copies `in` to its end into `out`; false with errno set when it stopped early.
+bool CopyAll(int in, int out) {
     std::vector<char> block(kBlock);
     for (;;) {
         const ssize_t got = ::read(in, block.data(), block.size());
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return Pump::ReadFailed;
-        if (got == 0) return Pump::Done;
-        if (!WriteAll(out, block.data(), static_cast<std::size_t>(got))) return Pump::WriteFailed;
-    }
-}
-
-// Copies the file `in` to its end into `out` inside the kernel where it can,
-// else as CopyAll does.
-Pump SendAll(int in, int out) {
-    for (;;) {
-        const ssize_t sent = ::sendfile(out, in, nullptr, kBlock);
-        if (sent < 0 && errno == EINTR) continue;
-        if (sent < 0 && (errno == EINVAL || errno == ENOSYS)) return CopyAll(in, out);
-        if (sent < 0) return Pump::WriteFailed;
-        if (sent == 0) return Pump::Done;
+        if (got <= 0) return got == 0;
+        if (!WriteAll(out, block.data(), static_cast<std::size_t>(got))) return false;
     }
 }
 
@@ -89,42 +73,9 @@ std::string SpooledInput::spool(int fd) {
     // A pipe opened without waiting for a writer must wait for data now.
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0 && (flags & O_NONBLOCK) != 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    if (CopyAll(fd, m_fd) != Pump::Done) return Reason(errno);
+    if (!CopyAll(fd, m_fd)) return Reason(errno);
     m_path = "/proc/self/fd/" + std::to_string(m_fd);
     return {};
-}
-
-StandardOutputFile::~StandardOutputFile() {
-    if (m_folder.empty()) return;
-    // The conversion removes its own temporary file; a document that was never
-    // copied is left here.
-    ::unlink(m_path.c_str());
-    ::rmdir(m_folder.c_str());
-}
-
-std::string StandardOutputFile::create() {
-    std::string pattern = TemporaryFolder() + "/Qorvex-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) return Reason(errno);
-    m_folder = pattern;
-    m_path = m_folder + "/document.html";
-    return {};
-}
-
-StandardOutputFile::Copy StandardOutputFile::copyToStandardOutput(std::string& reason) {
-    const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        reason = Reason(errno);
-        return Copy::Failed;
-    }
-    // Unnamed from here on: nothing is left behind however the copy ends.
-    ::unlink(m_path.c_str());
-    const Pump pump = SendAll(fd, STDOUT_FILENO);
-    const int error = errno;
-    ::close(fd);
-    if (pump == Pump::Done) return Copy::Written;
-    if (pump == Pump::WriteFailed && error == EPIPE) return Copy::Closed;
-    reason = Reason(error);
-    return Copy::Failed;
 }
 
 }  // namespace qv

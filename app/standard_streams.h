@@ -1,6 +1,6 @@
-// Standard input as an input file and standard output as an output file:
-// each goes through a temporary file that no one else sees and that is gone
-// when the run ends, so memory stays flat whatever the size.
+// Standard input, a pipe or a device as an input file: it goes through a
+// temporary file that no one else sees and that is gone when the run ends,
+// so memory stays flat whatever the size.
 #pragma once
 
 #include <string>
@@ -27,31 +27,6 @@ public:
 
 private:
     int m_fd = -1;
-    std::string m_path;
-};
-
-// The output of a conversion bound for standard output: a file in a private
-// temporary folder, copied to standard output once complete, so that a run
-// that fails halfway writes nothing. The folder goes with this object.
-class StandardOutputFile {
-public:
-    StandardOutputFile() = default;
-    ~StandardOutputFile();
-    StandardOutputFile(const StandardOutputFile&) = delete;
-    StandardOutputFile& operator=(const StandardOutputFile&) = delete;
-
-    // Makes the folder. Answers the system's reason on failure, empty on success.
-    std::string create();
-    // Where the conversion writes the document.
-    const std::string& path() const { return m_path; }
-
-    enum class Copy { Written, Closed, Failed };
-    // Copies the document to standard output and removes it. Closed when the
-    // reader of standard output has gone (EPIPE); `reason` names a failure.
-    Copy copyToStandardOutput(std::string& reason);
-
-private:
-    std::string m_folder;
     std::string m_path;
 };
 

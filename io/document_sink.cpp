@@ -43,10 +43,16 @@ void DocumentSink::fail(int errorNumber) {
 }
 
 void DocumentSink::discard() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0 && !stream_) ::close(fd_);
     fd_ = -1;
     if (!temporaryPath_.empty()) ::unlink(temporaryPath_.c_str());
     temporaryPath_.clear();
+}
+
+void DocumentSink::openStream(int fd, const std::string& name) {
+    outputPath_ = name;
+    fd_ = fd;
+    stream_ = true;
 }
 
 std::optional<FileError> DocumentSink::openFile(const std::string& outputPath) {
@@ -161,6 +167,10 @@ bool DocumentSink::append(std::string_view bytes) {
 std::optional<FileError> DocumentSink::restart() {
     buffer_.clear();
     if (fd_ < 0) return error_;
+    if (stream_) {
+        fail(ESPIPE);
+        return error_;
+    }
     // A new file rather than a truncated one: ext4 writes out a file that was
     // truncated to nothing as soon as it is closed.
     discard();
@@ -169,6 +179,10 @@ std::optional<FileError> DocumentSink::restart() {
 
 std::optional<FileError> DocumentSink::commit() {
     if (!flush()) return error_;
+    if (stream_) {
+        fd_ = -1;
+        return error_;
+    }
     if (fd_ >= 0) {
         if (temporaryPath_.empty() && !nameUnnamed()) {
             fail(errno);

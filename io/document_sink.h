@@ -33,6 +33,12 @@ public:
     // Failures name `outputPath` with the system's reason.
     std::optional<FileError> openFile(const std::string& outputPath);
 
+    // Writes the document to `fd` (standard output) as it is made, in the
+    // same blocks, instead of to a file; `name` stands for it in failures.
+    // What is written stays written: restart() fails, and commit() flushes
+    // without closing `fd`, which stays the caller's.
+    void openStream(int fd, const std::string& name);
+
     std::string& buffer() { return buffer_; }
 
     // Writes the buffer out once it holds a block. False after a failure.
@@ -73,6 +79,7 @@ private:
     std::string outputPath_;
     std::string temporaryPath_;
     int fd_ = -1;
+    bool stream_ = false;  // fd_ is the caller's
     std::uint64_t seed_ = 0;  // varies the sibling names between runs
     std::optional<FileError> error_;
 };
