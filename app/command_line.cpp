@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/command_line_host.h"
+#include "app/command_options.h"
 #include "app/option_bindings.h"
 #include "app/run_signals.h"
 #include "platform/settings_layout.h"
@@ -64,11 +65,7 @@ int PrintUsageOrVersion(const std::string& commandLine) {
         std::printf("%s v%s\n%s; %s licence\n", kProductName, kVersionText, kCopyright, kLicence);
         return 0;
     }
-    std::printf(
-        "Usage: Qorvex [FILE]\n"
-        "Without FILE, opens the main window. With FILE, converts it to FILE.html\n"
-        "beside it with the stored options and ends.\n"
-        "Exit status: 0 converted, 1 FILE not found, 2 any other failure.\n");
+    std::fputs(UsageText().c_str(), stdout);
     return 0;
 }
 

@@ -56,13 +56,17 @@ CommandLineHost::CommandLineHost(const SettingsStore& store, const ConversionOpt
                           TraitsOf(options.OutFormat).linkSwitches) {}
 
 void CommandLineHost::showMessage(const HostMessage& message) {
+    if (m_sink) {
+        m_sink(message);
+        return;
+    }
     std::fwrite(message.text.data(), 1, message.text.size(), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);
 }
 
 void CommandLineHost::beep() {
-    if (isatty(fileno(stderr)) == 0) return;
+    if (!m_beeps || isatty(fileno(stderr)) == 0) return;
     std::fputc('\a', stderr);
     std::fflush(stderr);
 }

@@ -4,7 +4,9 @@
 
 #include "convert/conversion_host.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace qv {
 
@@ -36,15 +38,19 @@ public:
     // There is no progress strip and no finishing message on this road:
     // success is silent, as command-line programs are.
     void showProgress(std::string_view) override {}
-    // Writes the message's text to stderr, one line.
+    // Writes the message's text to stderr, one line, or hands it to the sink
+    // when one is set.
     void showMessage(const HostMessage& message) override;
+    void setMessageSink(std::function<void(const HostMessage&)> sink) { m_sink = std::move(sink); }
     // The named file is always the input and the output on this road, so the
     // run never asks for the clipboard.
     std::string clipboardText() override { return {}; }
     void clearClipboard() override {}
     void setClipboardText(std::string_view) override {}
-    // A BEL on stderr, and only when stderr is a terminal.
+    // A BEL on stderr, and only when stderr is a terminal and beeps are on.
     void beep() override;
+    // A run of many files says nothing on success, not even with a beep.
+    void setBeeps(bool beeps) { m_beeps = beeps; }
     // There is no window whose events could run.
     bool letEventsRun() override { return true; }
 
@@ -60,6 +66,8 @@ private:
     std::string m_title;
     std::string m_outputPath;
     bool m_removePunctuation;
+    std::function<void(const HostMessage&)> m_sink;
+    bool m_beeps = true;
 };
 
 }  // namespace qv

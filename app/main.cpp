@@ -2,13 +2,24 @@
 #include "app/command_line.h"
 #include "platform/settings_store.h"
 #include "app/window_loader.h"
+#include "app/command_options.h"
+#include "app/options_form.h"
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 int main(int argc, char* argv[]) {
     const std::string commandLine = qv::JoinArguments(argc, argv);
     if (qv::IsProgramFlag(commandLine)) return qv::PrintUsageOrVersion(commandLine);
+
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    if (qv::IsOptionsForm(arguments)) {
+        QCoreApplication app(argc, argv);
+        return qv::RunOptionsForm(arguments);
+    }
 
     const std::string fileName = qv::CommandLineFileName(commandLine);
     if (fileName.empty()) return qv::RunWindowModule(argc, argv);

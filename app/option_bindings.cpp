@@ -13,39 +13,64 @@ using S = Stored;
 using V = WindowValues;
 using O = ConversionOptions;
 
+constexpr OptionFlag Switch(std::string_view on, std::string_view off, std::string_view help) {
+    return OptionFlag{on, off, "", help};
+}
+constexpr OptionFlag Value(std::string_view name, std::string_view valueName, std::string_view help,
+                           char shortName = '\0') {
+    return OptionFlag{name, "", valueName, help, shortName};
+}
+constexpr OptionFlag kNoFlag{};
+
 constexpr std::array kBindings = {
-    OptionBinding{Setting::Input, "optInput", K::OptionPair, S::OnChange},
-    OptionBinding{Setting::Output, "optOutput", K::OptionPair, S::OnChange},
-    OptionBinding{Setting::OutFormat, "cmbFormat", K::FormatList, S::OnChange},
-    OptionBinding{Setting::ChangeWWW, "chkWWW", K::CheckBox, S::OnChange, &V::wwwCheck},
-    OptionBinding{Setting::ChangeFTP, "chkFTP", K::CheckBox, S::OnChange, &V::ftpCheck},
-    OptionBinding{Setting::RemovePunctuation, "chkPunctuation", K::CheckBox, S::OnChange},
-    OptionBinding{Setting::EmailCheck, "chkEmailCheck", K::CheckBox, S::OnChange, &V::emailCheck},
-    OptionBinding{Setting::WebPage, "chkWebPage", K::CheckBox, S::OnExit},
-    OptionBinding{Setting::Title, "txtHeader", K::LineText, S::OnExit},
-    OptionBinding{Setting::Centre, "chkCentre", K::CheckBox, S::OnExit},
-    OptionBinding{Setting::GoButton, "chkButton", K::CheckBox, S::OnExit},
-    OptionBinding{Setting::FontFace, "cmbFonts", K::EditText, S::OnExit, nullptr, &V::fontFace},
-    OptionBinding{Setting::FontSize, "txtFontSize", K::LineText, S::OnExit, nullptr, &V::fontSize},
-    OptionBinding{Setting::FontColor, "txtFontColor", K::LineText, S::OnExit, nullptr,
-                  &V::fontColor},
-    OptionBinding{Setting::Footer, "txtFooter", K::PlainText, S::OnExitIfChanged, nullptr,
-                  &V::footer},
-    OptionBinding{Setting::BGColor, "txtBGColor", K::LineText, S::OnExitIfChanged, nullptr,
-                  &V::bgColor},
-    OptionBinding{Setting::TextColor, "txtTextColor", K::LineText, S::OnExitIfChanged, nullptr,
-                  &V::textColor},
-    OptionBinding{Setting::BGImage, "txtBGImage", K::LineText, S::OnExitIfChanged, nullptr,
-                  &V::bgImage},
-    OptionBinding{Setting::CharSet, "txtCharSet", K::LineText, S::OnExitIfChanged, nullptr,
+    OptionBinding{Setting::Input, "optInput", K::OptionPair, S::OnChange, kNoFlag},
+    OptionBinding{Setting::Output, "optOutput", K::OptionPair, S::OnChange, kNoFlag},
+    OptionBinding{Setting::OutFormat, "cmbFormat", K::FormatList, S::OnChange,
+                  Value("format", "NAME", "the output format", 'f')},
+    OptionBinding{Setting::ChangeWWW, "chkWWW", K::CheckBox, S::OnChange,
+                  Switch("www", "no-www", "link www.domain as http://www.domain"), &V::wwwCheck},
+    OptionBinding{Setting::ChangeFTP, "chkFTP", K::CheckBox, S::OnChange,
+                  Switch("ftp", "no-ftp", "link ftp.domain as ftp://ftp.domain"), &V::ftpCheck},
+    OptionBinding{Setting::RemovePunctuation, "chkPunctuation", K::CheckBox, S::OnChange,
+                  Switch("remove-punctuation", "keep-punctuation",
+                         "leave trailing punctuation out of links")},
+    OptionBinding{Setting::EmailCheck, "chkEmailCheck", K::CheckBox, S::OnChange,
+                  Switch("email", "no-email", "link name@domain as mailto:name@domain"),
+                  &V::emailCheck},
+    OptionBinding{Setting::WebPage, "chkWebPage", K::CheckBox, S::OnExit,
+                  Switch("page", "fragment", "a free-standing web page, or only its body")},
+    OptionBinding{Setting::Title, "txtHeader", K::LineText, S::OnExit,
+                  Value("title", "TEXT", "the page's title and heading")},
+    OptionBinding{Setting::Centre, "chkCentre", K::CheckBox, S::OnExit,
+                  Switch("centre", "no-centre", "centre the text")},
+    OptionBinding{Setting::GoButton, "chkButton", K::CheckBox, S::OnExit,
+                  Switch("go-button", "no-go-button", "a Go button beside the links selection box")},
+    OptionBinding{Setting::FontFace, "cmbFonts", K::EditText, S::OnExit,
+                  Value("font-face", "NAME", "the font"), nullptr, &V::fontFace},
+    OptionBinding{Setting::FontSize, "txtFontSize", K::LineText, S::OnExit,
+                  Value("font-size", "SIZE", "the font size"), nullptr, &V::fontSize},
+    OptionBinding{Setting::FontColor, "txtFontColor", K::LineText, S::OnExit,
+                  Value("font-color", "COLOUR", "the font colour"), nullptr, &V::fontColor},
+    OptionBinding{Setting::Footer, "txtFooter", K::PlainText, S::OnExitIfChanged,
+                  Value("footer", "HTML", "what ends the page"), nullptr, &V::footer},
+    OptionBinding{Setting::BGColor, "txtBGColor", K::LineText, S::OnExitIfChanged,
+                  Value("bg-color", "COLOUR", "the background colour"), nullptr, &V::bgColor},
+    OptionBinding{Setting::TextColor, "txtTextColor", K::LineText, S::OnExitIfChanged,
+                  Value("text-color", "COLOUR", "the text colour"), nullptr, &V::textColor},
+    OptionBinding{Setting::BGImage, "txtBGImage", K::LineText, S::OnExitIfChanged,
+                  Value("bg-image", "URL", "the background image"), nullptr, &V::bgImage},
+    OptionBinding{Setting::CharSet, "txtCharSet", K::LineText, S::OnExitIfChanged,
+                  Value("charset", "NAME", "the character set the page declares"), nullptr,
                   &V::charSet},
-    OptionBinding{Setting::BannerDisabled, "chkBanner", K::CheckBox, S::OnExitIfChanged},
-    OptionBinding{Setting::Separator, "cmbSeparator", K::FormatOption, S::OnChange, nullptr,
-                  nullptr, &O::Separator},
-    OptionBinding{Setting::ListType, "cmbSeparator", K::FormatOption, S::OnChange, nullptr, nullptr,
-                  &O::ListType},
-    OptionBinding{Setting::Target, "cmbSeparator", K::FormatOption, S::OnChange, nullptr, nullptr,
-                  &O::Target},
+    OptionBinding{Setting::BannerDisabled, "chkBanner", K::CheckBox, S::OnExitIfChanged, kNoFlag},
+    OptionBinding{Setting::Separator, "cmbSeparator", K::FormatOption, S::OnChange,
+                  Value("separator", "SEP", "what separates a table's cells"), nullptr, nullptr,
+                  &O::Separator},
+    OptionBinding{Setting::ListType, "cmbSeparator", K::FormatOption, S::OnChange,
+                  Value("list-type", "TYPE", "the list's type"), nullptr, nullptr, &O::ListType},
+    OptionBinding{Setting::Target, "cmbSeparator", K::FormatOption, S::OnChange,
+                  Value("target", "FRAME", "the frame the Go button opens a link in"), nullptr,
+                  nullptr, &O::Target},
 };
 
 // A row's field must suit its control: a check value for a check box, a
@@ -59,8 +84,16 @@ constexpr bool RowsAreSound() {
             (row.kind == K::CheckBox || row.kind == K::OptionPair || row.kind == K::FormatList))
             return false;
         if ((row.optionField != nullptr) != (row.kind == K::FormatOption)) return false;
-        for (std::size_t j = i + 1; j < kBindings.size(); ++j)
+        // Only a check box has a clearing flag, and it always has one.
+        if (!row.flag.name.empty() && row.flag.offName.empty() != (row.kind != K::CheckBox))
+            return false;
+        for (std::size_t j = i + 1; j < kBindings.size(); ++j) {
+            const OptionFlag& other = kBindings[j].flag;
             if (kBindings[j].setting == row.setting) return false;
+            if (!other.name.empty() && (other.name == row.flag.name || other.name == row.flag.offName ||
+                                        (!other.offName.empty() && other.offName == row.flag.name)))
+                return false;
+        }
     }
     return true;
 }

@@ -33,11 +33,23 @@ enum class Stored {
                       // storing it on every exit would add keys the user never touched
 };
 
+// How the options form of the command line sets an option for one run. A
+// check box has a flag that ticks it and one that clears it; any other option
+// takes a value. An option without a name has no flag.
+struct OptionFlag {
+    std::string_view name;       // long name without "--"
+    std::string_view offName;    // a check box's clearing flag
+    std::string_view valueName;  // what the value is called in the usage; empty for a check box
+    std::string_view help;       // one line for --help
+    char shortName = '\0';
+};
+
 struct OptionBinding {
     Setting setting;           // its key (and its form and default) in the store
     std::string_view control;  // the control's object name in the main window
     ControlKind kind;
     Stored stored;
+    OptionFlag flag;
     // Where a run takes the value: a field ReadWindowOptions copies at every
     // Convert, or a value kept in the options between runs (FormatOption).
     // Options without either are read by the run through its host.

@@ -12,7 +12,7 @@ constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 // Async-signal-safe: an unlink, then the signal again under its default
 // action, so that the parent sees the program ended by it.
 extern "C" void OnEndSignal(int number) {
-    RemovePendingFile();
+    RemovePendingFiles();
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);

@@ -111,7 +111,8 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options, s
     InputReader reader;
     if (fromClipboard) {
         reader.openClipboardText(host.clipboardText());
-    } else if (const auto error = reader.openFile(input, /*firstPass=*/!policy.readsAhead)) {
+    } else if (const auto error = reader.openFile(input, /*firstPass=*/!policy.readsAhead ||
+                                                             policy.outputDescriptor >= 0)) {
         return ReadFailed(host, *error);
     }
 
@@ -122,7 +123,9 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options, s
     }
 
     DocumentSink document;
-    if (toFile) {
+    if (toFile && policy.outputDescriptor >= 0) {
+        document.openStream(policy.outputDescriptor, output);
+    } else if (toFile) {
         if (const auto error = document.openFile(output, fromClipboard ? std::string() : input)) return WriteFailed(host, *error);
     }
     frame.appendStart(host, document.buffer());

@@ -32,6 +32,11 @@ struct RunPolicy {
     // The input is always the named file and the document always goes to a
     // file, whatever the host's input and output choices.
     bool namedFilesOnly = false;
+    // When not -1, the document goes to this open descriptor as it is
+    // written (standard output), not to a file. What is written cannot be
+    // taken back, so the input's line ends are found by a first pass, and a
+    // run that fails halfway leaves what it wrote.
+    int outputDescriptor = -1;
 };
 
 // A run from the window: the window stays alive and shows how far it got.

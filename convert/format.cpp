@@ -89,56 +89,56 @@ using O = FormatOption;
 // clang-format off
 constexpr std::array kTable{
     FormatTraits{
-        .format = F::SmartFormat, .entry = "Smart format", .keyword = "smart",
+        .format = F::SmartFormat, .entry = "Smart format", .keyword = "smart", .name = "smart",
         .opening = nullptr, .closing = nullptr,
         .lineForm = {"", " \r\n", "<P>\r\n"}, .lineWriter = nullptr, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
         .centring = true, .linkSwitches = true, .goButton = false, .enlargesFont = false,
         .linesDependOnEachOther = false},
     FormatTraits{
-        .format = F::RetainLinefeeds, .entry = "Retain original linefeeds", .keyword = "original linefeeds",
+        .format = F::RetainLinefeeds, .entry = "Retain original linefeeds", .keyword = "original linefeeds", .name = "linefeeds",
         .opening = nullptr, .closing = nullptr,
         .lineForm = {"", " <BR>\r\n", ""}, .lineWriter = nullptr, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
         .centring = true, .linkSwitches = true, .goButton = false, .enlargesFont = false,
         .linesDependOnEachOther = false},
     FormatTraits{
-        .format = F::RetainFormat, .entry = "Retain original format", .keyword = "original format",
+        .format = F::RetainFormat, .entry = "Retain original format", .keyword = "original format", .name = "original",
         .opening = AppendPreOpening, .closing = AppendPreClosing,
         .lineForm = kWordsForm, .lineWriter = nullptr, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
         .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = true,
         .linesDependOnEachOther = false},
     FormatTraits{
-        .format = F::HtmlList, .entry = "HTML List", .keyword = "html list",
+        .format = F::HtmlList, .entry = "HTML List", .keyword = "html list", .name = "list",
         .opening = AppendListOpening, .closing = AppendListClosing,
         .lineForm = {"<LI>", " \r\n", ""}, .lineWriter = nullptr, .refusal = ListRefusal,
         .option = O::ListType, .optionCaption = "List Type", .choices = kListTypes,
         .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
         .linesDependOnEachOther = false},
     FormatTraits{
-        .format = F::HtmlTable, .entry = "HTML Table", .keyword = "html table",
+        .format = F::HtmlTable, .entry = "HTML Table", .keyword = "html table", .name = "table",
         .opening = AppendTableStart, .closing = AppendTableEnd,
         .lineForm = {}, .lineWriter = MakeTableLines, .refusal = nullptr,
         .option = O::Separator, .optionCaption = "Input Separator", .choices = kSeparators,
         .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
         .linesDependOnEachOther = false},
     FormatTraits{
-        .format = F::SelectionBox, .entry = "Links Selection Box", .keyword = "selection box",
+        .format = F::SelectionBox, .entry = "Links Selection Box", .keyword = "selection box", .name = "links",
         .opening = AppendBoxStart, .closing = AppendBoxEnd,
         .lineForm = {}, .lineWriter = MakeSelectionBoxLines, .refusal = nullptr,
         .option = O::Target, .optionCaption = "Target", .choices = kTargets,
         .centring = true, .linkSwitches = false, .goButton = true, .enlargesFont = false,
         .linesDependOnEachOther = false},
     FormatTraits{
-        .format = F::StructuredText, .entry = "Structured text", .keyword = "structured",
+        .format = F::StructuredText, .entry = "Structured text", .keyword = "structured", .name = "structured",
         .opening = nullptr, .closing = nullptr,
         .lineForm = {}, .lineWriter = MakeStructuredText, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
         .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
         .linesDependOnEachOther = true},
     FormatTraits{
-        .format = F::None, .entry = "", .keyword = "",
+        .format = F::None, .entry = "", .keyword = "", .name = "",
         .opening = nullptr, .closing = nullptr,
         .lineForm = kWordsForm, .lineWriter = nullptr, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
@@ -155,6 +155,17 @@ constexpr bool RowsFollowTheEnum() {
 }
 static_assert(RowsFollowTheEnum());
 
+// A listed format is named on the command line by one name of its own.
+constexpr bool NamesAreUnique() {
+    for (std::size_t i = 0; i + 1 < kTable.size(); ++i) {
+        if (kTable[i].name.empty()) return false;
+        for (std::size_t j = i + 1; j + 1 < kTable.size(); ++j)
+            if (kTable[j].name == kTable[i].name) return false;
+    }
+    return kTable.back().name.empty();
+}
+static_assert(NamesAreUnique());
+
 }  // namespace
 
 std::span<const FormatTraits> FormatTable() { return kTable; }
@@ -162,6 +173,12 @@ std::span<const FormatTraits> FormatTable() { return kTable; }
 std::span<const FormatTraits> ListedFormats() { return FormatTable().first(kTable.size() - 1); }
 
 const FormatTraits& TraitsOf(Format format) { return kTable[static_cast<std::size_t>(format)]; }
+
+const FormatTraits* FindFormatNamed(std::string_view name) {
+    for (const FormatTraits& row : ListedFormats())
+        if (row.name == name) return &row;
+    return nullptr;
+}
 
 Format FormatFromText(std::string_view formatText) {
     std::string lower(formatText);

@@ -68,6 +68,7 @@ struct FormatTraits {
     Format format;
     std::string_view entry;    // its text in the format list
     std::string_view keyword;  // what a lower-cased format text holds to choose it
+    std::string_view name;     // its one-word name on the command line; empty when unlisted
     FrameWriter opening;       // after the font tag; none when null
     FrameWriter closing;       // before the end of the font tag; none when null
     // The body: each line through `lineWriter` when it is set, otherwise as
@@ -95,6 +96,9 @@ std::span<const FormatTraits> FormatTable();
 std::span<const FormatTraits> ListedFormats();
 
 const FormatTraits& TraitsOf(Format format);
+
+// The listed format whose command-line name is `name` (exactly), or null.
+const FormatTraits* FindFormatNamed(std::string_view name);
 
 // The format a format text chooses: the first listed format whose keyword the
 // lower-cased text contains, or None.

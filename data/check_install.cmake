@@ -7,7 +7,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix /usr
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
-foreach(file bin/Qorvex lib/qorvex/Qorvex-window.so share/doc/qorvex/Qorvex.html share/man/man1/Qorvex.1.gz
+foreach(file bin/Qorvex bin/qorvex share/bash-completion/completions/Qorvex
+             share/bash-completion/completions/qorvex lib/qorvex/Qorvex-window.so share/doc/qorvex/Qorvex.html share/man/man1/Qorvex.1.gz
+             share/man/man1/qorvex.1.gz
              share/applications/qorvex.desktop share/metainfo/example.quorvel.qorvex.metainfo.xml
              share/icons/hicolor/scalable/apps/qorvex.svg share/icons/hicolor/48x48/apps/qorvex.png)
   if(NOT EXISTS ${STAGE}/usr/${file})

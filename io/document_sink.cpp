@@ -103,10 +103,20 @@ void DocumentSink::fail(int errorNumber) {
 }
 
 void DocumentSink::discard() {
-    file_.close();
+    if (stream_)
+        file_.release();  // the caller's
+    else
+        file_.close();
     if (!temporaryPath_.empty()) ::unlink(temporaryPath_.c_str());
-    ClearPendingFile();
+    ClearPendingFile(pendingRecord_);
+    pendingRecord_ = -1;
     temporaryPath_.clear();
+}
+
+void DocumentSink::openStream(int fd, const std::string& name) {
+    outputPath_ = name;
+    file_ = FileDescriptor(fd);
+    stream_ = true;
 }
 
 std::optional<FileError> DocumentSink::openFile(const std::string& outputPath, const std::string& inputPath) {
@@ -162,8 +172,10 @@ bool DocumentSink::createTemporary(const std::optional<unsigned>& keptMode) {
 }
 
 bool DocumentSink::createNamed(const std::string& folder) {
+    const FileMaking making;
+    if (!making.allowed()) return false;
     file_ = CreateHidden(folder, NameOf(targetPath_), temporaryPath_);
-    if (file_) NotePendingFile(temporaryPath_);
+    if (file_) pendingRecord_ = NotePendingFile(temporaryPath_);
     return static_cast<bool>(file_);
 }
 
@@ -174,6 +186,8 @@ std::string DocumentSink::siblingName(int attempt) const {
 
 bool DocumentSink::nameUnnamed() {
     const std::string self = "/proc/self/fd/" + std::to_string(file_.get());
+    const FileMaking making;
+    if (!making.allowed()) return false;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         std::string candidate = siblingName(attempt);
         int linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW);
@@ -181,7 +195,7 @@ bool DocumentSink::nameUnnamed() {
             linked = ::linkat(file_.get(), "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH);
         if (linked == 0) {
             temporaryPath_ = std::move(candidate);
-            NotePendingFile(temporaryPath_);
+            pendingRecord_ = NotePendingFile(temporaryPath_);
             return true;
         }
         if (errno != EEXIST) return false;
@@ -215,6 +229,10 @@ bool DocumentSink::append(std::string_view bytes) {
 std::optional<FileError> DocumentSink::restart() {
     buffer_.clear();
     if (!file_) return error_;
+    if (stream_) {
+        fail(ESPIPE);
+        return error_;
+    }
     // A new file rather than a truncated one: ext4 writes out a file that was
     // truncated to nothing as soon as it is closed.
     discard();
@@ -233,7 +251,8 @@ bool DocumentSink::replaceOutput() {
     } else if (::rename(temporaryPath_.c_str(), targetPath_.c_str()) != 0) {
         return false;
     }
-    ClearPendingFile();
+    ClearPendingFile(pendingRecord_);
+    pendingRecord_ = -1;
     temporaryPath_.clear();  // it is the output now
     return true;
 }
@@ -255,6 +274,10 @@ bool DocumentSink::overwriteOutput() {
 
 std::optional<FileError> DocumentSink::commit() {
     if (!flush() || !file_) return error_;
+    if (stream_) {
+        file_.release();  // what was written stays written; the descriptor is the caller's
+        return error_;
+    }
     // The input is about to lose its only copy: the document must be on the
     // disk before it takes the input's place.
     if (replacesInput_ && ::fdatasync(file_.get()) != 0) {

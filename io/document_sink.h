@@ -42,6 +42,12 @@ public:
     // `outputPath` with the system's reason.
     std::optional<FileError> openFile(const std::string& outputPath, const std::string& inputPath = {});
 
+    // Writes the document to `fd` (standard output) as it is made, in the
+    // same blocks, instead of to a file; `name` stands for it in failures.
+    // What is written stays written: restart() fails, and commit() flushes
+    // without closing `fd`, which stays the caller's.
+    void openStream(int fd, const std::string& name);
+
     std::string& buffer() { return buffer_; }
 
     // Writes the buffer out once it holds a block. False after a failure.
@@ -83,6 +89,8 @@ private:
     bool overwrite_ = false;      // the document is copied over the output in the end
     bool replacesInput_ = false;  // the output is the input file itself
     std::uint64_t seed_ = 0;      // varies the temporary names between runs
+    bool stream_ = false;         // file_ is the caller's descriptor: never closed here
+    int pendingRecord_ = -1;      // the temporary name, as a signal handler knows it
     std::optional<FileError> error_;
 };
 

@@ -2,32 +2,83 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <climits>
 #include <cstring>
+#include <ctime>
 
 namespace qv {
 namespace {
 
-// A handler can use neither the heap nor a lock, so the path lives in a fixed
-// buffer, and the flag says when it is whole.
-char g_path[PATH_MAX];
-std::atomic<bool> g_ready{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
+// A handler can use neither the heap nor a lock, so each path lives in a
+// fixed buffer, and its state says when it is whole. More records than runs
+// the command line converts at once on a large machine.
+enum State : int { kFree, kWriting, kReady, kTaken };
+struct Record {
+    std::atomic<int> state{kFree};
+    char path[PATH_MAX];
+};
+std::array<Record, 256> g_records;
+// Set by the handler before it looks at the records. A run on another thread
+// may create its file while the handler works; whichever of the two comes
+// second sees the other (both use sequentially consistent order) and removes
+// the file.
+std::atomic<bool> g_ending{false};
+std::atomic<int> g_making{0};  // files being made and recorded right now
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+
+// Long enough for a file to be made on a slow file system; bounded, since the
+// thread the handler interrupted may be one of those making a file.
+constexpr long kMakingWaitNanoseconds = 200'000'000;
+
+long NanosecondsSince(const timespec& start) {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);  // async-signal-safe
+    return (now.tv_sec - start.tv_sec) * 1'000'000'000L + (now.tv_nsec - start.tv_nsec);
+}
 
 }  // namespace
 
-void NotePendingFile(const std::string& path) {
-    g_ready.store(false);
-    if (path.size() >= sizeof g_path || path.find('\0') != std::string::npos) return;
-    std::memcpy(g_path, path.c_str(), path.size() + 1);
-    g_ready.store(true);
+FileMaking::FileMaking() {
+    g_making.fetch_add(1);
+    m_allowed = !g_ending.load();
 }
 
-void ClearPendingFile() { g_ready.store(false); }
+FileMaking::~FileMaking() { g_making.fetch_sub(1); }
 
-void RemovePendingFile() noexcept {
-    if (g_ready.exchange(false)) ::unlink(g_path);
+int NotePendingFile(const std::string& path) {
+    if (path.size() >= PATH_MAX || path.find('\0') != std::string::npos) return -1;
+    for (std::size_t i = 0; i < g_records.size(); ++i) {
+        Record& record = g_records[i];
+        int expected = kFree;
+        if (!record.state.compare_exchange_strong(expected, kWriting)) continue;
+        std::memcpy(record.path, path.c_str(), path.size() + 1);
+        record.state.store(kReady);
+        if (g_ending.load()) {
+            ::unlink(path.c_str());  // the program is ending: the handler may have looked already
+            return -1;
+        }
+        return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void ClearPendingFile(int number) {
+    if (number < 0 || static_cast<std::size_t>(number) >= g_records.size()) return;
+    g_records[static_cast<std::size_t>(number)].state.store(kFree);
+}
+
+void RemovePendingFiles() noexcept {
+    g_ending.store(true);
+    timespec start{};
+    ::clock_gettime(CLOCK_MONOTONIC, &start);
+    while (g_making.load() != 0 && NanosecondsSince(start) < kMakingWaitNanoseconds) {
+    }
+    for (Record& record : g_records) {
+        int expected = kReady;
+        if (record.state.compare_exchange_strong(expected, kTaken)) ::unlink(record.path);
+    }
 }
 
 }  // namespace qv

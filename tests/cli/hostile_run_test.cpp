@@ -41,6 +41,18 @@ TEST_F(HostileRun, MemoryThatRunsOutIsReportedAndLeavesNothing) {
     EXPECT_EQ(entries(folder("work")), QStringList{"amps.txt"});
 }
 
+TEST_F(HostileRun, MemoryThatRunsOutOnTheOptionsFormFailsThatFileAlone) {
+    writeFile(work("amps.txt"), QByteArray(64 << 20, '&'));
+    writeFile(work("notes.txt"), "Hello\r\n");
+    const RunResult result =
+        runInShell("ulimit -v 400000; \"$0\" -j 1 -- \"$1\" notes.txt", "amps.txt");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find("Qorvex: amps.txt: not enough memory to convert it\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(entries(folder("work")), (QStringList{"amps.txt", "notes.txt", "notes.txt.html"}));
+}
+
 TEST_F(HostileRun, FileSizeLimitIsAWriteFailureWithItsReason) {
     writeFile(work("notes.txt"), QByteArray(420 << 10, 'x').replace(60, 1, "\n"));
     const RunResult result = runInShell("ulimit -f 100; \"$0\" \"$1\"", "notes.txt");
@@ -63,6 +75,19 @@ TEST_P(EndSignal, RemovesTheHiddenTemporaryFile) {
     EXPECT_EQ(result.exitCode, 128 + GetParam()) << "ends as the signal's default action would";
     EXPECT_EQ(entries(folder("work")), (QStringList{"notes.txt", "notes.txt.html"}));
     EXPECT_EQ(bytesOf(work("notes.txt.html")), "old page");
+}
+
+// The options form converts several files at once: each hidden file is removed.
+TEST_P(EndSignal, RemovesTheHiddenFilesOfRunsAtOnce) {
+    writeFile(work("a.txt"), "Hello\r\n");
+    writeFile(work("b.txt"), "Bye\r\n");
+    QProcessEnvironment extra;
+    extra.insert("LD_PRELOAD", QORVEX_UNNAMED_FILES_OFF);
+    extra.insert("QORVEX_TEST_SIGNAL", QString::number(GetParam()));
+    const RunResult result = runInShell("\"$0\" -j 2 -- \"$1\" b.txt", "a.txt", extra);
+    EXPECT_EQ(result.exitCode, 128 + GetParam());
+    const QStringList left = entries(folder("work"));
+    for (const QString& name : left) EXPECT_FALSE(name.endsWith(".part")) << name.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndSignal, testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT),

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -211,6 +214,26 @@ TEST_F(ConversionRun, StructuredTextKeepsItsBlocksAcrossALargeInputOnBothRoads) 
         EXPECT_EQ(ReadBytes(out), commandLine);
         EXPECT_EQ(Count(commandLine, "<UL>"), 1u);
         EXPECT_EQ(Count(commandLine, "</UL>"), 1u);
+    }
+}
+
+// Standard output cannot be started over: the run finds the line ends first,
+// and what it writes is what a file would hold. Large enough for the threads.
+TEST_F(ConversionRun, AnOpenDescriptorTakesTheDocumentAFileWouldHold) {
+    std::string text;
+    for (int i = 0; i < 300000; ++i) text += "line www.example.org\n";
+    for (const std::string& input : {std::string("one\ntwo\r\nthree\n"), text + "late\r\nend"}) {
+        WriteBytes(in, input);
+        ASSERT_EQ(convert(in, out, kCommandLineRun), RunOutcome::Delivered);
+        const std::string streamed = folder / "streamed.html";
+        const int fd = ::open(streamed.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        RunPolicy policy = kCommandLineRun;
+        policy.outputDescriptor = fd;
+        EXPECT_EQ(convert(in, "standard output", policy), RunOutcome::Delivered);
+        ::close(fd);
+        EXPECT_EQ(ReadBytes(streamed), ReadBytes(out));
+        EXPECT_EQ(FolderNames(folder.path()), (Names{"notes.html", "notes.txt", "streamed.html"}));
     }
 }
 

@@ -1,0 +1,24 @@
+// Many files in one run of the options form: each converted on its own,
+// several at once, reported in argument order.
+#pragma once
+
+#include <vector>
+
+#include "app/file_conversion.h"
+
+namespace qv {
+
+struct CommandOptions;
+
+// Where each input's document goes: -o, or standard output for standard
+// input, or the input's name with ".html" in -d's folder or beside it.
+std::vector<FileJob> PlanJobs(const CommandOptions& command);
+
+// Converts every job with `options` and a copy of `host` each, `workers` at
+// a time. Failures go to stderr as "Qorvex: FILE: reason", in the jobs'
+// order, and a summary line ends them. Answers the exit status: 0 all
+// converted, 1 only inputs not found, 2 otherwise.
+int ConvertFiles(const std::vector<FileJob>& jobs, const CommandLineHost& host,
+                 const ConversionOptions& options, unsigned workers);
+
+}  // namespace qv

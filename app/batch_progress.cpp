@@ -1,0 +1,36 @@
+#include "app/batch_progress.h"
+
+namespace qv {
+namespace {
+
+// Short runs stay silent: a line that flashes for a moment only distracts.
+constexpr auto kQuietFor = std::chrono::seconds(1);
+constexpr auto kEvery = std::chrono::milliseconds(200);
+
+}  // namespace
+
+BatchProgress::BatchProgress(std::size_t total, std::FILE* out, bool terminal)
+    : m_total(total), m_out(out), m_terminal(terminal) {}
+
+void BatchProgress::update(std::size_t done) {
+    if (!m_terminal) return;
+    const Clock::time_point now = Clock::now();
+    if (now - m_start < kQuietFor || now - m_last < kEvery) return;
+    m_last = now;
+    const double seconds = std::chrono::duration<double>(now - m_start).count();
+    // \r and erase-to-end rewrite the one line in place.
+    std::fprintf(m_out, "\r\033[KQorvex: %zu of %zu files, %.0f files/s", done, m_total,
+                 static_cast<double>(done) / seconds);
+    std::fflush(m_out);
+    m_shown = true;
+}
+
+void BatchProgress::clear() {
+    if (!m_shown) return;
+    std::fputs("\r\033[K", m_out);
+    std::fflush(m_out);
+    m_shown = false;
+    m_last = {};
+}
+
+}  // namespace qv

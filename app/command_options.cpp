@@ -1,0 +1,271 @@
+#include "app/command_options.h"
+
+#include "app/option_bindings.h"
+#include "convert/format.h"
+#include "convert/version.h"
+#include "text/byte_class.h"
+
+#include <QCommandLineParser>
+#include <QHash>
+#include <QStringList>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace qv {
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), ToLowerAscii);
+    return lower;
+}
+
+template <typename Names>
+std::string JoinNames(const Names& names) {
+    std::string text;
+    for (const auto& name : names) {
+        if (!text.empty()) text += ", ";
+        text += Lower(name);
+    }
+    return text;
+}
+
+std::string FormatNames() {
+    std::vector<std::string_view> names;
+    for (const FormatTraits& row : ListedFormats()) names.push_back(row.name);
+    return JoinNames(names);
+}
+
+// The choices the format that offers `option` lists in its box.
+std::span<const std::string_view> ChoicesOf(FormatOption option) {
+    for (const FormatTraits& row : ListedFormats())
+        if (row.option == option) return row.choices;
+    return {};
+}
+
+int Refuse(const std::string& text) {
+    std::fprintf(stderr, "Qorvex: %s\n", text.c_str());
+    return 2;
+}
+
+int RefuseUsage(const QString& text) {
+    std::fprintf(stderr, "Qorvex: %s\nTry 'Qorvex --help' for more information.\n",
+                 text.toLocal8Bit().constData());
+    return 2;
+}
+
+// The parser's options, one per flag of the bindings and the run's own.
+struct ParserOptions {
+    QCommandLineOption output{{u"o"_s, u"output"_s}, u"the output of the one input"_s, u"FILE"_s};
+    QCommandLineOption outputDir{{u"d"_s, u"output-dir"_s}, u"where each output goes"_s,
+                                 u"DIR"_s};
+    QCommandLineOption jobs{{u"j"_s, u"jobs"_s}, u"files converted at once"_s, u"N"_s};
+    QCommandLineOption noStore{u"no-store"_s, u"read no stored options"_s};
+    QCommandLineOption showOptions{u"show-options"_s, u"print the options a run would use"_s};
+    QCommandLineOption help{{u"h"_s, u"help"_s}, u"print this help"_s};
+    QCommandLineOption version{u"version"_s, u"print the version"_s};
+    // A binding's flags: its name, and a check box's clearing name.
+    std::vector<std::pair<const OptionBinding*, std::unique_ptr<QCommandLineOption>>> flags;
+
+    ParserOptions() {
+        for (const OptionBinding& row : OptionBindings()) {
+            const OptionFlag& flag = row.flag;
+            if (flag.name.empty()) continue;
+            QStringList names{Q(flag.name)};
+            if (flag.shortName != '\0') names.prepend(QString(QChar(flag.shortName)));
+            flags.emplace_back(&row, std::make_unique<QCommandLineOption>(names, Q(flag.help),
+                                                                          Q(flag.valueName)));
+            if (!flag.offName.empty())
+                flags.emplace_back(&row, std::make_unique<QCommandLineOption>(Q(flag.offName),
+                                                                              Q(flag.help)));
+        }
+    }
+
+    // The binding a name the parser reports (long or short) belongs to.
+    const OptionBinding* bindingOf(const QString& name) const {
+        for (const auto& [row, option] : flags)
+            if (option->names().contains(name)) return row;
+        return nullptr;
+    }
+
+    void addTo(QCommandLineParser& parser) const {
+        for (const QCommandLineOption* option :
+             {&output, &outputDir, &jobs, &noStore, &showOptions, &help, &version})
+            parser.addOption(*option);
+        for (const auto& [row, option] : flags) parser.addOption(*option);
+    }
+};
+
+// The store's text for a flag given on the command line, or an empty
+// optional with the refusal printed. A check box's flags tick or clear it.
+std::optional<QString> StoreValue(const OptionBinding& row, const QString& name,
+                                  const QString& value) {
+    if (row.kind == ControlKind::CheckBox) return Q(row.flag.offName) == name ? u"0"_s : u"1"_s;
+    const std::string bytes = value.toStdString();
+    if (row.setting == Setting::OutFormat) {
+        const std::span<const FormatTraits> listed = ListedFormats();
+        const FormatTraits* format = FindFormatNamed(Lower(bytes));
+        if (format == nullptr) {
+            Refuse("unknown format '" + bytes + "'; the formats are " + FormatNames());
+            return std::nullopt;
+        }
+        return QString::number(format - listed.data());
+    }
+    if (row.setting == Setting::ListType) {
+        for (const std::string_view choice : ChoicesOf(FormatOption::ListType))
+            if (Lower(choice) == Lower(bytes)) return Q(choice);
+        Refuse("unknown list type '" + bytes + "'; the list types are " +
+               ValidValues(FormatOption::ListType));
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<unsigned> JobCount(const QString& text) {
+    bool ok = false;
+    const uint jobs = text.toUInt(&ok);
+    if (!ok || jobs == 0) {
+        Refuse("invalid number of jobs '" + text.toStdString() + "'; give a whole number from 1");
+        return std::nullopt;
+    }
+    return jobs;
+}
+
+ParsedCommand Exit(int status) {
+    ParsedCommand parsed;
+    parsed.action = ParsedCommand::Action::Exit;
+    parsed.exitStatus = status;
+    return parsed;
+}
+
+// Refuses what no run could do with the files named, before any is touched.
+std::optional<QString> FileRefusal(const CommandOptions& options) {
+    const auto stdinCount = std::count(options.files.begin(), options.files.end(), kStandardStream);
+    if (options.files.empty() && !options.showOptions) return u"no input file"_s;
+    if (stdinCount > 1) return u"standard input can be read only once"_s;
+    if (!options.output.empty() && options.files.size() > 1)
+        return u"--output names the output of a single input"_s;
+    if (!options.output.empty() && !options.outputDir.empty())
+        return u"--output and --output-dir cannot be given together"_s;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string ValidValues(FormatOption option) { return JoinNames(ChoicesOf(option)); }
+
+bool IsOptionsForm(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return false;
+    const std::string& first = arguments.front();
+    return first.starts_with('-') && first != "--help" && first != "--version";
+}
+
+std::string UsageText() {
+    std::string text =
+        "Usage: Qorvex [FILE]\n"
+        "       Qorvex [OPTIONS] FILE...\n"
+        "Without FILE, opens the main window. With FILE, converts it to FILE.html\n"
+        "beside it with the stored options and ends.\n"
+        "When the first argument begins with '-', the arguments are options and files:\n"
+        "each FILE becomes FILE.html beside it; '-' reads standard input and writes\n"
+        "standard output; '--' ends the options. Options not given are read from the\n"
+        "store, which this form never writes.\n\n"
+        "  -o, --output FILE          the output of the one input; '-' for standard output\n"
+        "  -d, --output-dir DIR       put each output in DIR\n"
+        "  -j, --jobs N               convert N files at once (default: the machine's cores)\n"
+        "      --no-store             read no stored options: the defaults and these alone\n"
+        "      --show-options         print the options a run would use, and from where\n";
+    for (const OptionBinding& row : OptionBindings()) {
+        const OptionFlag& flag = row.flag;
+        if (flag.name.empty()) continue;
+        std::string names = "      --";
+        if (flag.shortName != '\0') {
+            names[2] = '-';
+            names[3] = flag.shortName;
+            names[4] = ',';
+        }
+        names += flag.name;
+        if (!flag.valueName.empty()) names.append(" ").append(flag.valueName);
+        if (!flag.offName.empty()) names.append(", --").append(flag.offName);
+        // A long flag pair puts its help on a line of its own.
+        constexpr std::size_t kHelpColumn = 29;
+        if (names.size() >= kHelpColumn) names.append("\n").append(kHelpColumn, ' ');
+        else names.resize(kHelpColumn, ' ');
+        text.append(names).append(flag.help).append(" (");
+        text.append(Describe(row.setting).key.toString().toStdString()).append(")\n");
+    }
+    text += "\nFormats: " + FormatNames() + ".\nList types: " +
+            JoinNames(ChoicesOf(FormatOption::ListType)) + ".\nSeparators: " +
+            JoinNames(ChoicesOf(FormatOption::Separator)) + " or any text. Targets: " +
+            JoinNames(ChoicesOf(FormatOption::Target)) + " or any frame name.\n"
+            "The store is $XDG_CONFIG_HOME/Qorvex/Qorvex.conf (~/.config by default); its\n"
+            "keys are named in parentheses above, in its [General] section.\n"
+            "Exit status: 0 converted, 1 FILE not found, 2 any other failure.\n";
+    return text;
+}
+
+ParsedCommand ParseCommandOptions(const std::vector<std::string>& arguments) {
+    // The parser works on text; a name that is not valid in the system's
+    // encoding would not survive the round trip, so names go back to the
+    // bytes they were given as.
+    QStringList withProgram{u"Qorvex"_s};
+    QHash<QString, std::string> bytesOf;
+    for (const std::string& argument : arguments) {
+        withProgram.append(QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size())));
+        bytesOf.insert(withProgram.back(), argument);
+    }
+    const auto bytes = [&bytesOf](const QString& text) {
+        return bytesOf.value(text, text.toLocal8Bit().toStdString());
+    };
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    const ParserOptions options;
+    options.addTo(parser);
+    if (!parser.parse(withProgram)) return Exit(RefuseUsage(parser.errorText()));
+    if (parser.isSet(options.help)) {
+        std::fputs(UsageText().c_str(), stdout);
+        return Exit(0);
+    }
+    if (parser.isSet(options.version)) {
+        std::printf("%s v%s\n%s; %s licence\n", kProductName, kVersionText, kCopyright, kLicence);
+        return Exit(0);
+    }
+
+    ParsedCommand parsed;
+    CommandOptions& run = parsed.options;
+    for (const QString& file : parser.positionalArguments()) run.files.push_back(bytes(file));
+    // A value given as "--output=FILE" is part of its argument: only its text is known.
+    run.output = bytes(parser.value(options.output));
+    run.outputDir = bytes(parser.value(options.outputDir));
+    run.noStore = parser.isSet(options.noStore);
+    run.showOptions = parser.isSet(options.showOptions);
+    if (parser.isSet(options.jobs)) {
+        const auto jobs = JobCount(parser.value(options.jobs));
+        if (!jobs) return Exit(2);
+        run.jobs = *jobs;
+    }
+    if (const auto refusal = FileRefusal(run)) return Exit(RefuseUsage(*refusal));
+
+    // The flags in the order given: a later flag for the same option wins.
+    for (const QString& name : parser.optionNames()) {
+        const OptionBinding* row = options.bindingOf(name);
+        if (row == nullptr) continue;
+        const QStringList values = parser.values(name);
+        const auto value = StoreValue(*row, name, values.isEmpty() ? QString() : values.back());
+        if (!value) return Exit(2);
+        std::erase_if(run.values, [row](const auto& given) { return given.first == row->setting; });
+        run.values.emplace_back(row->setting, *value);
+    }
+    return parsed;
+}
+
+}  // namespace qv

@@ -1,0 +1,106 @@
+#include "app/options_form.h"
+
+#include "app/batch_conversion.h"
+#include "app/command_line_host.h"
+#include "app/command_options.h"
+#include "app/option_bindings.h"
+#include "app/run_settings.h"
+#include "app/run_signals.h"
+#include "platform/text_codec.h"
+#include "convert/conversion_options.h"
+#include "convert/format.h"
+
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+namespace qv {
+namespace {
+
+std::string_view OriginText(OptionOrigin origin) {
+    switch (origin) {
+        case OptionOrigin::Default: return "default";
+        case OptionOrigin::Store: return "store";
+        case OptionOrigin::CommandLine: return "command line";
+    }
+    return "";
+}
+
+// A text in double quotes, its quotes, backslashes and line ends escaped, so
+// that each option keeps to one line.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        if (c == '\r') { quoted += "\\r"; continue; }
+        if (c == '\n') { quoted += "\\n"; continue; }
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string ValueText(const SettingsStore& store, const OptionBinding& row) {
+    if (row.setting == Setting::OutFormat)
+        return std::string(ListedFormats()[static_cast<std::size_t>(ReadNumber(store, row.setting))].name);
+    if (row.kind == ControlKind::CheckBox) {
+        static constexpr std::string_view kChecks[] = {"off", "on", "greyed"};
+        return std::string(kChecks[ReadNumber(store, row.setting)]);
+    }
+    return Quoted(ToBytes(ReadText(store, row.setting)));
+}
+
+int ShowOptions(const RunSettings& settings) {
+    for (const OptionBinding& row : OptionBindings()) {
+        if (row.flag.name.empty()) continue;
+        std::printf("%-20s %-24s %s\n", std::string(row.flag.name).c_str(),
+                    ValueText(settings.store(), row).c_str(),
+                    OriginText(settings.originOf(row.setting)).data());
+    }
+    return 0;
+}
+
+// A stored value the run would refuse for every file (a list type) is refused
+// once, before any file is touched.
+bool RefusesOptions(const ConversionOptions& options) {
+    const FormatTraits& format = TraitsOf(options.OutFormat);
+    if (format.refusal == nullptr) return false;
+    const std::string_view refusal = format.refusal(options);
+    if (refusal.empty()) return false;
+    const std::string valid = ValidValues(format.option);
+    const OptionBinding* row = FindOptionBinding(FormatOptionSetting(format.option));
+    std::fprintf(stderr, "Qorvex: %.*s; --%.*s takes %s\n", static_cast<int>(refusal.size()),
+                 refusal.data(), static_cast<int>(row->flag.name.size()), row->flag.name.data(),
+                 valid.c_str());
+    return true;
+}
+
+}  // namespace
+
+int RunOptionsForm(const std::vector<std::string>& arguments) {
+    const ParsedCommand parsed = ParseCommandOptions(arguments);
+    if (parsed.action == ParsedCommand::Action::Exit) return parsed.exitStatus;
+    const CommandOptions& command = parsed.options;
+
+    const RunSettings settings(command);
+    if (!settings.error().isEmpty()) {
+        std::fprintf(stderr, "Qorvex: could not make a temporary folder: %s\n",
+                     settings.error().toLocal8Bit().constData());
+        return 2;
+    }
+    if (command.showOptions) return ShowOptions(settings);
+
+    ConversionOptions options;
+    FillOptionsFromStore(settings.store(), options);
+    if (RefusesOptions(options)) return 2;
+    CommandLineHost host(settings.store(), options, {});
+    host.setBeeps(false);
+
+    // A reader of standard output that goes away is seen as EPIPE, and ends
+    // the run quietly instead of killing it halfway through a file.
+    std::signal(SIGPIPE, SIG_IGN);
+    HandleRunSignals();
+    const unsigned jobs = command.jobs != 0 ? command.jobs : std::max(1u, std::thread::hardware_concurrency());
+    return ConvertFiles(PlanJobs(command), host, options, jobs);
+}
+
+}  // namespace qv

@@ -1,0 +1,81 @@
+#include "app/standard_streams.h"
+
+#include <QDir>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace qv {
+namespace {
+
+// Large blocks: the copy costs a system call per block and nothing per byte.
+constexpr std::size_t kBlock = std::size_t{1} << 20;
+
+std::string TemporaryFolder() { return QDir::tempPath().toStdString(); }
+
+std::string Reason(int error) { return std::strerror(error); }
+
+// Writes all of `size` bytes; false with errno set.
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Copies `in` to its end into `out`; false with errno set when it stopped early.
+bool CopyAll(int in, int out) {
+    std::vector<char> block(kBlock);
+    for (;;) {
+        const ssize_t got = ::read(in, block.data(), block.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return got == 0;
+        if (!WriteAll(out, block.data(), static_cast<std::size_t>(got))) return false;
+    }
+}
+
+// A temporary file in `folder` that has no name: unnamed where the file
+// system allows it, else named only for the moment between creating and
+// unlinking it.
+int UnnamedFile(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != ENOENT)) return fd;
+    std::string pattern = folder + "/.Qorvex-XXXXXX";
+    const int named = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (named >= 0) ::unlink(pattern.c_str());
+    return named;
+}
+
+}  // namespace
+
+SpooledInput::~SpooledInput() {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+std::string SpooledInput::spool(int fd) {
+    // A file given as standard input (< file) and not yet read from is read
+    // where it is: the copy would only cost time.
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::lseek(fd, 0, SEEK_CUR) == 0) {
+        m_path = "/proc/self/fd/" + std::to_string(fd);
+        return {};
+    }
+    m_fd = UnnamedFile(TemporaryFolder());
+    if (m_fd < 0) return Reason(errno);
+    // A pipe opened without waiting for a writer must wait for data now.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0 && (flags & O_NONBLOCK) != 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (!CopyAll(fd, m_fd)) return Reason(errno);
+    m_path = "/proc/self/fd/" + std::to_string(m_fd);
+    return {};
+}
+
+}  // namespace qv

@@ -1,0 +1,33 @@
+// Standard input, a pipe or a device as an input file: it goes through a
+// temporary file that no one else sees and that is gone when the run ends,
+// so memory stays flat whatever the size.
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+// Everything read from a descriptor (standard input, a pipe), kept in an
+// unnamed temporary file. The conversion reads the input twice when its line
+// ends turn out late, which a pipe cannot do.
+class SpooledInput {
+public:
+    SpooledInput() = default;
+    ~SpooledInput();
+    SpooledInput(const SpooledInput&) = delete;
+    SpooledInput& operator=(const SpooledInput&) = delete;
+
+    // Reads `fd` to its end into a new temporary file in the temporary
+    // folder; a regular file not yet read from is read in place instead.
+    // Answers the system's reason on failure, empty on success.
+    std::string spool(int fd);
+
+    // A name that opens the spooled bytes for as long as this object lives.
+    const std::string& path() const { return m_path; }
+
+private:
+    int m_fd = -1;
+    std::string m_path;
+};
+
+}  // namespace qv

@@ -1,0 +1,42 @@
+# bash completion for Qorvex: its options, format names and list types from
+# its own --help, and files.
+_qorvex_help() {
+    "${COMP_WORDS[0]}" --help 2>/dev/null
+}
+
+# The comma-separated names of a "Label: a, b, c." line of the help.
+_qorvex_listed() {
+    _qorvex_help | sed -n "s/^$1: \([^.]*\)\..*/\1/p" | tr -d ,
+}
+
+_qorvex() {
+    COMPREPLY=()
+    local cur=${COMP_WORDS[COMP_CWORD]} prev=
+    ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
+    case $prev in
+        -f | --format)
+            COMPREPLY=($(compgen -W "$(_qorvex_listed Formats)" -- "$cur"))
+            return ;;
+        --list-type)
+            COMPREPLY=($(compgen -W "$(_qorvex_listed 'List types')" -- "$cur"))
+            return ;;
+        -d | --output-dir)
+            local IFS=$'\n'
+            COMPREPLY=($(compgen -d -- "$cur"))
+            return ;;
+        -o | --output | --bg-image)
+            local IFS=$'\n'
+            COMPREPLY=($(compgen -f -- "$cur"))
+            return ;;
+        -j | --jobs | --title | --separator | --target | --font-face | --font-size | \
+        --font-color | --footer | --bg-color | --text-color | --charset)
+            return ;;
+    esac
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "$(_qorvex_help | grep -oE -- '(^| )--?[a-z][a-z-]*' | tr -d ' ' | sort -u)" -- "$cur"))
+        return
+    fi
+    local IFS=$'\n'
+    COMPREPLY=($(compgen -f -- "$cur"))
+}
+complete -o filenames -F _qorvex Qorvex qorvex
