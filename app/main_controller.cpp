@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/live_preview.h"
 #include "app/recent_files.h"
 #include "convert/conversion_options.h"
 #include "convert/conversion_run.h"
@@ -62,7 +63,8 @@ MainController::MainController(frmMain& window, Services& services, Dialogs& dia
       m_colourFields(std::make_unique<ColourFields>(window, dialogs, services)),
       m_pageSample(std::make_unique<PageSample>(window, services)),
       m_barMode(std::make_unique<BarMode>(window)),
-      m_banner(std::make_unique<Banner>(window, services)) {
+      m_banner(std::make_unique<Banner>(window, services)),
+      m_preview(std::make_unique<LivePreview>(window, services, m_host, m_persistence, options)) {
     connectControls();
 }
 

@@ -18,6 +18,7 @@ class BarMode;
 class ColourFields;
 class Dialogs;
 class FormatSelector;
+class LivePreview;
 class PageSample;
 class Services;
 class SettingsStore;
@@ -49,6 +50,9 @@ public:
     // Remembers the page options as start-up applied them; Exit stores those
     // the user has changed since.
     void rememberAppliedPageOptions() { m_persistence.rememberApplied(); }
+
+    // The preview window's controller, open or not.
+    LivePreview& preview() { return *m_preview; }
 
     // Whether the exit path has ended the program.
     bool ended() const { return m_ended; }
@@ -90,6 +94,7 @@ private:
     std::unique_ptr<PageSample> m_pageSample;
     std::unique_ptr<BarMode> m_barMode;
     std::unique_ptr<Banner> m_banner;
+    std::unique_ptr<LivePreview> m_preview;
 
     bool m_converting = false;  // a run is under way (it lets events run)
     bool m_ended = false;

@@ -151,6 +151,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     // F1 asks for help wherever the focus is, as the Help button does.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, butHelp, &QPushButton::click);
+    auto* preview = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    connect(preview, &QShortcut::activated, butPreview, &QPushButton::click);
 }
 
 frmMain::~frmMain() = default;
@@ -176,6 +178,7 @@ void frmMain::buildTopStrip() {
     butExit = Make<QPushButton>(this, "butExit", u"Exit"_s);
     butConvert = Make<QPushButton>(this, "butConvert", u"Convert"_s);
     butHelp = Make<QPushButton>(this, "butHelp", u"Help"_s);
+    butPreview = Make<QPushButton>(this, "butPreview", u"Preview"_s);
 
     lblAppSize = Make<ClickLabel>(this, "lblAppSize");
     lblAppSize->setText(u"Bar"_s);

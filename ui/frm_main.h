@@ -52,6 +52,7 @@ public:
     QPushButton* butExit = nullptr;
     QPushButton* butConvert = nullptr;
     QPushButton* butHelp = nullptr;
+    QPushButton* butPreview = nullptr;  // opens or closes the live preview
     ClickLabel* lblAppSize = nullptr;  // "Bar" / "Restore"
     CheckBox* chkCentre = nullptr;
     CheckBox* chkButton = nullptr;

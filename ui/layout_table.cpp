@@ -16,6 +16,7 @@ constexpr std::array kPlaces = {
     ControlPlace{"butExit",      4200,  105, 1065,  330},
     ControlPlace{"butConvert",   4200,  525, 1065,  330},
     ControlPlace{"butHelp",      5565,  105, 1275,  330},
+    ControlPlace{"butPreview",   5565,  525, 1275,  330},
     ControlPlace{"lblAppSize",      0,  630,  645,  225},
     ControlPlace{"chkCentre",    1260,  630,  855,  225},
     ControlPlace{"chkButton",    2835,  630, 1065,  225},
