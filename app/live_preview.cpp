@@ -74,6 +74,7 @@ LivePreview::LivePreview(frmMain& window, Services& services, ConversionHost& ho
     connect(&m_delay, &QTimer::timeout, this, &LivePreview::refresh);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &LivePreview::changed);
     connect(window.butPreview, &QPushButton::clicked, this, &LivePreview::toggle);
+    connect(&window, &frmMain::textDropped, this, &LivePreview::showText);
     connectChanges();
 }
 
@@ -99,13 +100,19 @@ bool LivePreview::isOpen() const { return m_preview != nullptr && m_preview->isV
 
 void LivePreview::toggle() {
     if (isOpen()) {
-        m_delay.stop();
         m_preview->hide();
         return;
     }
-    if (!m_preview) m_preview = std::make_unique<PreviewWindow>(m_services);
+    if (!m_preview) {
+        m_preview = std::make_unique<PreviewWindow>(m_services);
+        connect(m_preview.get(), &PreviewWindow::hidden, this, [this] {
+            m_delay.stop();
+            m_window.setTakesDroppedText(false);
+        });
+    }
     m_preview->placeBeside(m_window);
     m_preview->show();
+    m_window.setTakesDroppedText(true);
     refresh();
 }
 

@@ -78,6 +78,7 @@ void MainController::connectControls() {
     connect(w.butHelp, &QPushButton::clicked, this, &MainController::butHelp_Click);
     connect(w.butInBrowse, &QPushButton::clicked, this, &MainController::butInBrowse_Click);
     connect(w.butOutBrowse, &QPushButton::clicked, this, &MainController::butOutBrowse_Click);
+    connect(&w, &frmMain::fileDropped, this, &MainController::fileDropped);
 
     // Start-up selects the stored options from code and must raise the same
     // handlers as a user's click: toggled and stateChanged, not clicked.
@@ -202,8 +203,17 @@ void MainController::optOutput_Click(int index) {
 void MainController::butInBrowse_Click() {
     const std::optional<QString> name = m_dialogs.openFileName(kInputFilter);
     if (!name) return;  // cancelled: both boxes stay as they were
-    m_window.cmbInFile->setEditText(*name);
-    if (!name->isEmpty()) m_window.cmbOutFile->setEditText(*name + u".html"_s);
+    takeInputFile(*name);
+}
+
+void MainController::fileDropped(const QString& path) {
+    m_window.optInput[1]->setChecked(true);
+    takeInputFile(path);
+}
+
+void MainController::takeInputFile(const QString& name) {
+    m_window.cmbInFile->setEditText(name);
+    if (!name.isEmpty()) m_window.cmbOutFile->setEditText(name + u".html"_s);
 }
 
 void MainController::butOutBrowse_Click() {

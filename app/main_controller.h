@@ -70,6 +70,7 @@ public slots:
     void optOutput_Click(int index);
     void butInBrowse_Click();
     void butOutBrowse_Click();
+    void fileDropped(const QString& path);
     void chkWWW_Click();
     void chkFTP_Click();
     void chkPunctuation_Click();
@@ -81,6 +82,7 @@ public slots:
 private:
     void connectControls();
     void placeWindow();
+    void takeInputFile(const QString& name);
 
     frmMain& m_window;
     Services& m_services;

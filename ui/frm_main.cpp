@@ -1,7 +1,11 @@
 #include "ui/frm_main.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -109,6 +113,17 @@ void KeepPlain(QGroupBox* frame) {
         MakeBold(child, child->property("bold").toBool());
 }
 
+// The first local file among the dropped addresses, folders aside; empty when none.
+QString DroppedFile(const QMimeData& data) {
+    if (!data.hasUrls()) return {};
+    for (const QUrl& url : data.urls()) {
+        if (!url.isLocalFile()) continue;
+        const QString path = url.toLocalFile();
+        if (!QFileInfo(path).isDir()) return path;
+    }
+    return {};
+}
+
 ClickLabel* MakeLink(QWidget* parent, const char* name, const QString& text) {
     auto* link = new ClickLabel(parent);
     link->setObjectName(QLatin1StringView(name));
@@ -138,6 +153,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     // A click on the window's background takes the focus, so that leaving a
     // field by clicking anywhere else counts as leaving it.
     setFocusPolicy(Qt::ClickFocus);
+    setAcceptDrops(true);
 
     buildTopStrip();
     buildBottom();
@@ -165,6 +181,29 @@ void frmMain::drawPageSample() {
 void frmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     emit closeRequested();
+}
+
+bool frmMain::takesDrop(const QMimeData& dropped) const {
+    return !DroppedFile(dropped).isEmpty() || (m_takesText && dropped.hasText());
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (takesDrop(*event->mimeData())) event->acceptProposedAction();
+}
+
+void frmMain::dragMoveEvent(QDragMoveEvent* event) {
+    if (takesDrop(*event->mimeData())) event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* event) {
+    const QMimeData& dropped = *event->mimeData();
+    if (const QString file = DroppedFile(dropped); !file.isEmpty()) {
+        event->acceptProposedAction();
+        emit fileDropped(file);
+    } else if (m_takesText && dropped.hasText()) {
+        event->acceptProposedAction();
+        emit textDropped(dropped.text());
+    }
 }
 
 void frmMain::buildTopStrip() {
@@ -227,6 +266,8 @@ void frmMain::buildInputOutputTab(QWidget* page) {
     cmbInFile = Make<ComboBox>(FrameInput, "cmbInFile");
     cmbInFile->makeEditable();
     cmbInFile->offerNamedEntriesOnly();
+    // A file dropped on the name is a file dropped on the window, not text.
+    cmbInFile->lineEdit()->setAcceptDrops(false);
     butInBrowse = Make<QPushButton>(FrameInput, "butInBrowse", u"..."_s);
     butInBrowse->setProperty("bold", true);
     KeepPlain(FrameInput);
@@ -238,6 +279,7 @@ void frmMain::buildInputOutputTab(QWidget* page) {
     cmbOutFile = Make<ComboBox>(FrameOutput, "cmbOutFile");
     cmbOutFile->makeEditable();
     cmbOutFile->offerNamedEntriesOnly();
+    cmbOutFile->lineEdit()->setAcceptDrops(false);
     butOutBrowse = Make<QPushButton>(FrameOutput, "butOutBrowse", u"..."_s);
     butOutBrowse->setProperty("bold", true);
     KeepPlain(FrameOutput);

@@ -8,6 +8,7 @@ class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QMimeData;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -124,8 +125,21 @@ signals:
     // refused; the exit path ends the program.
     void closeRequested();
 
+    // A file dropped on the window (the first, when several are), and text
+    // dropped while text drops are taken.
+    void fileDropped(const QString& path);
+    void textDropped(const QString& text);
+
+public:
+    // Whether a drop of text is taken; a drop that nothing would use is
+    // refused, so the pointer says so before the button is let go.
+    void setTakesDroppedText(bool takes) { m_takesText = takes; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildTopStrip();
@@ -134,6 +148,10 @@ private:
     void buildWebPageTab(QWidget* page);
     void buildGeneralTab(QWidget* page);
     void buildAboutTab(QWidget* page);
+
+    bool takesDrop(const QMimeData& dropped) const;
+
+    bool m_takesText = false;
 };
 
 }  // namespace qv

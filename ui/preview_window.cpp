@@ -57,6 +57,11 @@ void PreviewWindow::placeBeside(const QWidget& main) {
     move(outer.right() + 1, outer.top());
 }
 
+void PreviewWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit hidden();
+}
+
 void PreviewWindow::render() {
     // A refresh while the user reads further down keeps the place.
     QScrollBar* const bar = browser->verticalScrollBar();

@@ -33,6 +33,13 @@ public:
     QCheckBox* chkSource = nullptr;  // the HTML source instead of the page
     QLabel* lblNotice = nullptr;
 
+signals:
+    // The preview was put away, by its owner or by the window manager.
+    void hidden();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void render();
 
