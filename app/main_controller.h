@@ -71,6 +71,7 @@ public slots:
     void butInBrowse_Click();
     void butOutBrowse_Click();
     void fileDropped(const QString& path);
+    void butOpenPage_Click();
     void chkWWW_Click();
     void chkFTP_Click();
     void chkPunctuation_Click();
@@ -98,6 +99,7 @@ private:
     std::unique_ptr<Banner> m_banner;
     std::unique_ptr<LivePreview> m_preview;
 
+    QString m_pageWritten;      // the file the last run wrote, for Open page
     bool m_converting = false;  // a run is under way (it lets events run)
     bool m_ended = false;
 };

@@ -241,6 +241,9 @@ void frmMain::buildBottom() {
     picProgress = Make<PictureBox>(this, "picProgress");
     picProgress->setBackColor(kLightGreen);
     picProgress->setForeColor(Qt::black);
+    butOpenPage = Make<QPushButton>(picProgress, "butOpenPage", u"Open page"_s);
+    butOpenPage->setToolTip(u"Opens the page just written in the web browser"_s);
+    butOpenPage->hide();
 
     lblBanner = Make<ClickLabel>(this, "lblBanner");
     lblBanner->setText(u"Quorvel turns plain text into web pages"_s);

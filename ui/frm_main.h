@@ -62,6 +62,7 @@ public:
     // Below the top strip.
     QTabWidget* SSTab1 = nullptr;
     PictureBox* picProgress = nullptr;  // progress and notices
+    QPushButton* butOpenPage = nullptr;  // in picProgress, after a run wrote a file
     ClickLabel* lblBanner = nullptr;
     QTimer* Timer1 = nullptr;  // 5000 ms, running from the window's creation
 

@@ -25,6 +25,7 @@ constexpr std::array kPlaces = {
     ControlPlace{"SSTab1",        105, 1050, 6840, 3585},
     ControlPlace{"picProgress",   105, 4725, 6840,  450},
     ControlPlace{"lblBanner",     120, 5280, 6840,  435},
+    ControlPlace{"butOpenPage",  5460,   60, 1275,  330},  // in picProgress, under Help
     // Tab "Input/Output", in the tab control; the options in their frames.
     ControlPlace{"FrameInput",    210,  630, 6420,  750},
     ControlPlace{"optInput_0",    210,  315,  960,  225},
