@@ -21,6 +21,7 @@
 #include "ui/controls.h"
 #include "ui/layout_table.h"
 #include "ui/picture_box.h"
+#include "ui/window_accessibility.h"
 #include "ui/window_font.h"
 #include "ui/window_keyboard.h"
 
@@ -166,6 +167,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     SSTab1->setCurrentIndex(TabInputOutput);
     FitFontToCaptions(*this);
     SetUpKeyboard(*this);
+    DescribeForAssistiveTools(*this);
 
     // F1 asks for help wherever the focus is, as the Help button does.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
