@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -30,6 +31,7 @@ namespace {
 struct PreviewInput {
     std::optional<std::string> text;
     bool cut = false;
+    bool special = false;  // a device or pipe, which may never end or never answer
 };
 
 // Keeps the first part of `bytes` up to its last line end within the limit,
@@ -50,6 +52,8 @@ PreviewInput TextInput(std::string bytes) {
 }
 
 PreviewInput FileInput(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile() && !info.isDir()) return {.text = std::nullopt, .cut = false, .special = true};
     QFile file(path);
     if (file.size() <= LivePreview::kShownBytes || !file.open(QIODevice::ReadOnly))
         return {};  // read whole by the run, which also reports a failure
@@ -159,6 +163,12 @@ void LivePreview::refresh() {
     if (const OptionBinding* row = OfferedFormatOption(options))
         options.*row->optionField = ToBytes(m_window.cmbSeparator->currentText());
 
+    if (input.special) {
+        // Convert reads what the user asks of it; a preview that starts by
+        // itself must not hang the window on a pipe.
+        m_preview->showDocument(QString(), u"Input File "_s + path + u" is no regular file: no preview"_s);
+        return;
+    }
     PreviewHost host(m_host, std::move(input.text));
     const RunOutcome outcome = ConvertText(host, options, ToBytes(path), {}, RunPolicy{});
     if (outcome != RunOutcome::Delivered) {

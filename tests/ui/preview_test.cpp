@@ -102,6 +102,11 @@ TEST_F(Preview, FollowsOptionsAndInputSoonAfterAChange) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown().lblNotice->isVisible(); }, kWithinMs));
     EXPECT_EQ(shown().lblNotice->text(), u"Input File "_s + path(u"absent.txt"_s) + u" not found"_s);
     EXPECT_TRUE(services.asked.empty());
+
+    // A pipe would never end: the preview does not read it.
+    window.cmbInFile->setEditText(u"/dev/zero"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown().lblNotice->text().contains(u"/dev/zero"_s); },
+                                kWithinMs));
 }
 
 TEST_F(Preview, ReadsTheClipboardWithoutChangingIt) {
