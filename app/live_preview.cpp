@@ -53,7 +53,8 @@ PreviewInput TextInput(std::string bytes) {
 
 PreviewInput FileInput(const QString& path) {
     const QFileInfo info(path);
-    if (info.exists() && !info.isFile() && !info.isDir()) return {.text = std::nullopt, .cut = false, .special = true};
+    if (info.exists() && !info.isFile() && !info.isDir())
+        return {.text = std::nullopt, .cut = false, .special = true};
     QFile file(path);
     if (file.size() <= LivePreview::kShownBytes || !file.open(QIODevice::ReadOnly))
         return {};  // read whole by the run, which also reports a failure
@@ -166,7 +167,8 @@ void LivePreview::refresh() {
     if (input.special) {
         // Convert reads what the user asks of it; a preview that starts by
         // itself must not hang the window on a pipe.
-        m_preview->showDocument(QString(), u"Input File "_s + path + u" is no regular file: no preview"_s);
+        m_preview->showDocument(QString(),
+                                u"Input File "_s + path + u" is no regular file: no preview"_s);
         return;
     }
     PreviewHost host(m_host, std::move(input.text));
@@ -175,9 +177,9 @@ void LivePreview::refresh() {
         m_preview->showDocument(QString(), FromBytes(host.message()));
         return;
     }
-    m_preview->showDocument(FromBytes(host.document()),
-                            input.cut ? u"Showing the page of the input's first 256 KiB only."_s
-                                      : QString());
+    m_preview->showDocument(
+        FromBytes(host.document()),
+        input.cut ? u"Showing the page of the input's first 256 KiB only."_s : QString());
 }
 
 }  // namespace qv

@@ -184,8 +184,8 @@ void MainController::butConvert_Click() {
             ConvertText(m_host, m_options, ToBytes(input), ToBytes(output), kWindowRun);
         if (outcome == RunOutcome::Delivered && m_host.outputChoice() == Source::File) {
             // The run writes beside the input when no output is named.
-            m_pageWritten = QFileInfo(output.isEmpty() ? input + u".html"_s : output)
-                                .absoluteFilePath();
+            m_pageWritten =
+                QFileInfo(output.isEmpty() ? input + u".html"_s : output).absoluteFilePath();
             m_window.butOpenPage->show();
         }
         // Whatever the outcome: the names the user pressed Convert with are

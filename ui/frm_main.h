@@ -54,14 +54,14 @@ public:
     QPushButton* butConvert = nullptr;
     QPushButton* butHelp = nullptr;
     QPushButton* butPreview = nullptr;  // opens or closes the live preview
-    ClickLabel* lblAppSize = nullptr;  // "Bar" / "Restore"
+    ClickLabel* lblAppSize = nullptr;   // "Bar" / "Restore"
     CheckBox* chkCentre = nullptr;
     CheckBox* chkButton = nullptr;
     ClickLabel* lblMove = nullptr;  // drag grip of the bar, hidden; tracks the mouse
 
     // Below the top strip.
     QTabWidget* SSTab1 = nullptr;
-    PictureBox* picProgress = nullptr;  // progress and notices
+    PictureBox* picProgress = nullptr;   // progress and notices
     QPushButton* butOpenPage = nullptr;  // in picProgress, after a run wrote a file
     ClickLabel* lblBanner = nullptr;
     QTimer* Timer1 = nullptr;  // 5000 ms, running from the window's creation

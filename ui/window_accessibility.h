@@ -1,4 +1,5 @@
-// What assistive tools read of the main window: names where no caption gives one, and what controls do.
+// What assistive tools read of the main window: names where no caption gives one, and what controls
+// do.
 #pragma once
 
 namespace qv {

@@ -59,8 +59,8 @@ TEST_F(Accessibility, EveryInteractiveControlOnEveryTabAndInThePreviewHasAName) 
     window.butPreview->click();
     QStringList nameless;
     int interactive = 0;
-    CollectNameless(QAccessible::queryAccessibleInterface(controller.preview().window()),
-                    QString(), nameless, interactive);
+    CollectNameless(QAccessible::queryAccessibleInterface(controller.preview().window()), QString(),
+                    nameless, interactive);
     EXPECT_GE(interactive, 2) << "the walk reached the preview's controls";
     EXPECT_TRUE(nameless.isEmpty()) << nameless.join(u"\n"_s).toStdString();
 }

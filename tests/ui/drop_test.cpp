@@ -1,4 +1,5 @@
-// Dropping on the window: a file becomes the input, text goes to an open preview, the rest is refused.
+// Dropping on the window: a file becomes the input, text goes to an open preview, the rest is
+// refused.
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -44,7 +45,8 @@ protected:
     }
 
     bool inputAsBefore() const {
-        return window.optInput[0]->isChecked() && window.cmbInFile->currentText() == u"before.txt"_s &&
+        return window.optInput[0]->isChecked() &&
+               window.cmbInFile->currentText() == u"before.txt"_s &&
                window.cmbOutFile->currentText() == u"before.html"_s;
     }
 };

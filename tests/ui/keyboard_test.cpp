@@ -1,4 +1,5 @@
-// The window from the keyboard: one mnemonic per caption, Enter converts, Ctrl+Tab, clickable labels.
+// The window from the keyboard: one mnemonic per caption, Enter converts, Ctrl+Tab, clickable
+// labels.
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -48,7 +49,7 @@ protected:
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
-                                                                : static_cast<QWidget*>(&window),
+                                                               : static_cast<QWidget*>(&window),
                         key, modifiers);
     }
 };

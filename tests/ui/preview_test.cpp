@@ -100,7 +100,8 @@ TEST_F(Preview, FollowsOptionsAndInputSoonAfterAChange) {
 
     window.cmbInFile->setEditText(path(u"absent.txt"_s));
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown().lblNotice->isVisible(); }, kWithinMs));
-    EXPECT_EQ(shown().lblNotice->text(), u"Input File "_s + path(u"absent.txt"_s) + u" not found"_s);
+    EXPECT_EQ(shown().lblNotice->text(),
+              u"Input File "_s + path(u"absent.txt"_s) + u" not found"_s);
     EXPECT_TRUE(services.asked.empty());
 
     // A pipe would never end: the preview does not read it.
