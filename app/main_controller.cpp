@@ -1,13 +1,16 @@
 #include "app/main_controller.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 
+#include "app/live_preview.h"
 #include "app/recent_files.h"
 #include "convert/conversion_options.h"
 #include "convert/conversion_run.h"
@@ -62,7 +65,8 @@ MainController::MainController(frmMain& window, Services& services, Dialogs& dia
       m_colourFields(std::make_unique<ColourFields>(window, dialogs, services)),
       m_pageSample(std::make_unique<PageSample>(window, services)),
       m_barMode(std::make_unique<BarMode>(window)),
-      m_banner(std::make_unique<Banner>(window, services)) {
+      m_banner(std::make_unique<Banner>(window, services)),
+      m_preview(std::make_unique<LivePreview>(window, services, m_host, m_persistence, options)) {
     connectControls();
 }
 
@@ -76,6 +80,8 @@ void MainController::connectControls() {
     connect(w.butHelp, &QPushButton::clicked, this, &MainController::butHelp_Click);
     connect(w.butInBrowse, &QPushButton::clicked, this, &MainController::butInBrowse_Click);
     connect(w.butOutBrowse, &QPushButton::clicked, this, &MainController::butOutBrowse_Click);
+    connect(&w, &frmMain::fileDropped, this, &MainController::fileDropped);
+    connect(w.butOpenPage, &QPushButton::clicked, this, &MainController::butOpenPage_Click);
 
     // Start-up selects the stored options from code and must raise the same
     // handlers as a user's click: toggled and stateChanged, not clicked.
@@ -170,9 +176,18 @@ void MainController::butConvert_Click() {
     if (m_converting || m_ended) return;
     {
         const QScopedValueRollback busy(m_converting, true);
+        m_window.butOpenPage->hide();
         ReadWindowOptions(m_persistence.windowValues(), m_options);
-        ConvertText(m_host, m_options, ToBytes(m_window.cmbInFile->currentText()),
-                    ToBytes(m_window.cmbOutFile->currentText()), kWindowRun);
+        const QString input = m_window.cmbInFile->currentText();
+        const QString output = m_window.cmbOutFile->currentText();
+        const RunOutcome outcome =
+            ConvertText(m_host, m_options, ToBytes(input), ToBytes(output), kWindowRun);
+        if (outcome == RunOutcome::Delivered && m_host.outputChoice() == Source::File) {
+            // The run writes beside the input when no output is named.
+            m_pageWritten =
+                QFileInfo(output.isEmpty() ? input + u".html"_s : output).absoluteFilePath();
+            m_window.butOpenPage->show();
+        }
         // Whatever the outcome: the names the user pressed Convert with are
         // the ones worth offering again.
         PromoteRecent(*m_window.cmbInFile);
@@ -200,8 +215,22 @@ void MainController::optOutput_Click(int index) {
 void MainController::butInBrowse_Click() {
     const std::optional<QString> name = m_dialogs.openFileName(kInputFilter);
     if (!name) return;  // cancelled: both boxes stay as they were
-    m_window.cmbInFile->setEditText(*name);
-    if (!name->isEmpty()) m_window.cmbOutFile->setEditText(*name + u".html"_s);
+    takeInputFile(*name);
+}
+
+void MainController::butOpenPage_Click() {
+    // No box in the way: a desktop without a browser only gets a beep.
+    if (!m_services.openUrl(QUrl::fromLocalFile(m_pageWritten))) m_services.beep();
+}
+
+void MainController::fileDropped(const QString& path) {
+    m_window.optInput[1]->setChecked(true);
+    takeInputFile(path);
+}
+
+void MainController::takeInputFile(const QString& name) {
+    m_window.cmbInFile->setEditText(name);
+    if (!name.isEmpty()) m_window.cmbOutFile->setEditText(name + u".html"_s);
 }
 
 void MainController::butOutBrowse_Click() {

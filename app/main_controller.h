@@ -18,6 +18,7 @@ class BarMode;
 class ColourFields;
 class Dialogs;
 class FormatSelector;
+class LivePreview;
 class PageSample;
 class Services;
 class SettingsStore;
@@ -50,6 +51,9 @@ public:
     // the user has changed since.
     void rememberAppliedPageOptions() { m_persistence.rememberApplied(); }
 
+    // The preview window's controller, open or not.
+    LivePreview& preview() { return *m_preview; }
+
     // Whether the exit path has ended the program.
     bool ended() const { return m_ended; }
 
@@ -66,6 +70,8 @@ public slots:
     void optOutput_Click(int index);
     void butInBrowse_Click();
     void butOutBrowse_Click();
+    void fileDropped(const QString& path);
+    void butOpenPage_Click();
     void chkWWW_Click();
     void chkFTP_Click();
     void chkPunctuation_Click();
@@ -77,6 +83,7 @@ public slots:
 private:
     void connectControls();
     void placeWindow();
+    void takeInputFile(const QString& name);
 
     frmMain& m_window;
     Services& m_services;
@@ -90,7 +97,9 @@ private:
     std::unique_ptr<PageSample> m_pageSample;
     std::unique_ptr<BarMode> m_barMode;
     std::unique_ptr<Banner> m_banner;
+    std::unique_ptr<LivePreview> m_preview;
 
+    QString m_pageWritten;      // the file the last run wrote, for Open page
     bool m_converting = false;  // a run is under way (it lets events run)
     bool m_ended = false;
 };

@@ -8,6 +8,7 @@
 #include "ui/controls.h"
 #include "ui/frm_main.h"
 #include "ui/layout_table.h"
+#include "ui/mnemonic.h"
 #include "ui/window_caption.h"
 #include "ui/window_size.h"
 
@@ -54,7 +55,9 @@ BarMode::BarMode(frmMain& window, QObject* parent) : QObject(parent), m_window(w
             });
 }
 
-bool BarMode::inBar() const { return m_window.lblAppSize->text().contains(u"Restore"_s); }
+bool BarMode::inBar() const {
+    return PlainCaption(m_window.lblAppSize->text()).contains(u"Restore"_s);
+}
 
 int BarMode::ButtonNumber(Qt::MouseButtons buttons) {
     return (buttons.testFlag(Qt::LeftButton) ? 1 : 0) |
@@ -73,7 +76,7 @@ void BarMode::fold() {
     const QPoint edges = OuterGeometry(m_window).topLeft();
     const int width = RightTwips(*m_window.butExit) + kBarMarginTwips;
     const int height = BottomTwips(*m_window.butConvert) + kBarMarginTwips;
-    m_window.lblAppSize->setText(u"Restore"_s);
+    m_window.lblAppSize->setText(u"&Restore"_s);
     m_window.setWindowTitle(QString());
     setBarHints(true);
     SetOuterSize(m_window, {.width = width, .height = height, .clientHeight = std::nullopt}, edges);
@@ -85,7 +88,7 @@ void BarMode::fold() {
 void BarMode::restore() {
     const QPoint edges = OuterGeometry(m_window).topLeft();
     bringBackControls();
-    m_window.lblAppSize->setText(u"Bar"_s);
+    m_window.lblAppSize->setText(u"&Bar"_s);
     setBarHints(false);
     // The height is measured inside the frame: a title bar taken from an outer
     // height would cut the banner off, and the frame differs from one desktop

@@ -1,9 +1,14 @@
 #include "ui/controls.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
 #include <QStandardItemModel>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+#include "ui/mnemonic.h"
 
 namespace qv {
 namespace {
@@ -17,6 +22,49 @@ bool LeavesForAnotherControl(const QFocusEvent& event) {
 }  // namespace
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
+
+void ClickLabel::answerKeyboard() {
+    m_keyboard = true;
+    setFocusPolicy(Qt::StrongFocus);
+    // Its own buddy: the caption's mnemonic comes to the label itself. A
+    // caption without one (an address) must keep every "&" it holds.
+    if (!MnemonicLetter(text()).isNull()) setBuddy(this);
+}
+
+bool ClickLabel::event(QEvent* event) {
+    // The only shortcut a label holds is its caption's mnemonic.
+    if (m_keyboard && event->type() == QEvent::Shortcut) {
+        QLabel::event(event);  // takes the focus
+        emit clicked();
+        return true;
+    }
+    return QLabel::event(event);
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* event) {
+    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                       event->key() == Qt::Key_Enter;
+    if (!m_keyboard || !press || event->modifiers() != Qt::NoModifier) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat()) emit clicked();
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    // A label shows nothing else of the focus, so its frame is always drawn,
+    // not only after the keyboard moved the focus as some styles prefer.
+    focus.state |= QStyle::State_KeyboardFocusChange;
+    focus.rect = contentsRect().adjusted(1, 1, -1, -1);
+    focus.backgroundColor = palette().color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) m_pressed = true;

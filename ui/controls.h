@@ -14,6 +14,11 @@ class ClickLabel : public QLabel {
 public:
     explicit ClickLabel(QWidget* parent = nullptr);
 
+    // Makes the label a control of the keyboard too: it takes the focus,
+    // shows it, and answers Space, Enter and its caption's mnemonic (when the
+    // caption has one now) as a click.
+    void answerKeyboard();
+
 signals:
     // A left-button press and release inside the label.
     void clicked();
@@ -24,12 +29,16 @@ signals:
     void mouseMoved(Qt::MouseButtons buttons, QPoint pos);
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool m_pressed = false;
+    bool m_keyboard = false;
 };
 
 // A line edit that reports gaining and losing the focus to another control of

@@ -8,6 +8,7 @@
 #include "ui/check_value.h"
 #include "ui/controls.h"
 #include "ui/frm_main.h"
+#include "ui/mnemonic.h"
 
 namespace qv {
 
@@ -55,7 +56,8 @@ void FormatSelector::offerChoices(const QString& caption, const QStringList& ent
     box.clear();
     box.addItems(entries);
     box.setEditText(FromBytes(value));  // shows the option, listed or not
-    m_window.lblSeparator->setText(caption);
+    // Every format option's caption holds a "t", and Alt+T is free on every tab.
+    m_window.lblSeparator->setText(WithMnemonic(caption, u't'));
     m_window.lblSeparator->adjustSize();
     m_window.lblSeparator->show();
     box.show();

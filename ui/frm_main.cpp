@@ -1,13 +1,18 @@
 #include "ui/frm_main.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUrl>
 
 #include "platform/settings_layout.h"
 #include "convert/product_info.h"
@@ -16,7 +21,9 @@
 #include "ui/controls.h"
 #include "ui/layout_table.h"
 #include "ui/picture_box.h"
+#include "ui/window_accessibility.h"
 #include "ui/window_font.h"
+#include "ui/window_keyboard.h"
 
 using namespace Qt::StringLiterals;
 
@@ -109,6 +116,17 @@ void KeepPlain(QGroupBox* frame) {
         MakeBold(child, child->property("bold").toBool());
 }
 
+// The first local file among the dropped addresses, folders aside; empty when none.
+QString DroppedFile(const QMimeData& data) {
+    if (!data.hasUrls()) return {};
+    for (const QUrl& url : data.urls()) {
+        if (!url.isLocalFile()) continue;
+        const QString path = url.toLocalFile();
+        if (!QFileInfo(path).isDir()) return path;
+    }
+    return {};
+}
+
 ClickLabel* MakeLink(QWidget* parent, const char* name, const QString& text) {
     auto* link = new ClickLabel(parent);
     link->setObjectName(QLatin1StringView(name));
@@ -138,19 +156,24 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     // A click on the window's background takes the focus, so that leaving a
     // field by clicking anywhere else counts as leaving it.
     setFocusPolicy(Qt::ClickFocus);
+    setAcceptDrops(true);
 
     buildTopStrip();
     buildBottom();
-    buildInputOutputTab(new TabPage(SSTab1, u"Input/Output"_s));
-    buildWebPageTab(new TabPage(SSTab1, u"Web Page properties"_s));
-    buildGeneralTab(new TabPage(SSTab1, u"General"_s));
-    buildAboutTab(new TabPage(SSTab1, u"About"_s));
+    buildInputOutputTab(new TabPage(SSTab1, u"&Input/Output"_s));
+    buildWebPageTab(new TabPage(SSTab1, u"&Web Page properties"_s));
+    buildGeneralTab(new TabPage(SSTab1, u"&General"_s));
+    buildAboutTab(new TabPage(SSTab1, u"&About"_s));
     SSTab1->setCurrentIndex(TabInputOutput);
     FitFontToCaptions(*this);
+    SetUpKeyboard(*this);
+    DescribeForAssistiveTools(*this);
 
     // F1 asks for help wherever the focus is, as the Help button does.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, butHelp, &QPushButton::click);
+    auto* preview = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    connect(preview, &QShortcut::activated, butPreview, &QPushButton::click);
 }
 
 frmMain::~frmMain() = default;
@@ -160,32 +183,68 @@ void frmMain::drawPageSample() {
     picPage->print(u"Sample\r\nText\r\n"_s);
 }
 
+void frmMain::keyPressEvent(QKeyEvent* event) {
+    // Enter that no control has taken: the push button with the focus, else
+    // Convert, as a dialog's default button would.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    (button != nullptr ? button : butConvert)->click();
+}
+
 void frmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     emit closeRequested();
 }
 
+bool frmMain::takesDrop(const QMimeData& dropped) const {
+    return !DroppedFile(dropped).isEmpty() || (m_takesText && dropped.hasText());
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (takesDrop(*event->mimeData())) event->acceptProposedAction();
+}
+
+void frmMain::dragMoveEvent(QDragMoveEvent* event) {
+    if (takesDrop(*event->mimeData())) event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* event) {
+    const QMimeData& dropped = *event->mimeData();
+    if (const QString file = DroppedFile(dropped); !file.isEmpty()) {
+        event->acceptProposedAction();
+        emit fileDropped(file);
+    } else if (m_takesText && dropped.hasText()) {
+        event->acceptProposedAction();
+        emit textDropped(dropped.text());
+    }
+}
+
 void frmMain::buildTopStrip() {
     picSmall = Make<PictureBox>(this, "picSmall");
     picSmall->setPicture(ProgramIcon(32));
-    lblFormat = Make<QLabel>(this, "lblFormat", u"Output Format"_s);
+    lblFormat = Make<QLabel>(this, "lblFormat", u"&Output Format"_s);
     cmbFormat = Make<ComboBox>(this, "cmbFormat");
     lblSeparator = Make<QLabel>(this, "lblSeparator");
     cmbSeparator = Make<ComboBox>(this, "cmbSeparator");
     cmbSeparator->makeEditable();
-    butExit = Make<QPushButton>(this, "butExit", u"Exit"_s);
-    butConvert = Make<QPushButton>(this, "butConvert", u"Convert"_s);
-    butHelp = Make<QPushButton>(this, "butHelp", u"Help"_s);
+    butExit = Make<QPushButton>(this, "butExit", u"E&xit"_s);
+    butConvert = Make<QPushButton>(this, "butConvert", u"&Convert"_s);
+    butHelp = Make<QPushButton>(this, "butHelp", u"&Help"_s);
+    butPreview = Make<QPushButton>(this, "butPreview", u"Pre&view"_s);
 
     lblAppSize = Make<ClickLabel>(this, "lblAppSize");
-    lblAppSize->setText(u"Bar"_s);
+    lblAppSize->setText(u"&Bar"_s);
     lblAppSize->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblAppSize->setAlignment(Qt::AlignCenter);
     lblAppSize->setCursor(Qt::PointingHandCursor);
     SetColours(lblAppSize, kLightGreen, {});
 
-    chkCentre = Make<CheckBox>(this, "chkCentre", u"Center"_s);
-    chkButton = Make<CheckBox>(this, "chkButton", u"Go Button"_s);
+    chkCentre = Make<CheckBox>(this, "chkCentre", u"Ce&nter"_s);
+    chkButton = Make<CheckBox>(this, "chkButton", u"Go B&utton"_s);
 
     lblMove = Make<ClickLabel>(this, "lblMove");
     lblMove->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -199,6 +258,9 @@ void frmMain::buildBottom() {
     picProgress = Make<PictureBox>(this, "picProgress");
     picProgress->setBackColor(kLightGreen);
     picProgress->setForeColor(Qt::black);
+    butOpenPage = Make<QPushButton>(picProgress, "butOpenPage", u"Open &page"_s);
+    butOpenPage->setToolTip(u"Opens the page just written in the web browser"_s);
+    butOpenPage->hide();
 
     lblBanner = Make<ClickLabel>(this, "lblBanner");
     lblBanner->setText(u"Quorvel turns plain text into web pages"_s);
@@ -218,23 +280,26 @@ void frmMain::buildBottom() {
 
 void frmMain::buildInputOutputTab(QWidget* page) {
     FrameInput = MakeFrame(page, "FrameInput", u"Input"_s);
-    optInput[0] = MakeOption(FrameInput, "optInput_0", u"Clipboard"_s);
-    optInput[1] = MakeOption(FrameInput, "optInput_1", u"File"_s);
+    optInput[0] = MakeOption(FrameInput, "optInput_0", u"Clipboar&d"_s);
+    optInput[1] = MakeOption(FrameInput, "optInput_1", u"Fi&le"_s);
     optInput[1]->setChecked(true);
     cmbInFile = Make<ComboBox>(FrameInput, "cmbInFile");
     cmbInFile->makeEditable();
     cmbInFile->offerNamedEntriesOnly();
+    // A file dropped on the name is a file dropped on the window, not text.
+    cmbInFile->lineEdit()->setAcceptDrops(false);
     butInBrowse = Make<QPushButton>(FrameInput, "butInBrowse", u"..."_s);
     butInBrowse->setProperty("bold", true);
     KeepPlain(FrameInput);
 
     FrameOutput = MakeFrame(page, "FrameOutput", u"Output"_s);
-    optOutput[0] = MakeOption(FrameOutput, "optOutput_0", u"Clipboard"_s);
-    optOutput[1] = MakeOption(FrameOutput, "optOutput_1", u"File"_s);
+    optOutput[0] = MakeOption(FrameOutput, "optOutput_0", u"Clipboa&rd"_s);
+    optOutput[1] = MakeOption(FrameOutput, "optOutput_1", u"&File"_s);
     optOutput[1]->setChecked(true);
     cmbOutFile = Make<ComboBox>(FrameOutput, "cmbOutFile");
     cmbOutFile->makeEditable();
     cmbOutFile->offerNamedEntriesOnly();
+    cmbOutFile->lineEdit()->setAcceptDrops(false);
     butOutBrowse = Make<QPushButton>(FrameOutput, "butOutBrowse", u"..."_s);
     butOutBrowse->setProperty("bold", true);
     KeepPlain(FrameOutput);
@@ -243,24 +308,24 @@ void frmMain::buildInputOutputTab(QWidget* page) {
 void frmMain::buildWebPageTab(QWidget* page) {
     FrameWebPage = MakeFrame(page, "FrameWebPage", QString());
     // The box sits on the frame's top edge and must stay above it.
-    chkWebPage = Make<CheckBox>(page, "chkWebPage", u"Free standing Web page"_s);
+    chkWebPage = Make<CheckBox>(page, "chkWebPage", u"Free stan&ding Web page"_s);
     SetCheckValue(*chkWebPage, 1);
 
-    butBGColor = Make<QPushButton>(FrameWebPage, "butBGColor", u"BG Color"_s);
+    butBGColor = Make<QPushButton>(FrameWebPage, "butBGColor", u"BG Colo&r"_s);
     PicBGColor = Make<PictureBox>(FrameWebPage, "PicBGColor");
     txtBGColor = Make<TextBox>(FrameWebPage, "txtBGColor");
     txtBGColor->setText(u"white"_s);
     picPage = Make<PictureBox>(FrameWebPage, "picPage");
-    lblCharSet = Make<QLabel>(FrameWebPage, "lblCharSet", u"CharSet"_s);
+    lblCharSet = Make<QLabel>(FrameWebPage, "lblCharSet", u"Char&Set"_s);
     lblCharSet->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtCharSet = Make<TextBox>(FrameWebPage, "txtCharSet");
-    lblBGImage = Make<QLabel>(FrameWebPage, "lblBGImage", u"Background Image"_s);
+    lblBGImage = Make<QLabel>(FrameWebPage, "lblBGImage", u"Bac&kground Image"_s);
     txtBGImage = Make<TextBox>(FrameWebPage, "txtBGImage");
-    butText = Make<QPushButton>(FrameWebPage, "butText", u"Text Color"_s);
+    butText = Make<QPushButton>(FrameWebPage, "butText", u"T&ext Color"_s);
     PicTextColor = Make<PictureBox>(FrameWebPage, "PicTextColor");
     txtTextColor = Make<TextBox>(FrameWebPage, "txtTextColor");
     txtTextColor->setText(u"black"_s);
-    lblHeader = Make<QLabel>(FrameWebPage, "lblHeader", u"Title"_s);
+    lblHeader = Make<QLabel>(FrameWebPage, "lblHeader", u"Tit&le"_s);
     lblHeader->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtHeader = Make<TextBox>(FrameWebPage, "txtHeader");
     txtHeader->setText(u"Converted by Quorvel"_s);
@@ -269,7 +334,7 @@ void frmMain::buildWebPageTab(QWidget* page) {
         palette.setColor(QPalette::Base, kLightCyan);
         txtHeader->setPalette(palette);
     }
-    lblFooter = Make<QLabel>(FrameWebPage, "lblFooter", u"Footer"_s);
+    lblFooter = Make<QLabel>(FrameWebPage, "lblFooter", u"&Footer"_s);
     txtFooter = Make<QPlainTextEdit>(FrameWebPage, "txtFooter");
     txtFooter->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtFooter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -280,29 +345,29 @@ void frmMain::buildWebPageTab(QWidget* page) {
 
 void frmMain::buildGeneralTab(QWidget* page) {
     FrameDomains = MakeFrame(page, "FrameDomains", QString());
-    chkWWW = Make<CheckBox>(FrameDomains, "chkWWW", u"www.domain = http://www.domain"_s);
+    chkWWW = Make<CheckBox>(FrameDomains, "chkWWW", u"www.do&main = http://www.domain"_s);
     SetCheckValue(*chkWWW, InitialLinkSwitchValue(Setting::ChangeWWW));
-    chkFTP = Make<CheckBox>(FrameDomains, "chkFTP", u"ftp.domain = ftp://ftp.domain"_s);
+    chkFTP = Make<CheckBox>(FrameDomains, "chkFTP", u"ftp.&domain = ftp://ftp.domain"_s);
     SetCheckValue(*chkFTP, InitialLinkSwitchValue(Setting::ChangeFTP));
     chkPunctuation =
-        Make<CheckBox>(FrameDomains, "chkPunctuation", u"Remove trailing punctuation"_s);
+        Make<CheckBox>(FrameDomains, "chkPunctuation", u"&Remove trailing punctuation"_s);
     SetCheckValue(*chkPunctuation, InitialLinkSwitchValue(Setting::RemovePunctuation));
     chkEmailCheck =
-        Make<CheckBox>(FrameDomains, "chkEmailCheck", u"Enable email address recognition"_s);
+        Make<CheckBox>(FrameDomains, "chkEmailCheck", u"&Enable email address recognition"_s);
     SetCheckValue(*chkEmailCheck, InitialLinkSwitchValue(Setting::EmailCheck));
 
-    FrameFont = MakeFrame(page, "FrameFont", u"Font"_s);
+    FrameFont = MakeFrame(page, "FrameFont", u"&Font"_s);
     cmbFonts = Make<ComboBox>(FrameFont, "cmbFonts");
     cmbFonts->makeEditable();
-    lblFontSize = Make<QLabel>(FrameFont, "lblFontSize", u"Size"_s);
+    lblFontSize = Make<QLabel>(FrameFont, "lblFontSize", u"Si&ze"_s);
     txtFontSize = Make<TextBox>(FrameFont, "txtFontSize");
-    butFontColor = Make<QPushButton>(FrameFont, "butFontColor", u"Color"_s);
+    butFontColor = Make<QPushButton>(FrameFont, "butFontColor", u"Co&lor"_s);
     picFontColor = Make<PictureBox>(FrameFont, "picFontColor");
     txtFontColor = Make<TextBox>(FrameFont, "txtFontColor");
     txtFontColor->setText(u"black"_s);
     KeepPlain(FrameFont);
 
-    chkBanner = Make<CheckBox>(page, "chkBanner", u"Disable banners"_s);
+    chkBanner = Make<CheckBox>(page, "chkBanner", u"Di&sable banners"_s);
 }
 
 void frmMain::buildAboutTab(QWidget* page) {

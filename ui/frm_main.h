@@ -8,6 +8,7 @@ class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QMimeData;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -52,14 +53,16 @@ public:
     QPushButton* butExit = nullptr;
     QPushButton* butConvert = nullptr;
     QPushButton* butHelp = nullptr;
-    ClickLabel* lblAppSize = nullptr;  // "Bar" / "Restore"
+    QPushButton* butPreview = nullptr;  // opens or closes the live preview
+    ClickLabel* lblAppSize = nullptr;   // "Bar" / "Restore"
     CheckBox* chkCentre = nullptr;
     CheckBox* chkButton = nullptr;
     ClickLabel* lblMove = nullptr;  // drag grip of the bar, hidden; tracks the mouse
 
     // Below the top strip.
     QTabWidget* SSTab1 = nullptr;
-    PictureBox* picProgress = nullptr;  // progress and notices
+    PictureBox* picProgress = nullptr;   // progress and notices
+    QPushButton* butOpenPage = nullptr;  // in picProgress, after a run wrote a file
     ClickLabel* lblBanner = nullptr;
     QTimer* Timer1 = nullptr;  // 5000 ms, running from the window's creation
 
@@ -123,8 +126,22 @@ signals:
     // refused; the exit path ends the program.
     void closeRequested();
 
+    // A file dropped on the window (the first, when several are), and text
+    // dropped while text drops are taken.
+    void fileDropped(const QString& path);
+    void textDropped(const QString& text);
+
+public:
+    // Whether a drop of text is taken; a drop that nothing would use is
+    // refused, so the pointer says so before the button is let go.
+    void setTakesDroppedText(bool takes) { m_takesText = takes; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildTopStrip();
@@ -133,6 +150,10 @@ private:
     void buildWebPageTab(QWidget* page);
     void buildGeneralTab(QWidget* page);
     void buildAboutTab(QWidget* page);
+
+    bool takesDrop(const QMimeData& dropped) const;
+
+    bool m_takesText = false;
 };
 
 }  // namespace qv

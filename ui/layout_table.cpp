@@ -16,6 +16,7 @@ constexpr std::array kPlaces = {
     ControlPlace{"butExit",      4200,  105, 1065,  330},
     ControlPlace{"butConvert",   4200,  525, 1065,  330},
     ControlPlace{"butHelp",      5565,  105, 1275,  330},
+    ControlPlace{"butPreview",   5565,  525, 1275,  330},
     ControlPlace{"lblAppSize",      0,  630,  645,  225},
     ControlPlace{"chkCentre",    1260,  630,  855,  225},
     ControlPlace{"chkButton",    2835,  630, 1065,  225},
@@ -24,6 +25,7 @@ constexpr std::array kPlaces = {
     ControlPlace{"SSTab1",        105, 1050, 6840, 3585},
     ControlPlace{"picProgress",   105, 4725, 6840,  450},
     ControlPlace{"lblBanner",     120, 5280, 6840,  435},
+    ControlPlace{"butOpenPage",  5460,   60, 1275,  330},  // in picProgress, under Help
     // Tab "Input/Output", in the tab control; the options in their frames.
     ControlPlace{"FrameInput",    210,  630, 6420,  750},
     ControlPlace{"optInput_0",    210,  315,  960,  225},

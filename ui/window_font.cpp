@@ -10,6 +10,8 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
+#include "ui/mnemonic.h"
+
 namespace qv {
 namespace {
 
@@ -20,13 +22,13 @@ constexpr int kButtonPadding = 6;
 
 bool ButtonFits(const QAbstractButton& button) {
     const QFontMetrics metrics(button.font());
-    const int width = metrics.horizontalAdvance(button.text());
+    const int width = metrics.horizontalAdvance(PlainCaption(button.text()));
     if (qobject_cast<const QPushButton*>(&button) != nullptr)
         return width + kButtonPadding <= button.width() && metrics.height() <= button.height();
     // Check boxes and options: the caption gets what the indicator leaves.
     QStyleOptionButton option;
     option.initFrom(&button);
-    option.text = button.text();
+    option.text = PlainCaption(button.text());
     const bool radio = qobject_cast<const QRadioButton*>(&button) != nullptr;
     const QRect caption = button.style()->subElementRect(
         radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &button);

@@ -12,6 +12,7 @@
 #include "ui/check_value.h"
 #include "ui/controls.h"
 #include "ui/layout_table.h"
+#include "ui/mnemonic.h"
 
 using namespace Qt::StringLiterals;
 
@@ -56,7 +57,7 @@ protected:
 TEST_F(BarMode, FoldsToTheTopStripAboveOtherWindows) {
     const QPoint edges = Outer(window).topLeft();
     clickBar();
-    EXPECT_EQ(window.lblAppSize->text(), u"Restore"_s);
+    EXPECT_EQ(qv::PlainCaption(window.lblAppSize->text()), u"Restore"_s);
     EXPECT_EQ(window.windowTitle(), QString());
     EXPECT_TRUE(OnTopWithoutFrame(window));
     EXPECT_TRUE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
@@ -83,7 +84,7 @@ TEST_P(Restore, GivesTheFullWindowBackWhereItWas) {
     const QPoint edges = Outer(window).topLeft();
     clickBar();
     clickBar();
-    EXPECT_EQ(window.lblAppSize->text(), u"Bar"_s);
+    EXPECT_EQ(qv::PlainCaption(window.lblAppSize->text()), u"Bar"_s);
     EXPECT_EQ(window.windowTitle(), u"Quorvel v1.6.0"_s);
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::FramelessWindowHint));

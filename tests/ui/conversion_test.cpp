@@ -131,4 +131,33 @@ TEST_F(Conversion, ExitDuringARunStopsItThenEnds) {
     EXPECT_EQ(stored(u"Files/In0"_s), path(u"long.txt"_s));  // the exit path ran after the run
 }
 
+TEST_F(Conversion, TheStripOffersToOpenThePageJustWritten) {
+    writeFile(u"notes.txt"_s, "Hello\r\n");
+    EXPECT_TRUE(window.butOpenPage->isHidden());
+    chooseFiles(u"notes.txt"_s, QString());  // written beside the input
+    window.butConvert->click();
+    ASSERT_FALSE(window.butOpenPage->isHidden());
+    EXPECT_TRUE(window.grab().save(QStringLiteral(QORVEX_TEST_TMP "/window_open_page.png")));
+    EXPECT_TRUE(services.opened.empty());  // offered, never opened unasked
+
+    window.butOpenPage->click();
+    ASSERT_EQ(services.opened.size(), 1u);
+    EXPECT_EQ(services.opened[0], QUrl::fromLocalFile(path(u"notes.txt.html"_s)));
+    EXPECT_TRUE(services.asked.empty());
+
+    services.urlsOpen = false;  // no browser: a beep, and no box
+    const int beeps = services.beeps;
+    window.butOpenPage->click();
+    EXPECT_EQ(services.beeps, beeps + 1);
+    EXPECT_TRUE(services.asked.empty());
+
+    window.optOutput[0]->click();  // to the clipboard: there is no page to open
+    window.butConvert->click();
+    EXPECT_TRUE(window.butOpenPage->isHidden());
+    window.optOutput[1]->click();
+    window.cmbInFile->setEditText(path(u"absent.txt"_s));
+    window.butConvert->click();
+    EXPECT_TRUE(window.butOpenPage->isHidden());
+}
+
 }  // namespace

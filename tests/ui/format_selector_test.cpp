@@ -6,6 +6,7 @@
 #include "support/window_fixture.h"
 #include "ui/check_value.h"
 #include "ui/controls.h"
+#include "ui/mnemonic.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,7 +39,7 @@ TEST_P(FormatSelector, ChosenFormatShowsItsOptions) {
           static_cast<QCheckBox*>(window.chkFTP), static_cast<QCheckBox*>(window.chkEmailCheck)})
         EXPECT_EQ(box->isEnabled(), row.linksEnabled) << box->objectName().toStdString();
     if (!row.optionsBox) return;
-    EXPECT_EQ(window.lblSeparator->text(), row.caption);
+    EXPECT_EQ(qv::PlainCaption(window.lblSeparator->text()), row.caption);
     QStringList entries;
     for (int i = 0; i < window.cmbSeparator->count(); ++i)
         entries << window.cmbSeparator->itemText(i);

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "support/window_fixture.h"
+#include "ui/mnemonic.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,7 +21,7 @@ bool CaptionFits(const QWidget& control) {
     QString text;
     int room = control.width();
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
-        text = button->text();
+        text = qv::PlainCaption(button->text());
         if (!control.inherits("QPushButton")) {
             QStyleOptionButton option;
             option.initFrom(button);
@@ -32,7 +33,7 @@ bool CaptionFits(const QWidget& control) {
                        .width();
         }
     } else if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        text = label->text();
+        text = qv::PlainCaption(label->text());
     }
     const QFontMetrics metrics(control.font());
     return metrics.horizontalAdvance(text) <= room && metrics.height() <= control.height();

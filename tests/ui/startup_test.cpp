@@ -10,6 +10,7 @@
 #include "ui/check_value.h"
 #include "ui/colour_fields.h"
 #include "ui/controls.h"
+#include "ui/mnemonic.h"
 #include "ui/picture_box.h"
 
 using namespace Qt::StringLiterals;
@@ -26,7 +27,7 @@ TEST_F(Startup, EmptyStoreOpensWithTheDefaults) {
     EXPECT_EQ(window.lblProgName->text(), u"Quorvel v1.6.0"_s);
     EXPECT_EQ(options.ProgramName, "Quorvel");
     EXPECT_EQ(window.SSTab1->currentIndex(), qv::frmMain::TabInputOutput);
-    EXPECT_EQ(window.lblAppSize->text(), u"Bar"_s);
+    EXPECT_EQ(qv::PlainCaption(window.lblAppSize->text()), u"Bar"_s);
     EXPECT_TRUE(window.lblMove->isHidden());
 
     EXPECT_TRUE(window.optInput[0]->isChecked());
@@ -97,7 +98,7 @@ TEST_F(Startup, FilledStoreOpensWithItsValues) {
     EXPECT_EQ(window.cmbFormat->currentText(), u"HTML Table"_s);
     EXPECT_EQ(options.OutFormat, qv::Format::HtmlTable);
     EXPECT_EQ(window.cmbSeparator->currentText(), u"tab"_s);
-    EXPECT_EQ(window.lblSeparator->text(), u"Input Separator"_s);
+    EXPECT_EQ(qv::PlainCaption(window.lblSeparator->text()), u"Input Separator"_s);
     // A greyed link switch is written back as on; a greyed page box stays greyed.
     EXPECT_EQ(qv::CheckValue(*window.chkFTP), 2);
     EXPECT_EQ(stored(u"General/ChangeFTP"_s), u"1"_s);

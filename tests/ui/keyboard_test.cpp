@@ -1,0 +1,146 @@
+// The window from the keyboard: one mnemonic per caption, Enter converts, Ctrl+Tab, clickable
+// labels.
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "support/window_fixture.h"
+#include "ui/controls.h"
+#include "ui/mnemonic.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Keyboard : public WindowTest {
+protected:
+    void SetUp() override {
+        load();
+        showActive();
+    }
+
+    // The captions the user sees on the current tab that a letter could
+    // pick: buttons, check boxes and options, labels of a field or of their
+    // own, frame titles that lead to a field, and the tabs themselves.
+    QList<std::pair<QString, QString>> captionsInView() const {
+        QList<std::pair<QString, QString>> captions;
+        for (int tab = 0; tab < window.SSTab1->count(); ++tab)
+            captions.append({u"tab %1"_s.arg(tab), window.SSTab1->tabText(tab)});
+        for (const QWidget* control : window.findChildren<QWidget*>()) {
+            if (!control->isVisible()) continue;
+            QString caption;
+            if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+                caption = button->text();
+            else if (const auto* label = qobject_cast<const QLabel*>(control);
+                     label != nullptr && label->buddy() != nullptr)
+                caption = label->text();
+            else if (const auto* frame = qobject_cast<const QGroupBox*>(control);
+                     frame != nullptr && frame->title().contains(u'&'))
+                caption = frame->title();
+            if (caption.contains(QRegularExpression(u"[A-Za-z]"_s)))
+                captions.append({control->objectName(), caption});
+        }
+        return captions;
+    }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                               : static_cast<QWidget*>(&window),
+                        key, modifiers);
+    }
+};
+
+TEST_F(Keyboard, EveryCaptionHasALetterOfItsOwnOnEveryTabUnderEveryFormat) {
+    for (int format = 0; format < window.cmbFormat->count(); ++format) {
+        window.cmbFormat->setCurrentIndex(format);
+        for (int tab = 0; tab < window.SSTab1->count(); ++tab) {
+            window.SSTab1->setCurrentIndex(tab);
+            QMap<QChar, QString> taken;
+            for (const auto& [name, caption] : captionsInView()) {
+                const QString where = u"%1 on tab %2 under %3"_s.arg(name).arg(tab).arg(
+                    window.cmbFormat->currentText());
+                const QChar letter = qv::MnemonicLetter(caption);
+                EXPECT_FALSE(letter.isNull()) << where.toStdString() << " has no mnemonic";
+                if (letter.isNull()) continue;
+                EXPECT_FALSE(taken.contains(letter))
+                    << where.toStdString() << " shares Alt+" << QString(letter).toStdString()
+                    << " with " << taken.value(letter).toStdString();
+                taken.insert(letter, name);
+            }
+        }
+    }
+}
+
+TEST_F(Keyboard, AltAndTheLetterReachesTheControl) {
+    QTest::keyClick(&window, Qt::Key_W, Qt::AltModifier);
+    EXPECT_EQ(window.SSTab1->currentIndex(), qv::frmMain::TabWebPage);
+    QTest::keyClick(&window, Qt::Key_K, Qt::AltModifier);
+    EXPECT_TRUE(window.txtBGImage->hasFocus());
+
+    QTest::keyClick(&window, Qt::Key_I, Qt::AltModifier);
+    QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(window.optInput[0]->isChecked());
+
+    QTest::keyClick(&window, Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(qv::PlainCaption(window.lblAppSize->text()), u"Restore"_s);
+    QTest::keyClick(&window, Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(qv::PlainCaption(window.lblAppSize->text()), u"Bar"_s);
+}
+
+TEST_F(Keyboard, EnterInAFieldConverts) {
+    window.optInput[0]->click();
+    window.optOutput[0]->click();
+    services.clipboard = u"typed words"_s;
+    window.txtHeader->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_TRUE(services.clipboard.contains(u"typed words"_s));
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_TRUE(window.butConvert->isDefault());
+
+    // The footer takes Enter as a new line; a focused button as its own click.
+    window.SSTab1->setCurrentIndex(qv::frmMain::TabWebPage);
+    window.txtFooter->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_EQ(services.beeps, 1);
+    window.butHelp->setFocus();
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_EQ(dialogs.helpShown.size(), 1u);
+}
+
+TEST_F(Keyboard, CtrlTabGoesRoundTheTabsFromAnywhere) {
+    window.cmbFormat->setFocus();
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(window.SSTab1->currentIndex(), qv::frmMain::TabWebPage);
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window.SSTab1->currentIndex(), qv::frmMain::TabAbout);
+}
+
+TEST_F(Keyboard, ClickableLabelsTakeTheFocusAndAnswerSpaceAndEnter) {
+    window.lblAppSize->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(window.lblAppSize->hasFocus());
+    press(Qt::Key_Space);
+    EXPECT_EQ(qv::PlainCaption(window.lblAppSize->text()), u"Restore"_s);
+    window.lblAppSize->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    EXPECT_EQ(qv::PlainCaption(window.lblAppSize->text()), u"Bar"_s);
+    EXPECT_EQ(services.beeps, 0);  // Enter on the label is the label's, not Convert's
+
+    window.SSTab1->setCurrentIndex(qv::frmMain::TabAbout);
+    for (qv::ClickLabel* link : {window.lblWeb, window.lblEmail}) {
+        EXPECT_TRUE(link->focusPolicy() & Qt::TabFocus) << link->objectName().toStdString();
+        link->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+    }
+    ASSERT_EQ(services.opened.size(), 2u);
+    EXPECT_EQ(services.opened[0].scheme(), u"https"_s);
+    EXPECT_EQ(services.opened[1].scheme(), u"mailto"_s);
+    EXPECT_TRUE(window.grab().save(QStringLiteral(QORVEX_TEST_TMP "/window_link_focus.png")));
+}
+
+}  // namespace

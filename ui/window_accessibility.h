@@ -1,0 +1,15 @@
+// What assistive tools read of the main window: names where no caption gives one, and what controls
+// do.
+#pragma once
+
+namespace qv {
+
+class frmMain;
+
+// Names the controls that have no caption of their own (fields beside a
+// colour button, the file names and their browse buttons, the tabs) and
+// describes those whose caption does not say what they do. A control with a
+// caption or a label keeps the name Qt reads from it.
+void DescribeForAssistiveTools(frmMain& window);
+
+}  // namespace qv
