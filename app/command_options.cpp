@@ -168,12 +168,25 @@ bool IsOptionsForm(const std::vector<std::string>& arguments) {
     return first.starts_with('-') && first != "--help" && first != "--version";
 }
 
+WindowRequest FindWindowRequest(const std::vector<std::string>& arguments, int& refused) {
+    refused = 0;
+    if (arguments.empty() || arguments.front() != "--window") return {};
+    if (arguments.size() > 2) {
+        std::fputs("Qorvex: --window opens one file at most\n", stderr);
+        refused = 2;
+        return {};
+    }
+    return {true, arguments.size() == 2 ? arguments[1] : std::string()};
+}
+
 std::string UsageText() {
     std::string text =
         "Usage: Qorvex [FILE]\n"
         "       Qorvex [OPTIONS] FILE...\n"
+        "       Qorvex --window [FILE]\n"
         "Without FILE, opens the main window. With FILE, converts it to FILE.html\n"
-        "beside it with the stored options and ends.\n"
+        "beside it with the stored options and ends. --window opens the main window\n"
+        "with FILE as its input file.\n"
         "When the first argument begins with '-', the arguments are options and files:\n"
         "each FILE becomes FILE.html beside it; '-' reads standard input and writes\n"
         "standard output; '--' ends the options. Options not given are read from the\n"

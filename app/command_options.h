@@ -43,6 +43,17 @@ bool IsOptionsForm(const std::vector<std::string>& arguments);
 // any file is touched, and answers Exit with status 2.
 ParsedCommand ParseCommandOptions(const std::vector<std::string>& arguments);
 
+// What `Qorvex --window [FILE]` asks for: the window, with FILE as its input
+// file when one is given.
+struct WindowRequest {
+    bool asked = false;
+    std::string inputFile;  // empty: the window's own start-up choice
+};
+
+// `arguments` as a window request: "--window" first and at most one file
+// after it. More than one file is refused on stderr, status 2 in `refused`.
+WindowRequest FindWindowRequest(const std::vector<std::string>& arguments, int& refused);
+
 // The values a format option's box lists, lower-cased and comma-separated.
 std::string ValidValues(FormatOption option);
 

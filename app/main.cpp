@@ -16,6 +16,10 @@ int main(int argc, char* argv[]) {
     if (qv::IsProgramFlag(commandLine)) return qv::PrintUsageOrVersion(commandLine);
 
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    int refused = 0;
+    const qv::WindowRequest window = qv::FindWindowRequest(arguments, refused);
+    if (refused != 0) return refused;
+    if (window.asked) return qv::RunWindowModule(argc, argv, window.inputFile.c_str());
     if (qv::IsOptionsForm(arguments)) {
         QCoreApplication app(argc, argv);
         return qv::RunOptionsForm(arguments);

@@ -26,7 +26,7 @@ std::string WindowModulePath() {
 
 }  // namespace
 
-int RunWindowModule(int argc, char** argv) {
+int RunWindowModule(int argc, char** argv, const char* inputFile) {
     const std::string path = WindowModulePath();
     void* const module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     void* const entry = module != nullptr ? ::dlsym(module, "QorvexRunWindow") : nullptr;
@@ -37,7 +37,7 @@ int RunWindowModule(int argc, char** argv) {
     decltype(&QorvexRunWindow) run = nullptr;
     std::memcpy(&run, &entry,
                 sizeof run);  // POSIX: a symbol's address converts to a function pointer
-    return run(argc, argv);
+    return run(argc, argv, inputFile);
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 #include "app/window_loader.h"
 #include "app/window_startup.h"
 
-extern "C" [[gnu::visibility("default")]] int QorvexRunWindow(int argc, char** argv) {
-    return qv::RunWindow(argc, argv);
+extern "C" [[gnu::visibility("default")]] int QorvexRunWindow(int argc, char** argv,
+                                                              const char* inputFile) {
+    return qv::RunWindow(argc, argv, inputFile);
 }

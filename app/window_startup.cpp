@@ -76,7 +76,7 @@ void LoadWindow(frmMain& window, MainController& controller, SettingsStore& sett
     controller.rememberAppliedPageOptions();
 }
 
-int RunWindow(int argc, char** argv) {
+int RunWindow(int argc, char** argv, const char* inputFile) {
     if (!DisplayNamed()) {
         PrintNoDisplay();
         return kNoDisplayStatus;
@@ -101,6 +101,7 @@ int RunWindow(int argc, char** argv) {
     QtDialogs dialogs(&window);
     MainController controller(window, services, dialogs, settings, options);
     LoadWindow(window, controller, settings, options);
+    if (*inputFile != '\0') controller.fileDropped(QString::fromLocal8Bit(inputFile));
     // Shutting the system down or logging out ends the program the way Exit does.
     EndSignals ends;
     QObject::connect(&ends, &EndSignals::endRequested, &controller, &MainController::Form_Unload);

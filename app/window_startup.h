@@ -18,7 +18,8 @@ void LoadWindow(frmMain& window, MainController& controller, SettingsStore& sett
 
 // Creates the application, loads the main window and runs it until Exit;
 // answers the program's exit status. Without a display to show the window on,
-// says so in one line on stderr and answers 2.
-int RunWindow(int argc, char** argv);
+// says so in one line on stderr and answers 2. A non-empty `inputFile` is
+// taken as a dropped file is: File input, that file, its page beside it.
+int RunWindow(int argc, char** argv, const char* inputFile = "");
 
 }  // namespace qv

@@ -16,9 +16,10 @@ foreach(file bin/Qorvex bin/qorvex share/bash-completion/completions/Qorvex
     message(FATAL_ERROR "not installed: /usr/${file}")
   endif()
 endforeach()
-# The entry opens the window: a file argument would convert silently instead.
+# The entry opens the window, also with a file: a bare file argument would
+# convert silently instead.
 file(STRINGS ${STAGE}/usr/share/applications/qorvex.desktop exec REGEX "^Exec=")
-if(NOT exec STREQUAL "Exec=Qorvex")
+if(NOT exec STREQUAL "Exec=Qorvex --window %f")
   message(FATAL_ERROR "unexpected ${exec}")
 endif()
 file(REMOVE_RECURSE ${STAGE})

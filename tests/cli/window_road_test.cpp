@@ -87,4 +87,41 @@ TEST(WindowRoad, TheSystemEndingTheProgramTakesTheExitPath) {
     EXPECT_TRUE(stored.contains(QStringLiteral("Files/Out4")));
 }
 
+// "Open with" from a file manager: the window opens with the file as its
+// input, which turns the input choice to File (stored as it changes).
+TEST(WindowRoad, WindowFlagOpensTheWindowOnTheFile) {
+    const QTemporaryDir home;
+    const QString store = home.filePath(QStringLiteral("config/Qorvex/Qorvex.conf"));
+    {
+        QSettings stored(store, QSettings::IniFormat);
+        stored.setValue(QStringLiteral("General/Input"), 0);  // the clipboard
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QORVEX_BINARY), {QStringLiteral("--window"), home.filePath(QStringLiteral("notes.txt"))});
+    ASSERT_TRUE(process.waitForStarted());
+    const auto input = [&store] {
+        return QSettings(store, QSettings::IniFormat).value(QStringLiteral("General/Input")).toString();
+    };
+    for (int waited = 0; waited < 200 && input() != QStringLiteral("1"); ++waited)
+        process.waitForFinished(50);
+    EXPECT_EQ(input(), QStringLiteral("1"));
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
+TEST(WindowRoad, WindowFlagTakesOneFileAtMost) {
+    QProcess process;
+    process.start(QStringLiteral(QORVEX_BINARY),
+                  {QStringLiteral("--window"), QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_EQ(process.readAllStandardError(), "Qorvex: --window opens one file at most\n");
+}
+
 }  // namespace
