@@ -39,7 +39,16 @@ std::string_view TextEntityAt(std::string_view piece, std::size_t at, std::size_
 }
 
 std::string_view MarkupEntityAt(std::string_view text, std::size_t at, std::size_t&) {
-    return text[at] == '<' ? "&lt;" : text[at] == '>' ? "&gt;" : "&quot;";
+    switch (text[at]) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        default:
+            return "&quot;";
+    }
 }
 
 // Appends `text` with the bytes among `Candidates` that `entityAt` replaces:
@@ -81,7 +90,7 @@ void EscapeEntities(std::string& piece) {
 }
 
 void AppendMarkupEscaped(std::string_view text, std::string& out) {
-    AppendReplacing<'<', '>', '"'>(text, MarkupEntityAt, out);
+    AppendReplacing<'&', '<', '>', '"'>(text, MarkupEntityAt, out);
 }
 
 }  // namespace qv

@@ -93,7 +93,7 @@ TEST(AppendEscaped, LongPieceWithSparseEntities) {
 TEST(AppendMarkupEscaped, EscapesOnlyWhatCouldBecomeMarkup) {
     std::string out = "before|";
     AppendMarkupEscaped("a&b<c>\"d\xA3'", out);
-    EXPECT_EQ(out, "before|a&b&lt;c&gt;&quot;d\xA3'");
+    EXPECT_EQ(out, "before|a&amp;b&lt;c&gt;&quot;d\xA3'");
 }
 
 }  // namespace
