@@ -40,6 +40,15 @@ constexpr std::array kBindings = {
     OptionBinding{Setting::CharSet, "txtCharSet", K::LineText, S::OnExitIfChanged, nullptr,
                   &V::charSet},
     OptionBinding{Setting::BannerDisabled, "chkBanner", K::CheckBox, S::OnExitIfChanged},
+    // Stored only once changed, so that a store that never used them keeps
+    // exactly the keys it always had.
+    OptionBinding{Setting::PageStyle, "optPageStyle", K::OptionPair, S::OnExitIfChanged,
+                  &V::pageStyle},
+    OptionBinding{Setting::Language, "txtLanguage", K::LineText, S::OnExitIfChanged, nullptr,
+                  &V::language},
+    OptionBinding{Setting::TableHeader, "chkTableHeader", K::CheckBox, S::OnExitIfChanged,
+                  &V::tableHeader},
+    OptionBinding{Setting::Credit, "chkCredit", K::CheckBox, S::OnExitIfChanged, &V::credit},
     OptionBinding{Setting::Separator, "cmbSeparator", K::FormatOption, S::OnChange, nullptr,
                   nullptr, &O::Separator},
     OptionBinding{Setting::ListType, "cmbSeparator", K::FormatOption, S::OnChange, nullptr, nullptr,
@@ -54,7 +63,8 @@ constexpr std::array kBindings = {
 constexpr bool RowsAreSound() {
     for (std::size_t i = 0; i < kBindings.size(); ++i) {
         const OptionBinding& row = kBindings[i];
-        if (row.checkField != nullptr && row.kind != K::CheckBox) return false;
+        if (row.checkField != nullptr && row.kind != K::CheckBox && row.kind != K::OptionPair)
+            return false;
         if (row.textField != nullptr &&
             (row.kind == K::CheckBox || row.kind == K::OptionPair || row.kind == K::FormatList))
             return false;

@@ -41,7 +41,7 @@ struct OptionBinding {
     // Where a run takes the value: a field ReadWindowOptions copies at every
     // Convert, or a value kept in the options between runs (FormatOption).
     // Options without either are read by the run through its host.
-    int WindowValues::*checkField = nullptr;
+    int WindowValues::*checkField = nullptr;  // a check value, or an option pair's 0 or 1
     std::string WindowValues::*textField = nullptr;
     std::string ConversionOptions::*optionField = nullptr;
 };

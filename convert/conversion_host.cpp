@@ -2,17 +2,22 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+
+#include "io/content_hash.h"
 
 namespace qv {
 
 std::string ConversionHost::nameSuffix() {
     // Nanoseconds of the wall clock, in base 36: two documents made by one
     // person are never made in the same nanosecond.
-    static constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
-    auto ticks = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    std::string suffix;
-    for (int i = 0; i < 8; ++i, ticks /= kDigits.size()) suffix += kDigits[ticks % kDigits.size()];
-    return suffix;
+    return NameSuffixOfHash(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+bool ConversionHost::reproducible() const {
+    const char* const epoch = std::getenv("SOURCE_DATE_EPOCH");
+    return epoch != nullptr && *epoch != '\0';
 }
 
 }  // namespace qv

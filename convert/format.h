@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "convert/body_text.h"
+#include "convert/page_style.h"
 
 namespace qv {
 
@@ -34,6 +35,7 @@ enum class FormatOption : std::uint8_t { None, Separator, ListType, Target };
 // What a format's opening and closing are written from.
 struct FormatFrame {
     const ConversionOptions& options;
+    const PageTags& tags;         // the page style's spellings
     ConversionHost& host;         // read at the moment a part is written
     std::string_view nameSuffix;  // read once per run: opening and closing must agree
 };
@@ -43,7 +45,9 @@ using FrameWriter = void (*)(const FormatFrame& frame, std::string& out);
 // body text in a line form (a table row, a selection box option). One writer
 // serves one line loop and may keep buffers between lines, but what a line
 // becomes must depend on the line alone: a large input is cut into chunks
-// that line loops of their own convert at once.
+// that line loops of their own convert at once. The one exception is a
+// format whose first line differs (FirstLineDiffers), which a run converts
+// on one line loop.
 class LineWriter {
 public:
     virtual ~LineWriter() = default;
@@ -66,8 +70,8 @@ struct FormatTraits {
     FrameWriter opening;       // after the font tag; none when null
     FrameWriter closing;       // before the end of the font tag; none when null
     // The body: each line through `lineWriter` when it is set, otherwise as
-    // body text in `lineForm`.
-    LineForm lineForm;
+    // body text in the page style's line form `lineForm` names.
+    LineForm PageTags::*lineForm;
     MakeLineWriter lineWriter;
     // Why a run with these options writes nothing; null or empty text when it may go on.
     std::string_view (*refusal)(const ConversionOptions& options);
@@ -78,7 +82,12 @@ struct FormatTraits {
     bool linkSwitches;  // the link switches and "Remove trailing punctuation" apply
     bool goButton;      // "Go Button" applies
     bool enlargesFont;  // the font tag's whole-number size grows by one
+    bool headerRow;     // "Table header" applies: the first line gives header cells
 };
+
+// True when the first line of the body is written unlike the others with
+// these options (a table's header row).
+bool FirstLineDiffers(const ConversionOptions& options);
 
 // One row per Format, in the enum's order.
 std::span<const FormatTraits> FormatTable();

@@ -186,6 +186,7 @@ void frmMain::buildTopStrip() {
 
     chkCentre = Make<CheckBox>(this, "chkCentre", u"Center"_s);
     chkButton = Make<CheckBox>(this, "chkButton", u"Go Button"_s);
+    chkTableHeader = Make<CheckBox>(this, "chkTableHeader", u"Header row"_s);
 
     lblMove = Make<ClickLabel>(this, "lblMove");
     lblMove->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -245,6 +246,11 @@ void frmMain::buildWebPageTab(QWidget* page) {
     // The box sits on the frame's top edge and must stay above it.
     chkWebPage = Make<CheckBox>(page, "chkWebPage", u"Free standing Web page"_s);
     SetCheckValue(*chkWebPage, 1);
+    optPageStyle[0] = MakeOption(page, "optPageStyle_0", u"Classic"_s);
+    optPageStyle[1] = MakeOption(page, "optPageStyle_1", u"HTML5"_s);
+    optPageStyle[0]->setChecked(true);
+    chkCredit = Make<CheckBox>(page, "chkCredit", u"Credit"_s);
+    SetCheckValue(*chkCredit, 1);
 
     butBGColor = Make<QPushButton>(FrameWebPage, "butBGColor", u"BG Color"_s);
     PicBGColor = Make<PictureBox>(FrameWebPage, "PicBGColor");
@@ -303,6 +309,8 @@ void frmMain::buildGeneralTab(QWidget* page) {
     KeepPlain(FrameFont);
 
     chkBanner = Make<CheckBox>(page, "chkBanner", u"Disable banners"_s);
+    lblLanguage = Make<QLabel>(page, "lblLanguage", u"Page language"_s);
+    txtLanguage = Make<TextBox>(page, "txtLanguage");
 }
 
 void frmMain::buildAboutTab(QWidget* page) {

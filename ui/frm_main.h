@@ -55,6 +55,7 @@ public:
     ClickLabel* lblAppSize = nullptr;  // "Bar" / "Restore"
     CheckBox* chkCentre = nullptr;
     CheckBox* chkButton = nullptr;
+    CheckBox* chkTableHeader = nullptr;  // in the Go button's place: never shown with it
     ClickLabel* lblMove = nullptr;  // drag grip of the bar, hidden; tracks the mouse
 
     // Below the top strip.
@@ -76,6 +77,9 @@ public:
 
     // Tab "Web Page properties".
     CheckBox* chkWebPage = nullptr;
+    // optPageStyle[0] "Classic", optPageStyle[1] "HTML5": the page style.
+    std::array<QRadioButton*, 2> optPageStyle{};
+    CheckBox* chkCredit = nullptr;
     QGroupBox* FrameWebPage = nullptr;  // holds the rest of the tab
     QPushButton* butBGColor = nullptr;
     PictureBox* PicBGColor = nullptr;
@@ -107,6 +111,8 @@ public:
     PictureBox* picFontColor = nullptr;
     TextBox* txtFontColor = nullptr;
     CheckBox* chkBanner = nullptr;
+    QLabel* lblLanguage = nullptr;
+    TextBox* txtLanguage = nullptr;  // the page's language tag, as "en" or "de-CH"
 
     // Tab "About".
     QGroupBox* FrameLogo = nullptr;  // holds the rest of the tab
