@@ -33,7 +33,10 @@ std::string_view ListRefusal(const ConversionOptions& options) {
     return ListTag(options.ListType).empty() ? "Invalid HTML List type" : "";
 }
 
-void AppendTableStart(const FormatFrame& frame, std::string& out) { out += frame.tags.tableLine; }
+// A page draws the table's borders from its style sheet; a fragment has none.
+void AppendTableStart(const FormatFrame& frame, std::string& out) {
+    out += frame.host.webPageValue() != 0 ? frame.tags.tableLine : frame.tags.tableFragmentLine;
+}
 void AppendTableEnd(const FormatFrame& frame, std::string& out) { out += frame.tags.tableEndLine; }
 
 class TableLines final : public LineWriter {

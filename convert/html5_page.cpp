@@ -98,9 +98,14 @@ void AppendHtml5Head(const ConversionOptions& options, const Html5Head& head, st
     AppendLine(out, "</h1>");
 }
 
-std::string Html5FontOpening(const ConversionOptions& options) {
-    if (FontDeclarations(options).empty()) return {};
-    return "<div class=\"font\">";
+std::string Html5FontOpening(const ConversionOptions& options, bool inlineStyle) {
+    const std::string declarations = FontDeclarations(options);
+    if (declarations.empty()) return {};
+    if (!inlineStyle) return "<div class=\"font\">";
+    std::string opening = "<div style=";
+    AppendAttributeValue(declarations, opening);
+    opening += '>';
+    return opening;
 }
 
 void AppendHtml5Credit(const ConversionOptions& options, std::string_view dateTime,

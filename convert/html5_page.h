@@ -22,8 +22,9 @@ struct Html5Head {
 void AppendHtml5Head(const ConversionOptions& options, const Html5Head& head, std::string& out);
 
 // The line that opens the block carrying the font's face, size and colour,
-// or empty when none of them has a value.
-std::string Html5FontOpening(const ConversionOptions& options);
+// or empty when none of them has a value: for a page, its class in the style
+// sheet; for a fragment, which has no sheet, the same declarations inline.
+std::string Html5FontOpening(const ConversionOptions& options, bool inlineStyle = false);
 
 // Appends the credit block in a <footer>; `dateTime` is the date, a space and
 // the time.

@@ -107,15 +107,19 @@ std::string_view PageFrame::refusal() const {
 
 void PageFrame::appendStart(ConversionHost& host, std::string& out,
                             std::string_view inputCharset) const {
-    if (host.webPageValue() != 0) {
+    const bool page = host.webPageValue() != 0;
+    if (page) {
         const std::string title = host.titleText();
         if (options_.Style == PageStyle::Html5)
             AppendHtml5Head(options_, Html5Head{title, inputCharset, centring_}, out);
         else
             appendClassicHead(title, out);
     }
-    if (centring_) out += tags_.centreLine;
-    if (!fontTag_.empty()) AppendLine(out, fontTag_);
+    if (centring_) out += page ? tags_.centreLine : tags_.centreFragmentLine;
+    if (!fontTag_.empty())
+        AppendLine(out, page || options_.Style == PageStyle::Classic
+                            ? fontTag_
+                            : Html5FontOpening(options_, /*inlineStyle=*/true));
     if (format_.opening != nullptr)
         format_.opening(FormatFrame{options_, tags_, host, nameSuffix_}, out);
 }

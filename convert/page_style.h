@@ -27,6 +27,7 @@ struct PageTags {
     LineForm listLines;      // "<LI>" ahead of every line
     AnchorSpelling anchor;   // around an address
     std::string_view centreLine;
+    std::string_view centreFragmentLine;  // a fragment has no style sheet of its own
     std::string_view centreEndLine;
     std::string_view fontEndLine;
     std::string_view preLine;
@@ -34,6 +35,7 @@ struct PageTags {
     std::string_view unorderedTag;
     std::string_view orderedTag;
     std::string_view tableLine;
+    std::string_view tableFragmentLine;
     std::string_view tableEndLine;
     std::string_view rowOpen;
     std::string_view rowEndLine;

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"List", Format::HtmlList, "one\ntwo",
                                "<ul>\r\n<li>one \r\n<li>two \r\n</ul>\r\n"},
                     FormatCase{"TableWithHeader", Format::HtmlTable, "h1,h2\na,b",
-                               "<table>\r\n<tr><th>h1 </th><th>h2 </th></tr>\r\n"
+                               "<table border=\"1\">\r\n<tr><th>h1 </th><th>h2 </th></tr>\r\n"
                                "<tr><td>a </td><td>b </td></tr>\r\n</table>\r\n"},
                     FormatCase{
                         "SelectionBox", Format::SelectionBox, "site http://x.example/?a&b",
@@ -133,6 +133,22 @@ INSTANTIATE_TEST_SUITE_P(
                         "\twindow.open(link,'_blank')\">\r\n"
                         "</form>\r\n"}),
     test::RowName());
+
+// A fragment goes into someone else's page, which holds no style sheet for
+// it: its font and centring are declared where they apply.
+TEST(Html5Page, FragmentCarriesItsOwnDeclarations) {
+    ConversionOptions options = Html5();
+    options.FontFace = "Arial";
+    options.FontColor = "navy";
+    RecordingHost host;
+    host.centre = 1;
+    EXPECT_EQ(Page(options, "x", host),
+              "<div style=\"text-align:center\">\r\n"
+              "<div style=\"font-family:&quot;Arial&quot;;color:navy;\">\r\n"
+              "x \r\n"
+              "</div>\r\n"
+              "</div>\r\n");
+}
 
 // The page options are outside input here: a script may pass any text.
 TEST(Html5Page, OptionValuesCannotLeaveTheirPlace) {
