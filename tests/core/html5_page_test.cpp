@@ -250,6 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
         CharsetCase{"Windows1252", "caf\xE9\nlast line\n", "", "windows-1252"},
         CharsetCase{"Windows1252Late", kLongAscii + "\n\x80 last line\n", "", "windows-1252"},
         CharsetCase{"Windows1252LateWithCr", kLongAscii + "\r\n\xA3 last line", "", "windows-1252"},
+        CharsetCase{"Windows1252LateInALargeFile", std::string(3'000'000, 'b') + "\n\xE9 last line",
+                    "", "windows-1252"},
         CharsetCase{"CharSetWins", "caf\xE9\nlast line\n", "iso-8859-1", "iso-8859-1"},
         CharsetCase{"Empty", "last line", "", "utf-8"}),
     test::RowName());
@@ -275,7 +277,7 @@ TEST(PageSwitches, TableHeaderIsTheFirstRowOnlyInALargeInput) {
     test::ScratchFolder folder;
     const std::string input = folder / "in.txt";
     std::string text;
-    for (int i = 0; i < 400'000; ++i) text += "cell\n";
+    for (int i = 0; i < 600'000; ++i) text += "cell\n";  // past the size that takes threads
     test::WriteBytes(input, text);
     ConversionOptions options;
     options.OutFormat = Format::HtmlTable;
