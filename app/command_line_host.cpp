@@ -1,17 +1,19 @@
 #include "app/command_line_host.h"
 
+#include <unistd.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <cstdio>
+#include <utility>
+
 #include "app/option_bindings.h"
+#include "convert/conversion_options.h"
+#include "convert/version.h"
 #include "platform/date_time_text.h"
 #include "platform/settings_layout.h"
 #include "platform/text_codec.h"
-#include "convert/conversion_options.h"
-#include "convert/version.h"
-
-#include <QDate>
-#include <QTime>
-#include <cstdio>
-#include <unistd.h>
-#include <utility>
 
 namespace qv {
 namespace {
@@ -71,8 +73,12 @@ void CommandLineHost::beep() {
     std::fflush(stderr);
 }
 
-std::string CommandLineHost::longDateText() { return LongDateText(QDate::currentDate()); }
+std::string CommandLineHost::longDateText() {
+    return LongDateText(CreditDateTime(QDateTime::currentDateTime()).date());
+}
 
-std::string CommandLineHost::mediumTimeText() { return MediumTimeText(QTime::currentTime()); }
+std::string CommandLineHost::mediumTimeText() {
+    return MediumTimeText(CreditDateTime(QDateTime::currentDateTime()).time());
+}
 
 }  // namespace qv

@@ -105,10 +105,11 @@ struct ParserOptions {
 };
 
 // The store's text for a flag given on the command line, or an empty
-// optional with the refusal printed. A check box's flags tick or clear it.
+// optional with the refusal printed. A switch's flags tick or clear a check
+// box, or choose the second or first of a pair of option buttons.
 std::optional<QString> StoreValue(const OptionBinding& row, const QString& name,
                                   const QString& value) {
-    if (row.kind == ControlKind::CheckBox) return Q(row.flag.offName) == name ? u"0"_s : u"1"_s;
+    if (row.flag.valueName.empty()) return Q(row.flag.offName) == name ? u"0"_s : u"1"_s;
     const std::string bytes = value.toStdString();
     if (row.setting == Setting::OutFormat) {
         const std::span<const FormatTraits> listed = ListedFormats();

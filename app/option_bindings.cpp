@@ -63,6 +63,18 @@ constexpr std::array kBindings = {
                   Value("charset", "NAME", "the character set the page declares"), nullptr,
                   &V::charSet},
     OptionBinding{Setting::BannerDisabled, "chkBanner", K::CheckBox, S::OnExitIfChanged, kNoFlag},
+    // Stored only once changed, so that a store that never used them keeps
+    // exactly the keys it always had.
+    OptionBinding{Setting::PageStyle, "cmbPageStyle", K::ChoiceList, S::OnExitIfChanged,
+                  Switch("html5", "classic", "an HTML5 page, or the classic one"), &V::pageStyle},
+    OptionBinding{Setting::Language, "txtLanguage", K::LineText, S::OnExitIfChanged,
+                  Value("language", "TAG", "the page's language, as lang names it"), nullptr,
+                  &V::language},
+    OptionBinding{Setting::TableHeader, "chkTableHeader", K::CheckBox, S::OnExitIfChanged,
+                  Switch("table-header", "no-table-header", "the table's first row as its header"),
+                  &V::tableHeader},
+    OptionBinding{Setting::Credit, "chkCredit", K::CheckBox, S::OnExitIfChanged,
+                  Switch("credit", "no-credit", "the credit block at the page's end"), &V::credit},
     OptionBinding{Setting::Separator, "cmbSeparator", K::FormatOption, S::OnChange,
                   Value("separator", "SEP", "what separates a table's cells"), nullptr, nullptr,
                   &O::Separator},
@@ -79,13 +91,19 @@ constexpr std::array kBindings = {
 constexpr bool RowsAreSound() {
     for (std::size_t i = 0; i < kBindings.size(); ++i) {
         const OptionBinding& row = kBindings[i];
-        if (row.checkField != nullptr && row.kind != K::CheckBox) return false;
+        if (row.checkField != nullptr && row.kind != K::CheckBox && row.kind != K::OptionPair &&
+            row.kind != K::ChoiceList)
+            return false;
         if (row.textField != nullptr &&
-            (row.kind == K::CheckBox || row.kind == K::OptionPair || row.kind == K::FormatList))
+            (row.kind == K::CheckBox || row.kind == K::OptionPair || row.kind == K::FormatList ||
+             row.kind == K::ChoiceList))
             return false;
         if ((row.optionField != nullptr) != (row.kind == K::FormatOption)) return false;
-        // Only a check box has a clearing flag, and it always has one.
-        if (!row.flag.name.empty() && row.flag.offName.empty() != (row.kind != K::CheckBox))
+        // A check box has a clearing flag, and so has a choice of two given by
+        // flags alone; an option with a value has none.
+        if (!row.flag.name.empty() && row.flag.offName.empty() != !row.flag.valueName.empty())
+            return false;
+        if (!row.flag.name.empty() && row.kind == K::CheckBox && !row.flag.valueName.empty())
             return false;
         for (std::size_t j = i + 1; j < kBindings.size(); ++j) {
             const OptionFlag& other = kBindings[j].flag;

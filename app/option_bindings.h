@@ -17,6 +17,7 @@ class SettingsStore;
 enum class ControlKind {
     OptionPair,    // option buttons "<name>_0" and "<name>_1": the stored 0 or 1 selects one
     FormatList,    // the format list: the stored index selects an entry
+    ChoiceList,    // a drop-down list of fixed choices: the stored index selects an entry
     CheckBox,      // a check value
     LineText,      // a one-line text box
     PlainText,     // the multi-line footer box
@@ -38,7 +39,7 @@ enum class Stored {
 // takes a value. An option without a name has no flag.
 struct OptionFlag {
     std::string_view name;       // long name without "--"
-    std::string_view offName;    // a check box's clearing flag
+    std::string_view offName;    // the clearing flag of a check box or a choice of two
     std::string_view valueName;  // what the value is called in the usage; empty for a check box
     std::string_view help;       // one line for --help
     char shortName = '\0';
@@ -53,7 +54,7 @@ struct OptionBinding {
     // Where a run takes the value: a field ReadWindowOptions copies at every
     // Convert, or a value kept in the options between runs (FormatOption).
     // Options without either are read by the run through its host.
-    int WindowValues::*checkField = nullptr;
+    int WindowValues::*checkField = nullptr;  // a check value, or an option pair's 0 or 1
     std::string WindowValues::*textField = nullptr;
     std::string ConversionOptions::*optionField = nullptr;
 };

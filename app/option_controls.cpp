@@ -49,6 +49,7 @@ void ApplyStoredValue(frmMain& window, const SettingsStore& store, const OptionB
                 .setChecked(true);
             break;
         case ControlKind::FormatList:
+        case ControlKind::ChoiceList:
             Get<QComboBox>(window, row.control).setCurrentIndex(ReadNumber(store, row.setting));
             break;
         case ControlKind::CheckBox:
@@ -73,6 +74,7 @@ QString ControlText(const frmMain& window, const OptionBinding& row) {
         case ControlKind::OptionPair:
             return QString::number(CheckedIndex(window, row.control));
         case ControlKind::FormatList:
+        case ControlKind::ChoiceList:
             return QString::number(Get<QComboBox>(window, row.control).currentIndex());
         case ControlKind::CheckBox:
             return QString::number(CheckValue(Get<QCheckBox>(window, row.control)));
@@ -89,7 +91,10 @@ QString ControlText(const frmMain& window, const OptionBinding& row) {
 
 void CopyControlValue(const frmMain& window, const OptionBinding& row, WindowValues& values) {
     if (row.checkField != nullptr)
-        values.*row.checkField = CheckValue(Get<QCheckBox>(window, row.control));
+        values.*row.checkField =
+            row.kind == ControlKind::OptionPair   ? CheckedIndex(window, row.control)
+            : row.kind == ControlKind::ChoiceList ? Get<QComboBox>(window, row.control).currentIndex()
+                                                  : CheckValue(Get<QCheckBox>(window, row.control));
     if (row.textField == nullptr) return;
     QString text = ControlText(window, row);
     if (row.kind == ControlKind::PlainText) text.replace(u'\n', u"\r\n"_s);
@@ -102,6 +107,7 @@ bool HasControl(const frmMain& window, const OptionBinding& row) {
             return Find<QRadioButton>(window, OptionButtonName(row.control, 0)) != nullptr &&
                    Find<QRadioButton>(window, OptionButtonName(row.control, 1)) != nullptr;
         case ControlKind::FormatList:
+        case ControlKind::ChoiceList:
         case ControlKind::EditText:
         case ControlKind::FormatOption:
             return Find<QComboBox>(window, row.control) != nullptr;

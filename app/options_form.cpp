@@ -46,6 +46,9 @@ std::string ValueText(const SettingsStore& store, const OptionBinding& row) {
         static constexpr std::string_view kChecks[] = {"off", "on", "greyed"};
         return std::string(kChecks[ReadNumber(store, row.setting)]);
     }
+    // A choice of two given by a pair of flags reads as the flag that makes it.
+    if (row.flag.valueName.empty())
+        return std::string(ReadNumber(store, row.setting) == 1 ? row.flag.name : row.flag.offName);
     return Quoted(ToBytes(ReadText(store, row.setting)));
 }
 

@@ -76,8 +76,10 @@ bool WindowHost::letEventsRun() {
     return !m_stopRequested;
 }
 
-std::string WindowHost::longDateText() { return LongDateText(m_clock().date()); }
+std::string WindowHost::longDateText() { return LongDateText(CreditDateTime(m_clock()).date()); }
 
-std::string WindowHost::mediumTimeText() { return MediumTimeText(m_clock().time()); }
+std::string WindowHost::mediumTimeText() {
+    return MediumTimeText(CreditDateTime(m_clock()).time());
+}
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "convert/conversion_options.h"
+#include "convert/page_style.h"
 #include "io/input_reader.h"
 #include "text/byte_class.h"
 #include "text/byte_scan.h"
@@ -88,7 +89,7 @@ bool MayChangePiece(std::string_view text, std::size_t at, std::size_t lineStart
 template <char... LineEnd>
 std::size_t AppendLineText(std::string_view text, std::size_t lineStart,
                            PieceMarkScanner<LineEnd...>& scan, const LinkSwitches& switches,
-                           std::string& out) {
+                           const AnchorSpelling& anchor, std::string& out) {
     const auto endsLine = [](char c) { return ((c == LineEnd) || ...); };
     std::size_t written =
         lineStart;  // the text before it is in `out`; a piece never starts before it
@@ -109,7 +110,7 @@ std::size_t AppendLineText(std::string_view text, std::size_t lineStart,
         if (link.kind == LinkKind::None)
             AppendEscaped(piece, out);
         else
-            AppendLink(link, out);
+            AppendLink(link, out, anchor);
         written = end;
         scan.skipTo(end);
     }
@@ -117,9 +118,12 @@ std::size_t AppendLineText(std::string_view text, std::size_t lineStart,
 
 }  // namespace
 
+BodyText::BodyText(const ConversionOptions& options)
+    : options_(options), anchor_(TagsOf(options.Style).anchor) {}
+
 void BodyText::append(std::string_view text, std::string& out) {
     PieceMarkScanner<> scan(text);
-    AppendLineText(text, 0, scan, linkSwitches(), out);
+    AppendLineText(text, 0, scan, linkSwitches(), anchor_, out);
     out += ' ';
 }
 
@@ -135,7 +139,7 @@ bool BodyText::appendLinesEndingAt(std::string_view lines, const LineForm& form,
             scan.skipTo(lineStart + 1);
         } else {
             if (!form.before.empty()) out += form.before;
-            stop = AppendLineText(lines, lineStart, scan, switches, out);
+            stop = AppendLineText(lines, lineStart, scan, switches, anchor_, out);
             out += form.close;
         }
         const std::size_t next = NextLineStart(lines, stop, LineEnd == '\r');

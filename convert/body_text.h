@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "text/link_spans.h"
+#include "text/link_writer.h"
 
 namespace qv {
 
@@ -44,7 +45,8 @@ protected:
 // recognition and escaping. Nothing is allocated per piece or per line.
 class BodyText {
 public:
-    explicit BodyText(const ConversionOptions& options) : options_(options) {}
+    // Anchors spelled as the options' page style spells them.
+    explicit BodyText(const ConversionOptions& options);
 
     // The state of "Remove trailing punctuation" for the pieces that follow.
     void setRemovePunctuation(bool on) { removePunctuation_ = on; }
@@ -72,6 +74,7 @@ private:
                              LineListener* listener);
 
     const ConversionOptions& options_;
+    AnchorSpelling anchor_;
     bool removePunctuation_ = false;
 };
 

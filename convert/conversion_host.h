@@ -59,6 +59,12 @@ public:
     // default takes it from the clock; tests answer a fixed text.
     virtual std::string nameSuffix();
 
+    // True when the same input and options must give the same bytes: the
+    // environment names a SOURCE_DATE_EPOCH. The run then takes the name
+    // suffix from the input's content, and the host's clock texts come from
+    // that time.
+    virtual bool reproducible() const;
+
 protected:
     ConversionHost() = default;
     ConversionHost(const ConversionHost&) = default;

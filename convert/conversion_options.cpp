@@ -45,6 +45,10 @@ void ReadWindowOptions(const WindowValues& window, ConversionOptions& options) {
     options.FontFace = Trimmed(window.fontFace);
     options.FontSize = Trimmed(window.fontSize);
     options.FontColor = Trimmed(window.fontColor);
+    options.Style = PageStyleFromNumber(window.pageStyle);
+    options.Language = Trimmed(window.language);
+    options.TableHeader = window.tableHeader == 1;
+    options.Credit = window.credit != 0;
 }
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "convert/format.h"
+#include "convert/page_style.h"
 
 namespace qv {
 
@@ -30,6 +31,10 @@ struct ConversionOptions {
     std::string FontFace;
     std::string FontSize;
     std::string FontColor;
+    PageStyle Style = PageStyle::Classic;
+    std::string Language;      // the page's language tag; empty: none declared
+    bool TableHeader = false;  // the table's first row as header cells
+    bool Credit = true;        // a free-standing page ends with the credit block
 };
 
 // The field that holds `option`'s value (ListType, Separator or Target); null
@@ -52,10 +57,15 @@ struct WindowValues {
     std::string fontFace;
     std::string fontSize;
     std::string fontColor;
+    int pageStyle = 0;  // 0 Classic, 1 HTML5
+    std::string language;
+    int tableHeader = 0;
+    int credit = 1;
 };
 
-// Copies `window` into the per-run fields of `options`: a link switch is on only
-// at check value 1; texts lose leading and trailing spaces (tabs stay).
+// Copies `window` into the per-run fields of `options`: a link switch and the
+// table header are on only at check value 1, the credit block unless clear;
+// texts lose leading and trailing spaces (tabs stay).
 void ReadWindowOptions(const WindowValues& window, ConversionOptions& options);
 
 // `text` without leading and trailing space characters.

@@ -3,15 +3,17 @@
 #include "convert/conversion_host.h"
 #include "convert/conversion_options.h"
 #include "convert/format.h"
-#include "io/document_sink.h"
-#include "io/input_reader.h"
 #include "convert/line_loop.h"
 #include "convert/page_frame.h"
 #include "convert/parallel_body.h"
 #include "convert/progress_meter.h"
 #include "convert/selection_box.h"
 #include "convert/version.h"
+#include "io/content_hash.h"
+#include "io/document_sink.h"
 #include "io/file_utils.h"
+#include "io/input_reader.h"
+#include "text/base36_tag.h"
 
 namespace qv {
 namespace {
@@ -64,7 +66,7 @@ private:
 RunOutcome WriteBody(ConversionHost& host, const ConversionOptions& options, InputReader& input,
                      DocumentSink& document, const RunPolicy& policy) {
     bool written = true;
-    const bool threads = policy.usesThreads && !TraitsOf(options.OutFormat).linesDependOnEachOther;
+    const bool threads = policy.usesThreads && !LinesDependOnEachOther(options);
     if (const unsigned workers = threads ? BodyWorkersFor(input.fileSize()) : 0) {
         written = WriteBodyInParallel(options, host.removePunctuation(), input, document, workers);
     } else {
@@ -116,7 +118,21 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options, s
         return ReadFailed(host, *error);
     }
 
-    const PageFrame frame(options, centring, NameSuffixFrom(host.nameSuffix()));
+    const bool reproducible = host.reproducible();
+    std::string suffix;
+    if (!reproducible) {
+        suffix = host.nameSuffix();
+    } else if (TraitsOf(options.OutFormat).goButton) {
+        // Reproducible pages: the names come from what the document holds.
+        std::uint64_t hash = 0;
+        if (fromClipboard) {
+            hash = ContentHash(host.clipboardText());
+        } else if (const auto error = HashFileContent(input, hash)) {
+            return ReadFailed(host, *error);
+        }
+        suffix = Base36Tag(hash);
+    }
+    const PageFrame frame(options, centring, NameSuffixFrom(suffix));
     if (const std::string_view refusal = frame.refusal(); !refusal.empty()) {
         host.showMessage(HostMessage{std::string(refusal), kProductName, MessageIcon::None});
         return RunOutcome::Refused;
@@ -128,14 +144,30 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options, s
     } else if (toFile) {
         if (const auto error = document.openFile(output, fromClipboard ? std::string() : input)) return WriteFailed(host, *error);
     }
-    frame.appendStart(host, document.buffer());
+    // An HTML5 page declares the input's encoding in its head, before the
+    // body is read: the head guesses UTF-8, which nearly every text is, and
+    // the body checks the guess as it goes. A text that proves to be
+    // Windows-1252 starts the document over, declaring that, so no input is
+    // read twice but a rare one, and none is kept whole in memory.
+    const bool declaresInput = options.Style == PageStyle::Html5 && options.CharSet.empty();
+    if (declaresInput) reader.checkUtf8();
+    std::string_view charset = reader.handedOutUtf8() ? "utf-8" : "windows-1252";
+    frame.appendStart(host, document.buffer(), charset);
     RunOutcome body = WriteBody(host, options, reader, document, policy);
     if (body == RunOutcome::Delivered && reader.crFoundLate()) {
         // Read on the guess that LF ends the lines, the input held a CR after
         // all: the document starts over with the lines cut at CR.
         if (const auto error = document.restart()) return WriteFailed(host, *error);
         if (const auto error = reader.rewind()) return ReadFailed(host, *error);
-        frame.appendStart(host, document.buffer());
+        frame.appendStart(host, document.buffer(), charset);
+        body = WriteBody(host, options, reader, document, policy);
+    }
+    if (body == RunOutcome::Delivered && declaresInput && !reader.handedOutUtf8() &&
+        charset == "utf-8") {
+        if (const auto error = document.restart()) return WriteFailed(host, *error);
+        if (const auto error = reader.rewind(reader.crEndsLines())) return ReadFailed(host, *error);
+        charset = "windows-1252";
+        frame.appendStart(host, document.buffer(), charset);
         body = WriteBody(host, options, reader, document, policy);
     }
     if (body != RunOutcome::Delivered) return body;

@@ -15,18 +15,18 @@
 namespace qv {
 namespace {
 
-void AppendPreOpening(const FormatFrame&, std::string& out) { AppendLine(out, "<PRE>"); }
-void AppendPreClosing(const FormatFrame&, std::string& out) { AppendLine(out, "</PRE>"); }
+void AppendPreOpening(const FormatFrame& frame, std::string& out) { out += frame.tags.preLine; }
+void AppendPreClosing(const FormatFrame& frame, std::string& out) { out += frame.tags.preEndLine; }
 
 void AppendListOpening(const FormatFrame& frame, std::string& out) {
     out += '<';
-    out += ListTag(frame.options.ListType);
+    out += ListTag(frame.options.ListType, frame.tags);
     AppendLine(out, ">");
 }
 
 void AppendListClosing(const FormatFrame& frame, std::string& out) {
     out += "</";
-    out += ListTag(frame.options.ListType);
+    out += ListTag(frame.options.ListType, frame.tags);
     AppendLine(out, ">");
 }
 
@@ -34,13 +34,16 @@ std::string_view ListRefusal(const ConversionOptions& options) {
     return ListTag(options.ListType).empty() ? "Invalid HTML List type" : "";
 }
 
-void AppendTableStart(const FormatFrame&, std::string& out) { AppendTableOpening(out); }
-void AppendTableEnd(const FormatFrame&, std::string& out) { AppendLine(out, "</TABLE>"); }
+// A page draws the table's borders from its style sheet; a fragment has none.
+void AppendTableStart(const FormatFrame& frame, std::string& out) {
+    out += frame.host.webPageValue() != 0 ? frame.tags.tableLine : frame.tags.tableFragmentLine;
+}
+void AppendTableEnd(const FormatFrame& frame, std::string& out) { out += frame.tags.tableEndLine; }
 
 class TableLines final : public LineWriter {
 public:
     explicit TableLines(const ConversionOptions& options)
-        : table_(SeparatorFor(options.Separator)) {}
+        : table_(SeparatorFor(options.Separator), TagsOf(options.Style), options.TableHeader) {}
     void appendLine(std::string_view line, BodyText& body, std::string& out) override {
         table_.appendRow(line, body, out);
     }
@@ -54,35 +57,37 @@ std::unique_ptr<LineWriter> MakeTableLines(const ConversionOptions& options) {
 }
 
 void AppendBoxStart(const FormatFrame& frame, std::string& out) {
-    AppendSelectionBoxOpening(frame.nameSuffix, out);
+    AppendSelectionBoxOpening(frame.nameSuffix, frame.tags, out);
 }
 
 void AppendBoxEnd(const FormatFrame& frame, std::string& out) {
     AppendSelectionBoxClosing(frame.nameSuffix, frame.options.Target,
-                              frame.host.goButtonValue() == 1, out);
+                              frame.host.goButtonValue() == 1, frame.tags, out);
 }
 
 class SelectionBoxLines final : public LineWriter {
 public:
+    explicit SelectionBoxLines(const ConversionOptions& options) : tags_(TagsOf(options.Style)) {}
     void appendLine(std::string_view line, BodyText& body, std::string& out) override {
-        AppendSelectionBoxOption(line, body, out);
+        AppendSelectionBoxOption(line, body, tags_, out);
     }
+
+private:
+    const PageTags& tags_;
 };
 
-std::unique_ptr<LineWriter> MakeSelectionBoxLines(const ConversionOptions&) {
-    return std::make_unique<SelectionBoxLines>();
+std::unique_ptr<LineWriter> MakeSelectionBoxLines(const ConversionOptions& options) {
+    return std::make_unique<SelectionBoxLines>(options);
 }
 
-std::unique_ptr<LineWriter> MakeStructuredText(const ConversionOptions&) {
-    return std::make_unique<StructuredText>();
+std::unique_ptr<LineWriter> MakeStructuredText(const ConversionOptions& options) {
+    return std::make_unique<StructuredText>(options.Style == PageStyle::Html5 ? kHtml5Tags
+                                                                             : kClassicTags);
 }
 
 constexpr std::string_view kSeparators[] = {"comma", "tab", "semi-colon"};
 constexpr std::string_view kListTypes[] = {"Unordered", "Ordered"};
 constexpr std::string_view kTargets[] = {"_blank", "_parent", "_self", "_top"};
-
-// Every body line ends with CR LF (kLineEnd); a line form holds it whole.
-constexpr LineForm kWordsForm{"", " \r\n", ""};
 
 using F = Format;
 using O = FormatOption;
@@ -91,59 +96,59 @@ constexpr std::array kTable{
     FormatTraits{
         .format = F::SmartFormat, .entry = "Smart format", .keyword = "smart", .name = "smart",
         .opening = nullptr, .closing = nullptr,
-        .lineForm = {"", " \r\n", "<P>\r\n"}, .lineWriter = nullptr, .refusal = nullptr,
+        .lineForm = &PageTags::smartLines, .lineWriter = nullptr, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
         .centring = true, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = false},
+        .linesDependOnEachOther = false, .headerRow = false},
     FormatTraits{
         .format = F::RetainLinefeeds, .entry = "Retain original linefeeds", .keyword = "original linefeeds", .name = "linefeeds",
         .opening = nullptr, .closing = nullptr,
-        .lineForm = {"", " <BR>\r\n", ""}, .lineWriter = nullptr, .refusal = nullptr,
+        .lineForm = &PageTags::linefeedLines, .lineWriter = nullptr, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
         .centring = true, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = false},
+        .linesDependOnEachOther = false, .headerRow = false},
     FormatTraits{
         .format = F::RetainFormat, .entry = "Retain original format", .keyword = "original format", .name = "original",
         .opening = AppendPreOpening, .closing = AppendPreClosing,
-        .lineForm = kWordsForm, .lineWriter = nullptr, .refusal = nullptr,
+        .lineForm = &PageTags::wordLines, .lineWriter = nullptr, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
         .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = true,
-        .linesDependOnEachOther = false},
+        .linesDependOnEachOther = false, .headerRow = false},
     FormatTraits{
         .format = F::HtmlList, .entry = "HTML List", .keyword = "html list", .name = "list",
         .opening = AppendListOpening, .closing = AppendListClosing,
-        .lineForm = {"<LI>", " \r\n", ""}, .lineWriter = nullptr, .refusal = ListRefusal,
+        .lineForm = &PageTags::listLines, .lineWriter = nullptr, .refusal = ListRefusal,
         .option = O::ListType, .optionCaption = "List Type", .choices = kListTypes,
         .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = false},
+        .linesDependOnEachOther = false, .headerRow = false},
     FormatTraits{
         .format = F::HtmlTable, .entry = "HTML Table", .keyword = "html table", .name = "table",
         .opening = AppendTableStart, .closing = AppendTableEnd,
-        .lineForm = {}, .lineWriter = MakeTableLines, .refusal = nullptr,
+        .lineForm = &PageTags::wordLines, .lineWriter = MakeTableLines, .refusal = nullptr,
         .option = O::Separator, .optionCaption = "Input Separator", .choices = kSeparators,
         .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = false},
+        .linesDependOnEachOther = false, .headerRow = true},
     FormatTraits{
         .format = F::SelectionBox, .entry = "Links Selection Box", .keyword = "selection box", .name = "links",
         .opening = AppendBoxStart, .closing = AppendBoxEnd,
-        .lineForm = {}, .lineWriter = MakeSelectionBoxLines, .refusal = nullptr,
+        .lineForm = &PageTags::wordLines, .lineWriter = MakeSelectionBoxLines, .refusal = nullptr,
         .option = O::Target, .optionCaption = "Target", .choices = kTargets,
         .centring = true, .linkSwitches = false, .goButton = true, .enlargesFont = false,
-        .linesDependOnEachOther = false},
+        .linesDependOnEachOther = false, .headerRow = false},
     FormatTraits{
         .format = F::StructuredText, .entry = "Structured text", .keyword = "structured", .name = "structured",
         .opening = nullptr, .closing = nullptr,
-        .lineForm = {}, .lineWriter = MakeStructuredText, .refusal = nullptr,
+        .lineForm = &PageTags::wordLines, .lineWriter = MakeStructuredText, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
         .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = true},
+        .linesDependOnEachOther = true, .headerRow = false},
     FormatTraits{
         .format = F::None, .entry = "", .keyword = "", .name = "",
         .opening = nullptr, .closing = nullptr,
-        .lineForm = kWordsForm, .lineWriter = nullptr, .refusal = nullptr,
+        .lineForm = &PageTags::wordLines, .lineWriter = nullptr, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
         .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = false},
+        .linesDependOnEachOther = false, .headerRow = false},
 };
 // clang-format on
 
@@ -169,6 +174,11 @@ static_assert(NamesAreUnique());
 }  // namespace
 
 std::span<const FormatTraits> FormatTable() { return kTable; }
+
+bool LinesDependOnEachOther(const ConversionOptions& options) {
+    const FormatTraits& format = TraitsOf(options.OutFormat);
+    return format.linesDependOnEachOther || (format.headerRow && options.TableHeader);
+}
 
 std::span<const FormatTraits> ListedFormats() { return FormatTable().first(kTable.size() - 1); }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "convert/body_text.h"
+#include "convert/page_style.h"
 
 namespace qv {
 
@@ -35,6 +36,7 @@ enum class FormatOption : std::uint8_t { None, Separator, ListType, Target };
 // What a format's opening and closing are written from.
 struct FormatFrame {
     const ConversionOptions& options;
+    const PageTags& tags;         // the page style's spellings
     ConversionHost& host;         // read at the moment a part is written
     std::string_view nameSuffix;  // read once per run: opening and closing must agree
 };
@@ -42,10 +44,10 @@ using FrameWriter = void (*)(const FormatFrame& frame, std::string& out);
 
 // Writes the body line of each input line in a format whose lines are not
 // body text in a line form (a table row, a selection box option). One writer
-// serves one line loop and may keep buffers between lines. Unless its format
-// says its lines depend on each other, what a line becomes must depend on the
-// line alone: a large input is cut into chunks that line loops of their own
-// convert at once.
+// serves one line loop and may keep buffers between lines. Unless the lines
+// depend on each other (LinesDependOnEachOther), what a line becomes must
+// depend on the line alone: a large input is cut into chunks that line loops
+// of their own convert at once.
 class LineWriter {
 public:
     virtual ~LineWriter() = default;
@@ -72,8 +74,8 @@ struct FormatTraits {
     FrameWriter opening;       // after the font tag; none when null
     FrameWriter closing;       // before the end of the font tag; none when null
     // The body: each line through `lineWriter` when it is set, otherwise as
-    // body text in `lineForm`.
-    LineForm lineForm;
+    // body text in the page style's line form `lineForm` names.
+    LineForm PageTags::*lineForm;
     MakeLineWriter lineWriter;
     // Why a run with these options writes nothing; null or empty text when it may go on.
     std::string_view (*refusal)(const ConversionOptions& options);
@@ -87,7 +89,13 @@ struct FormatTraits {
     // A line's body depends on the lines around it, so the body is written
     // on one thread, in order.
     bool linesDependOnEachOther;
+    bool headerRow;     // "Table header" applies: the first line gives header cells
 };
+
+// True when a line's body depends on the lines before it with these options
+// (the format's own trait, or a table whose first row is its header): the
+// body is then written on one thread, in order.
+bool LinesDependOnEachOther(const ConversionOptions& options);
 
 // One row per Format, in the enum's order.
 std::span<const FormatTraits> FormatTable();

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "convert/conversion_options.h"
+#include "convert/page_style.h"
 #include "io/input_reader.h"
 
 namespace qv {
 
 LineLoop::LineLoop(const ConversionOptions& options)
-    : form_(TraitsOf(options.OutFormat).lineForm), body_(options) {
+    : form_(TagsOf(options.Style).*TraitsOf(options.OutFormat).lineForm), body_(options) {
     if (const MakeLineWriter make = TraitsOf(options.OutFormat).lineWriter) writer_ = make(options);
 }
 

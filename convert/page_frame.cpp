@@ -8,6 +8,7 @@
 #include "convert/conversion_host.h"
 #include "convert/conversion_options.h"
 #include "convert/format.h"
+#include "convert/html5_page.h"
 #include "convert/line_end.h"
 #include "convert/product_info.h"
 #include "convert/version.h"
@@ -76,9 +77,9 @@ std::string FontTag(const ConversionOptions& options) {
     return tag;
 }
 
-std::string_view ListTag(std::string_view listType) {
-    if (EqualsLowerAscii(listType, "unordered")) return "UL";
-    if (EqualsLowerAscii(listType, "ordered")) return "OL";
+std::string_view ListTag(std::string_view listType, const PageTags& tags) {
+    if (EqualsLowerAscii(listType, "unordered")) return tags.unorderedTag;
+    if (EqualsLowerAscii(listType, "ordered")) return tags.orderedTag;
     return {};
 }
 
@@ -95,52 +96,86 @@ std::string_view FooterText(std::string_view footer) {
 PageFrame::PageFrame(const ConversionOptions& options, bool centring, std::string nameSuffix)
     : options_(options),
       format_(TraitsOf(options.OutFormat)),
+      tags_(TagsOf(options.Style)),
       centring_(centring),
       nameSuffix_(std::move(nameSuffix)),
-      fontTag_(FontTag(options)) {}
+      fontTag_(options.Style == PageStyle::Html5 ? Html5FontOpening(options) : FontTag(options)) {}
 
 std::string_view PageFrame::refusal() const {
     return format_.refusal != nullptr ? format_.refusal(options_) : std::string_view();
 }
 
-void PageFrame::appendStart(ConversionHost& host, std::string& out) const {
-    if (host.webPageValue() != 0) {
+void PageFrame::appendStart(ConversionHost& host, std::string& out,
+                            std::string_view inputCharset) const {
+    const bool page = host.webPageValue() != 0;
+    if (page) {
         const std::string title = host.titleText();
-        AppendLine(out, "<HTML>");
-        AppendLine(out, "<HEAD>");
-        out += "<TITLE>";
-        out += title;
-        AppendLine(out, "</TITLE>");
-        if (!options_.CharSet.empty()) {
-            out += "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; CHARSET=";
-            out += options_.CharSet;
-            AppendLine(out, "\">");
-        }
-        AppendLine(out, "</HEAD>");
-        out += "<BODY";
-        AppendAttribute(out, "BACKGROUND", options_.BGImage);
-        AppendAttribute(out, "TEXT", options_.TextColor);
-        AppendAttribute(out, "BGCOLOR", options_.BGColor);
-        AppendLine(out, ">");
-        out += "<DIV ALIGN='center'><FONT SIZE=\"+2\"><B>";
-        out += title;
-        AppendLine(out, "</B></FONT></DIV><BR>");
+        if (options_.Style == PageStyle::Html5)
+            AppendHtml5Head(options_, Html5Head{title, inputCharset, centring_}, out);
+        else
+            appendClassicHead(title, out);
     }
-    if (centring_) AppendLine(out, "<DIV ALIGN='center'>");
-    if (!fontTag_.empty()) AppendLine(out, fontTag_);
-    if (format_.opening != nullptr) format_.opening(FormatFrame{options_, host, nameSuffix_}, out);
+    if (centring_) out += page ? tags_.centreLine : tags_.centreFragmentLine;
+    if (!fontTag_.empty())
+        AppendLine(out, page || options_.Style == PageStyle::Classic
+                            ? fontTag_
+                            : Html5FontOpening(options_, /*inlineStyle=*/true));
+    if (format_.opening != nullptr)
+        format_.opening(FormatFrame{options_, tags_, host, nameSuffix_}, out);
+}
+
+void PageFrame::appendClassicHead(std::string_view title, std::string& out) const {
+    AppendLine(out, "<HTML>");
+    AppendLine(out, "<HEAD>");
+    out += "<TITLE>";
+    out += title;
+    AppendLine(out, "</TITLE>");
+    if (!options_.CharSet.empty()) {
+        out += "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; CHARSET=";
+        out += options_.CharSet;
+        AppendLine(out, "\">");
+    }
+    AppendLine(out, "</HEAD>");
+    out += "<BODY";
+    AppendAttribute(out, "BACKGROUND", options_.BGImage);
+    AppendAttribute(out, "TEXT", options_.TextColor);
+    AppendAttribute(out, "BGCOLOR", options_.BGColor);
+    AppendLine(out, ">");
+    out += "<DIV ALIGN='center'><FONT SIZE=\"+2\"><B>";
+    out += title;
+    AppendLine(out, "</B></FONT></DIV><BR>");
 }
 
 void PageFrame::appendEnd(ConversionHost& host, std::string& out) const {
-    if (format_.closing != nullptr) format_.closing(FormatFrame{options_, host, nameSuffix_}, out);
-    if (!fontTag_.empty()) AppendLine(out, "</FONT>");
-    if (centring_) AppendLine(out, "</DIV>");
-    if (host.webPageValue() != 0) appendCredit(host, out);
+    if (format_.closing != nullptr)
+        format_.closing(FormatFrame{options_, tags_, host, nameSuffix_}, out);
+    if (!fontTag_.empty()) out += tags_.fontEndLine;
+    if (centring_) out += tags_.centreEndLine;
+    if (host.webPageValue() != 0) appendPageEnd(host, out);
 }
 
-void PageFrame::appendCredit(ConversionHost& host, std::string& out) const {
+// The footer holds the user's own markup: it is written as typed, in both
+// styles.
+void PageFrame::appendPageEnd(ConversionHost& host, std::string& out) const {
     const std::string_view footer = FooterText(options_.Footer);
     if (!footer.empty()) AppendFooterLines(out, footer);
+    const bool html5 = options_.Style == PageStyle::Html5;
+    if (options_.Credit) {
+        std::string dateTime = host.longDateText();
+        dateTime += ' ';
+        dateTime += host.mediumTimeText();
+        if (html5)
+            AppendHtml5Credit(options_, dateTime, out);
+        else
+            appendClassicCredit(dateTime, out);
+    }
+    if (html5)
+        AppendHtml5PageEnd(out);
+    else
+        AppendLine(out, "</BODY></HTML>");
+}
+
+void PageFrame::appendClassicCredit(std::string_view dateTime, std::string& out) const {
     AppendLine(out, "<BR><HR>");
     out += "<DIV ALIGN='center'>Web Page created with ";
     out += options_.ProgramName;
@@ -152,11 +187,8 @@ void PageFrame::appendCredit(ConversionHost& host, std::string& out) const {
     out += "\">";
     out += HomePageAddress;
     AppendLine(out, "</A><BR>");
-    out += host.longDateText();
-    out += ' ';
-    out += host.mediumTimeText();
+    out += dateTime;
     AppendLine(out, "</DIV><BR><BR>");
-    AppendLine(out, "</BODY></HTML>");
 }
 
 }  // namespace qv

@@ -5,11 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "convert/page_style.h"
+
 namespace qv {
 
 class ConversionHost;
 struct ConversionOptions;
 struct FormatTraits;
+struct PageTags;
 
 // The frame of one run. Everything it derives from the options (font tag,
 // list tag) is derived once, when it is made; the window values it needs
@@ -26,18 +29,25 @@ public:
     std::string_view refusal() const;
 
     // Appends the head and heading (free-standing page), the centring block's
-    // start, the font tag and the format's opening.
-    void appendStart(ConversionHost& host, std::string& out) const;
+    // start, the font tag and the format's opening, in the options' page
+    // style. An HTML5 page declares CharSet as its encoding, or
+    // `inputCharset` when CharSet is empty.
+    void appendStart(ConversionHost& host, std::string& out,
+                     std::string_view inputCharset = "utf-8") const;
 
     // Appends the format's closing, the ends of the font tag and of the
-    // centring block, and the footer and credit block (free-standing page).
+    // centring block, and the footer, the credit block (unless switched off)
+    // and the page's end (free-standing page).
     void appendEnd(ConversionHost& host, std::string& out) const;
 
 private:
-    void appendCredit(ConversionHost& host, std::string& out) const;
+    void appendClassicHead(std::string_view title, std::string& out) const;
+    void appendPageEnd(ConversionHost& host, std::string& out) const;
+    void appendClassicCredit(std::string_view dateTime, std::string& out) const;
 
     const ConversionOptions& options_;
     const FormatTraits& format_;
+    const PageTags& tags_;
     bool centring_;
     std::string nameSuffix_;
     std::string fontTag_;
@@ -54,9 +64,12 @@ std::string EffectiveFontSize(const ConversionOptions& options);
 // or empty when none has.
 std::string FontTag(const ConversionOptions& options);
 
-// "UL" for the list type "unordered", "OL" for "ordered", in any letter case;
-// empty for any other text.
-std::string_view ListTag(std::string_view listType);
+// The page style's "UL" for the list type "unordered", "OL" for "ordered",
+// in any letter case; empty for any other text.
+std::string_view ListTag(std::string_view listType, const PageTags& tags);
+inline std::string_view ListTag(std::string_view listType) {
+    return ListTag(listType, TagsOf(PageStyle::Classic));
+}
 
 // The footer as it goes into the page: without surrounding spaces and
 // trailing line ends; empty when the field still holds one of its two

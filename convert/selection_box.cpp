@@ -2,39 +2,41 @@
 
 #include "convert/body_text.h"
 #include "convert/line_end.h"
+#include "convert/page_style.h"
 #include "text/entity_escaping.h"
 #include "text/link_recognition.h"
 #include "text/link_writer.h"
 
 namespace qv {
 
-void AppendSelectionBoxOpening(std::string_view suffix, std::string& out) {
-    out += "<FORM NAME=\"FN";
+void AppendSelectionBoxOpening(std::string_view suffix, const PageTags& tags, std::string& out) {
+    out += tags.formOpen;
     out += suffix;
     AppendLine(out, "\">");
-    out += "<SELECT NAME=\"SN";
+    out += tags.selectOpen;
     out += suffix;
     AppendLine(out, "\">");
 }
 
-void AppendSelectionBoxOption(std::string_view line, const BodyText& body, std::string& out) {
+void AppendSelectionBoxOption(std::string_view line, const BodyText& body, const PageTags& tags,
+                              std::string& out) {
     const LinkSpans link = FirstLink(line, body.linkSwitches());
     if (link.kind != LinkKind::Anchor) return;
-    out += "<OPTION VALUE=\"";
+    out += tags.optionOpen;
     // Written as the anchor's target is, so that the browser reads the same
     // address from it; that writer never lets a double quote close the value.
     AppendLinkTarget(link, out);
-    out += "\">";
+    out += tags.optionValueEnd;
     AppendEscaped(line, out);
-    AppendLine(out, "</OPTION>");
+    AppendLine(out, tags.optionClose);
 }
 
 void AppendSelectionBoxClosing(std::string_view suffix, std::string_view target, bool goButton,
-                               std::string& out) {
-    AppendLine(out, "</SELECT>");
+                               const PageTags& tags, std::string& out) {
+    out += tags.selectEndLine;
     if (goButton) {
-        AppendLine(out, "<INPUT TYPE=\"Button\" VALUE=\"Go\"");
-        AppendLine(out, "\tonClick=\"");
+        out += tags.buttonLine;
+        out += tags.buttonClickLine;
         out += "\tvar LinkObj=document.FN";
         out += suffix;
         out += ".SN";
@@ -43,10 +45,10 @@ void AppendSelectionBoxClosing(std::string_view suffix, std::string_view target,
         AppendLine(out, "\tvar Index=LinkObj.selectedIndex;");
         AppendLine(out, "\tvar link=LinkObj.options[Index].value;");
         out += "\twindow.open(link,'";
-        out += target;
+        tags.appendTarget(target, out);
         AppendLine(out, "')\">");
     }
-    AppendLine(out, "</FORM>");
+    out += tags.formEndLine;
 }
 
 std::string NameSuffixFrom(std::string_view suggested) {

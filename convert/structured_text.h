@@ -44,6 +44,19 @@ inline constexpr StructuredTags kClassicTags{
     .quote = "<BLOCKQUOTE>", .quoteEnd = "</BLOCKQUOTE>",
     .preformatted = "<PRE>", .preformattedEnd = "</PRE>",
     .rule = "<HR>"};
+
+// The HTML5 page's, in lower case.
+inline constexpr StructuredTags kHtml5Tags{
+    .paragraph = "<p>", .paragraphEnd = "</p>",
+    .section = "<h2>", .sectionEnd = "</h2>",
+    .subsection = "<h3>", .subsectionEnd = "</h3>",
+    .bullets = "<ul>", .bulletsEnd = "</ul>",
+    .numbersOpen = "<ol", .numbersEnd = "</ol>",
+    .startAttribute = " start=\"", .typeAttribute = " type=\"",
+    .item = "<li>", .itemEnd = "</li>",
+    .quote = "<blockquote>", .quoteEnd = "</blockquote>",
+    .preformatted = "<pre>", .preformattedEnd = "</pre>",
+    .rule = "<hr>"};
 // clang-format on
 
 // Writes the body of a structured-text document a line at a time, looking

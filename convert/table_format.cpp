@@ -1,7 +1,9 @@
 #include "convert/table_format.h"
 
+#include <utility>
+
 #include "convert/body_text.h"
-#include "convert/line_end.h"
+#include "convert/page_style.h"
 #include "text/byte_class.h"
 
 namespace qv {
@@ -13,8 +15,6 @@ std::string SeparatorFor(std::string_view separatorText) {
     return std::string(separatorText);
 }
 
-void AppendTableOpening(std::string& out) { AppendLine(out, "<TABLE BORDER=\"1\">"); }
-
 std::size_t TableFormat::fieldEnd(std::string_view line, std::size_t start) const {
     if (separator_.empty()) return line.size();
     const std::size_t found = line.find(separator_, start);
@@ -22,11 +22,14 @@ std::size_t TableFormat::fieldEnd(std::string_view line, std::size_t start) cons
 }
 
 void TableFormat::appendRow(std::string_view line, BodyText& body, std::string& out) {
-    out += "<TR>";
+    const bool header = std::exchange(headerRow_, false);
+    const std::string_view cellOpen = header ? tags_.headerCellOpen : tags_.cellOpen;
+    const std::string_view cellClose = header ? tags_.headerCellClose : tags_.cellClose;
+    out += tags_.rowOpen;
     std::size_t start = 0;
     for (;;) {
         std::size_t end = 0;
-        out += "<TD>";
+        out += cellOpen;
         if (!separator_.empty() && start < line.size() && line[start] == '"') {
             unquoted_.clear();
             std::size_t at = start + 1;
@@ -53,11 +56,11 @@ void TableFormat::appendRow(std::string_view line, BodyText& body, std::string& 
             end = fieldEnd(line, start);
             body.append(line.substr(start, end - start), out);
         }
-        out += "</TD>";
+        out += cellClose;
         if (end == line.size()) break;
         start = end + separator_.size();
     }
-    AppendLine(out, "</TR>");
+    out += tags_.rowEndLine;
 }
 
 }  // namespace qv

@@ -7,14 +7,12 @@
 namespace qv {
 
 class BodyText;
+struct PageTags;
 
 // The field separator that a `Separator` text names: "comma", "tab" and
 // "semi-colon" (in any letter case) name ",", a tab and ";"; any other text
 // is the separator itself. An empty text names none: a line is one field.
 std::string SeparatorFor(std::string_view separatorText);
-
-// Appends the table's opening line.
-void AppendTableOpening(std::string& out);
 
 // Cuts lines into fields and writes them as rows. A field that starts with a
 // double quote runs to the next lone double quote, may hold the separator,
@@ -23,7 +21,9 @@ void AppendTableOpening(std::string& out);
 // runs to the end of the line.
 class TableFormat {
 public:
-    explicit TableFormat(std::string separator) : separator_(std::move(separator)) {}
+    // With `headerRow`, the first row's cells are header cells.
+    TableFormat(std::string separator, const PageTags& tags, bool headerRow = false)
+        : separator_(std::move(separator)), tags_(tags), headerRow_(headerRow) {}
 
     // Appends the row of one input line, CR LF included: one cell per field,
     // each written as body text, so an empty field still shows its cell and
@@ -36,6 +36,8 @@ private:
     std::size_t fieldEnd(std::string_view line, std::size_t start) const;
 
     std::string separator_;
+    const PageTags& tags_;
+    bool headerRow_;        // the next row is the header row
     std::string unquoted_;  // a quoted field's text, reused
 };
 

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "text/byte_scan.h"
+#include "text/utf8.h"
 
 namespace qv {
 namespace {
@@ -112,17 +113,19 @@ std::optional<FileError> InputReader::prescanFile() {
     return seekToText();
 }
 
-std::optional<FileError> InputReader::rewind() {
+std::optional<FileError> InputReader::rewind(bool crEndsLines) {
     if (const auto error = seekToText()) return error;
     begin_ = end_ = searchedTo_ = 0;
     atEnd_ = false;
-    crEndsLines_ = true;
+    utf8_ = true;
+    crEndsLines_ = crEndsLines;
     guessingLf_ = crFoundLate_ = false;
     return std::nullopt;
 }
 
 void InputReader::openClipboardText(std::string text) {
     crEndsLines_ = HoldsCarriageReturn(text);
+    utf8_ = IsValidUtf8(text);
     text += crEndsLines_ ? "\r\n" : "\n";
     takeText(std::move(text));
 }
@@ -211,6 +214,8 @@ bool InputReader::nextLines(std::string_view& lines) {
         if (end > begin_) {
             lines = std::string_view(buffer_.get() + begin_, end - begin_);
             begin_ = end;
+            // Lines end at ASCII bytes, so no character straddles two runs.
+            if (checkingUtf8_ && utf8_) utf8_ = IsValidUtf8(lines);
             return true;
         }
         if (atEnd_) return false;

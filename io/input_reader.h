@@ -75,8 +75,19 @@ public:
     bool crFoundLate() const { return crFoundLate_; }
 
     // Starts the file over from its first byte, its lines now ending at CR LF
-    // or a lone CR. Answers the failure, if any.
-    std::optional<FileError> rewind();
+    // or a lone CR (or, with `crEndsLines` false, at LF as before). Answers
+    // the failure, if any.
+    std::optional<FileError> rewind(bool crEndsLines = true);
+
+    // From now on, checks whether the lines handed out are well-formed UTF-8
+    // (see handedOutUtf8()). Clipboard text is checked whole when it is
+    // opened.
+    void checkUtf8() { checkingUtf8_ = true; }
+
+    // False once a run of lines handed out since opening (or rewinding) was
+    // no well-formed UTF-8 while checkUtf8() was on, or the clipboard text
+    // was none.
+    bool handedOutUtf8() const { return utf8_; }
 
     // Reads the clipboard's `text` followed by one line end, in the text's own
     // convention (CR LF when it holds a CR, else LF), so that its last line
@@ -128,6 +139,8 @@ private:
     bool crEndsLines_ = false;
     bool guessingLf_ = false;  // no first pass: a CR ends the guess
     bool crFoundLate_ = false;
+    bool checkingUtf8_ = false;
+    bool utf8_ = true;
     std::uint64_t length_ = 0;
     std::uint64_t fileSize_ = 0;
     std::optional<FileError> error_;

@@ -1,10 +1,12 @@
 #include "platform/date_time_text.h"
 
-#include "platform/text_codec.h"
-
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QTime>
+#include <QTimeZone>
+
+#include "platform/text_codec.h"
 
 namespace qv {
 
@@ -14,6 +16,14 @@ std::string LongDateText(const QDate& date) {
 
 std::string MediumTimeText(const QTime& time) {
     return ToBytes(QLocale::system().toString(time, QStringLiteral("hh:mm AP")));
+}
+
+QDateTime CreditDateTime(const QDateTime& now) {
+    const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");
+    bool isNumber = false;
+    const qint64 seconds = epoch.toLongLong(&isNumber);
+    if (!isNumber) return now;
+    return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc());
 }
 
 }  // namespace qv

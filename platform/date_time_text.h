@@ -4,6 +4,7 @@
 #include <string>
 
 class QDate;
+class QDateTime;
 class QTime;
 
 namespace qv {
@@ -14,5 +15,10 @@ std::string LongDateText(const QDate& date);
 // Hours and minutes on the 12-hour clock with the locale's AM or PM text
 // ("03:07 PM"), UTF-8.
 std::string MediumTimeText(const QTime& time);
+
+// The time a page's credit gives: the moment SOURCE_DATE_EPOCH names (whole
+// seconds since 1970, in UTC), so that a build makes the same page every
+// time; otherwise `now`, the local time.
+QDateTime CreditDateTime(const QDateTime& now);
 
 }  // namespace qv

@@ -36,6 +36,10 @@ enum class Setting {
     TextColor,
     BGImage,
     CharSet,
+    PageStyle,
+    Language,
+    TableHeader,
+    Credit,
     // The three list values, read after the options above.
     Separator,
     ListType,

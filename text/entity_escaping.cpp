@@ -49,6 +49,8 @@ std::string_view TextEntityAt(std::string_view piece, std::size_t at, std::size_
 
 std::string_view MarkupEntityAt(std::string_view text, std::size_t at, std::size_t&) {
     switch (text[at]) {
+        case '&':
+            return "&amp;";
         case '<':
             return "&lt;";
         case '>':
@@ -99,7 +101,7 @@ void EscapeEntities(std::string& piece) {
 }
 
 void AppendMarkupEscaped(std::string_view text, std::string& out) {
-    AppendReplacing<'<', '>', '"', '\x1B'>(text, MarkupEntityAt, out);
+    AppendReplacing<'&', '<', '>', '"', '\x1B'>(text, MarkupEntityAt, out);
 }
 
 }  // namespace qv

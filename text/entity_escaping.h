@@ -17,9 +17,11 @@ void AppendEscaped(std::string_view piece, std::string& out);
 // A piece with nothing to escape is not copied.
 void EscapeEntities(std::string& piece);
 
-// Appends `text` to `out` with only "<", ">", the double quote and the escape
-// byte 1B written as "&lt;", "&gt;", "&quot;", "&#65533;": for addresses, which stand inside a double-quoted
-// attribute and keep their ampersands as written. `out` is never cleared.
+// Appends `text` to `out` with only "&", "<", ">", the double quote and the
+// escape byte 1B written as "&amp;", "&lt;", "&gt;", "&quot;", "&#65533;": for
+// addresses, which stand inside a double-quoted attribute and as an anchor's
+// text. An ampersand left bare there would let a browser read "&copy=3" as a
+// character reference; the pound sign stays as written. `out` is never cleared.
 void AppendMarkupEscaped(std::string_view text, std::string& out);
 
 }  // namespace qv

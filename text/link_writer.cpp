@@ -7,8 +7,8 @@ namespace qv {
 namespace {
 
 // The address as it stands in the target and as the anchor's text: it cannot
-// break out of the attribute or open a tag of its own. Ampersands stay as
-// written.
+// break out of the attribute or open a tag of its own, and its ampersands
+// reach the browser as ampersands, not as the start of a character reference.
 void AppendAddress(std::string_view address, std::string& out) {
     AppendMarkupEscaped(address, out);
 }
@@ -25,7 +25,7 @@ void AppendLinkTarget(const LinkSpans& link, std::string& out) {
     AppendAddress(link.core, out);
 }
 
-void AppendLink(const LinkSpans& link, std::string& out) {
+void AppendLink(const LinkSpans& link, std::string& out, const AnchorSpelling& spelling) {
     switch (link.kind) {
         case LinkKind::None:
             return;
@@ -34,11 +34,11 @@ void AppendLink(const LinkSpans& link, std::string& out) {
             return;
         case LinkKind::Anchor:
             AppendParts(link.lead, out);
-            out.append("<A HREF=\"");
+            out.append(spelling.open);
             AppendLinkTarget(link, out);
             out.append("\">");
             AppendAddress(link.core, out);
-            out.append("</A>");
+            out.append(spelling.close);
             AppendParts(link.trail, out);
             return;
     }

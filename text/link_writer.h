@@ -2,20 +2,31 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "text/link_spans.h"
 
 namespace qv {
 
+// How an anchor's tag is spelled: `open`, the target, "\">", the address,
+// `close`.
+struct AnchorSpelling {
+    std::string_view open;
+    std::string_view close;
+};
+inline constexpr AnchorSpelling kUpperCaseAnchor{"<A HREF=\"", "</A>"};
+inline constexpr AnchorSpelling kLowerCaseAnchor{"<a href=\"", "</a>"};
+
 // Appends the link target of an anchor, `link.targetPrefix` and `link.core`,
-// as the anchor's HREF value holds it: "<", ">" and the double quote as
-// entities, so the value never closes its attribute. Only for an Anchor.
-// Never clears `out`.
+// as the anchor's HREF value holds it: "&", "<", ">" and the double quote as
+// entities, so the value never closes its attribute and a browser decodes it
+// back to the address as written. Only for an Anchor. Never clears `out`.
 void AppendLinkTarget(const LinkSpans& link, std::string& out);
 
 // Appends the piece as link recognition takes it: the lead, the anchor
 // <A HREF="target">address</A> and the trail for an Anchor; the piece escaped
 // as text for a Declined one; nothing for None. Never clears `out`.
-void AppendLink(const LinkSpans& link, std::string& out);
+void AppendLink(const LinkSpans& link, std::string& out,
+                const AnchorSpelling& spelling = kUpperCaseAnchor);
 
 }  // namespace qv

@@ -1,5 +1,8 @@
 #include "text/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace qv {
 
 namespace {
@@ -44,6 +47,30 @@ std::size_t Utf8SequenceStart(std::string_view text, std::size_t at) {
         return Utf8SequenceLength(text, lead) > back ? lead : std::string_view::npos;
     }
     return std::string_view::npos;
+}
+
+bool IsValidUtf8(std::string_view text) {
+    // Most text is ASCII: eight bytes at a time until a byte with its high
+    // bit set, then one character at a time.
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text.size() - at >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, sizeof word);
+            if ((word & 0x8080808080808080u) == 0) {
+                at += 8;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = Utf8SequenceLength(text, at);
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
 }
 
 std::size_t LastCharacterLength(std::string_view text) {

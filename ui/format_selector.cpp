@@ -35,6 +35,7 @@ void FormatSelector::cmbFormat_Click() {
     const FormatTraits& format = TraitsOf(m_options.OutFormat);
     m_window.chkCentre->setVisible(format.centring);
     m_window.chkButton->setVisible(format.goButton);
+    m_window.chkTableHeader->setVisible(format.headerRow);
     m_window.lblSeparator->hide();
     m_window.cmbSeparator->hide();
     for (QCheckBox* box :

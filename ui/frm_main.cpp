@@ -245,6 +245,8 @@ void frmMain::buildTopStrip() {
 
     chkCentre = Make<CheckBox>(this, "chkCentre", u"Ce&nter"_s);
     chkButton = Make<CheckBox>(this, "chkButton", u"Go B&utton"_s);
+    // Shown in the Go button's place under the table, where Center is hidden.
+    chkTableHeader = Make<CheckBox>(this, "chkTableHeader", u"Headi&ng row"_s);
 
     lblMove = Make<ClickLabel>(this, "lblMove");
     lblMove->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -310,6 +312,12 @@ void frmMain::buildWebPageTab(QWidget* page) {
     // The box sits on the frame's top edge and must stay above it.
     chkWebPage = Make<CheckBox>(page, "chkWebPage", u"Free stan&ding Web page"_s);
     SetCheckValue(*chkWebPage, 1);
+    lblPageStyle = Make<QLabel>(page, "lblPageStyle", u"Page st&yle"_s);
+    cmbPageStyle = Make<ComboBox>(page, "cmbPageStyle");
+    cmbPageStyle->addItems({u"Classic"_s, u"HTML5"_s});
+    lblPageStyle->setBuddy(cmbPageStyle);
+    chkCredit = Make<CheckBox>(page, "chkCredit", u"Credit bloc&k"_s);
+    SetCheckValue(*chkCredit, 1);
 
     butBGColor = Make<QPushButton>(FrameWebPage, "butBGColor", u"BG Colo&r"_s);
     PicBGColor = Make<PictureBox>(FrameWebPage, "PicBGColor");
@@ -319,7 +327,7 @@ void frmMain::buildWebPageTab(QWidget* page) {
     lblCharSet = Make<QLabel>(FrameWebPage, "lblCharSet", u"Char&Set"_s);
     lblCharSet->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtCharSet = Make<TextBox>(FrameWebPage, "txtCharSet");
-    lblBGImage = Make<QLabel>(FrameWebPage, "lblBGImage", u"Bac&kground Image"_s);
+    lblBGImage = Make<QLabel>(FrameWebPage, "lblBGImage", u"Background I&mage"_s);
     txtBGImage = Make<TextBox>(FrameWebPage, "txtBGImage");
     butText = Make<QPushButton>(FrameWebPage, "butText", u"T&ext Color"_s);
     PicTextColor = Make<PictureBox>(FrameWebPage, "PicTextColor");
@@ -368,6 +376,10 @@ void frmMain::buildGeneralTab(QWidget* page) {
     KeepPlain(FrameFont);
 
     chkBanner = Make<CheckBox>(page, "chkBanner", u"Di&sable banners"_s);
+    // Every letter of the caption is taken on this tab: the box is reached
+    // by Tab, and its accessible name says what it holds.
+    lblLanguage = Make<QLabel>(page, "lblLanguage", u"Page language"_s);
+    txtLanguage = Make<TextBox>(page, "txtLanguage");
 }
 
 void frmMain::buildAboutTab(QWidget* page) {

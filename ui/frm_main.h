@@ -57,6 +57,7 @@ public:
     ClickLabel* lblAppSize = nullptr;   // "Bar" / "Restore"
     CheckBox* chkCentre = nullptr;
     CheckBox* chkButton = nullptr;
+    CheckBox* chkTableHeader = nullptr;  // in the Go button's place: never shown with it
     ClickLabel* lblMove = nullptr;  // drag grip of the bar, hidden; tracks the mouse
 
     // Below the top strip.
@@ -79,6 +80,9 @@ public:
 
     // Tab "Web Page properties".
     CheckBox* chkWebPage = nullptr;
+    QLabel* lblPageStyle = nullptr;
+    ComboBox* cmbPageStyle = nullptr;  // "Classic" or "HTML5": the stored index selects one
+    CheckBox* chkCredit = nullptr;
     QGroupBox* FrameWebPage = nullptr;  // holds the rest of the tab
     QPushButton* butBGColor = nullptr;
     PictureBox* PicBGColor = nullptr;
@@ -110,6 +114,8 @@ public:
     PictureBox* picFontColor = nullptr;
     TextBox* txtFontColor = nullptr;
     CheckBox* chkBanner = nullptr;
+    QLabel* lblLanguage = nullptr;
+    TextBox* txtLanguage = nullptr;  // the page's language tag, as "en" or "de-CH"
 
     // Tab "About".
     QGroupBox* FrameLogo = nullptr;  // holds the rest of the tab

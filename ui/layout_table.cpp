@@ -20,6 +20,7 @@ constexpr std::array kPlaces = {
     ControlPlace{"lblAppSize",      0,  630,  645,  225},
     ControlPlace{"chkCentre",    1260,  630,  855,  225},
     ControlPlace{"chkButton",    2835,  630, 1065,  225},
+    ControlPlace{"chkTableHeader", 2835, 630, 1065,  225},
     ControlPlace{"lblMove",      5250,  840,  330,  330},
     // Below the top strip.
     ControlPlace{"SSTab1",        105, 1050, 6840, 3585},
@@ -39,6 +40,9 @@ constexpr std::array kPlaces = {
     ControlPlace{"butOutBrowse", 5985,  210,  330,  330},
     // Tab "Web Page properties"; everything but the check box in FrameWebPage.
     ControlPlace{"chkWebPage",   1155,  420, 2115,  225},
+    ControlPlace{"lblPageStyle", 3465,  450,    0,    0},
+    ControlPlace{"cmbPageStyle", 4380,  390, 1140,  315},
+    ControlPlace{"chkCredit",    5625,  420, 1230,  225},
     ControlPlace{"FrameWebPage",  210,  630, 6420, 2745},
     ControlPlace{"butBGColor",    105,  315,  960,  330},
     ControlPlace{"PicBGColor",   1155,  315,  330,  330},
@@ -69,6 +73,8 @@ constexpr std::array kPlaces = {
     ControlPlace{"picFontColor", 1155, 1050,  330,  330},
     ControlPlace{"txtFontColor", 1575, 1050,  855,  330},
     ControlPlace{"chkBanner",     315, 2625, 2640,  330},
+    ControlPlace{"lblLanguage",   315,  525,    0,    0},
+    ControlPlace{"txtLanguage",  1470,  450, 1170,  330},
     // Tab "About"; everything in FrameLogo.
     ControlPlace{"FrameLogo",     315,  945, 6210, 1905},
     ControlPlace{"Shape1",          0,  105, 6210, 1815},

@@ -53,6 +53,10 @@ void DescribeForAssistiveTools(frmMain& w) {
         {w.butFontColor, u"Font color"_s, u"Chooses the color of the font"_s},
         {w.txtFontColor, u"Font color code"_s, u"A color name or a code such as #000000"_s},
         {w.chkBanner, {}, u"Stops the changing banner below the window"_s},
+        {w.chkTableHeader, {}, u"Writes the table's first row as header cells"_s},
+        {w.cmbPageStyle, {}, u"Classic pages as the program always wrote them, or HTML5 pages"_s},
+        {w.chkCredit, {}, u"Ends the page with the program's credit and the date"_s},
+        {w.txtLanguage, u"Page language"_s, u"The language the page declares, such as en or de-CH"_s},
         {w.lblWeb, {}, u"Opens the maker's web site in the browser"_s},
         {w.lblEmail, {}, u"Starts an e-mail to the maker's support"_s},
     };

@@ -37,14 +37,17 @@ protected:
     QString work(const QString& name) const { return folder("work") + u'/' + name; }
     QString storePath() const { return folder("config") + QStringLiteral("/Qorvex/Qorvex.conf"); }
 
-    // Runs the program with `arguments` in the work folder.
-    RunResult run(const QStringList& arguments) const {
+    // Runs the program with `arguments` in the work folder, with `extra`
+    // added to its environment.
+    RunResult run(const QStringList& arguments,
+                  const std::vector<std::pair<QString, QString>>& extra = {}) const {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", folder("home"));
         environment.insert("XDG_CONFIG_HOME", folder("config"));
         environment.insert("TMPDIR", folder("tmp"));
         environment.insert("LC_ALL", "C");
+        for (const auto& [name, value] : extra) environment.insert(name, value);
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(folder("work"));
         process.start(QStringLiteral(QORVEX_BINARY), arguments);

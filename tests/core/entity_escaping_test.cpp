@@ -94,7 +94,7 @@ TEST(AppendEscaped, LongPieceWithSparseEntities) {
 TEST(AppendMarkupEscaped, EscapesOnlyWhatCouldBecomeMarkup) {
     std::string out = "before|";
     AppendMarkupEscaped("a&b<c>\"d\xA3'\x1B$B", out);
-    EXPECT_EQ(out, "before|a&b&lt;c&gt;&quot;d\xA3'&#65533;$B");
+    EXPECT_EQ(out, "before|a&amp;b&lt;c&gt;&quot;d\xA3'&#65533;$B");
 }
 
 }  // namespace

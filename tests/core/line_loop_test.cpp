@@ -135,8 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"FirstAddressCounts", "a@example.com or http://example.org",
                    "<OPTION VALUE=\"mailto:a@example.com\">a@example.com or http://example.org</OPTION>"},
         OptionCase{"LabelEscaped", "<b>&</b> http://example.org/?a=1&b=2",
-                   "<OPTION VALUE=\"http://example.org/?a=1&b=2\">&lt;b&gt;&amp;&lt;/b&gt; "
+                   "<OPTION VALUE=\"http://example.org/?a=1&amp;b=2\">&lt;b&gt;&amp;&lt;/b&gt; "
                    "http://example.org/?a=1&amp;b=2</OPTION>"},
+        OptionCase{"AmpersandsInTheValue", "www.x.example/?a=1&para=2&copy=3",
+                   "<OPTION VALUE=\"http://www.x.example/?a=1&amp;para=2&amp;copy=3\">"
+                   "www.x.example/?a=1&amp;para=2&amp;copy=3</OPTION>"},
         OptionCase{"NoAddress", "just words", ""},
         OptionCase{"EmptyLine", "", ""},
         OptionCase{"ScriptSchemeIsNoAddress", "javascript://alert(1)", ""}),

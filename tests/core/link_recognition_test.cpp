@@ -62,12 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"SchemeQuotesThenComma", "\"" + kOrg + "\",", true, "\"" + Anchor(kOrg) + "\","},
         LinkCase{"SchemeApostrophes", "'ftp://ftp.example.org/pub'", true,
                  "'" + Anchor("ftp://ftp.example.org/pub") + "'"},
-        LinkCase{"SchemeAmpersandStays", kOrg + "/a?b=1&c=2", true, Anchor(kOrg + "/a?b=1&c=2")},
+        LinkCase{"SchemeAmpersandAsEntity", kOrg + "/a?b=1&c=2", true,
+                 Anchor(kOrg + "/a?b=1&amp;c=2")},
         LinkCase{"SchemeBracketInsideWhenMarkLast", kOrg + ");", true, Anchor(kOrg + ")") + ";"},
         LinkCase{"SchemeQuotEntityAnyCase", "&QUOT;" + kOrg + "&QUOT;", true,
                  "&quot;" + Anchor(kOrg) + "&quot;"},
         LinkCase{"SchemeQuotEntityAtEndKeepsItsSemicolon", kOrg + "&quot;", true,
-                 Anchor(kOrg + "&quot;")},
+                 Anchor(kOrg + "&amp;quot;")},
         LinkCase{"SchemePunctuationBeforeMarkDeclined", "e.g." + kOrg, true, "e.g." + kOrg},
         LinkCase{"SchemeColonBeforeMarkDeclined", "see:" + kOrg, true, "see:" + kOrg},
         LinkCase{"SchemeShortest", "x://", true, Anchor("x://")},
@@ -133,6 +134,26 @@ INSTANTIATE_TEST_SUITE_P(
                  "(" + Anchor("mailto:" + kMail, kMail) + "\""}),
     test::RowName());
 
+// An ampersand in an address reaches the browser as an ampersand, in the
+// target and in the text alike: left bare, "&para=2" and "&copy=3" would read
+// as the characters those entities name.
+INSTANTIATE_TEST_SUITE_P(
+    Ampersands, MarkLinksTable,
+    testing::Values(
+        LinkCase{"SchemeQuery", "http://x.example/?a=1&para=2&copy=3", true,
+                 Anchor("http://x.example/?a=1&amp;para=2&amp;copy=3")},
+        LinkCase{"WebHostQuery", "www.x.example/?q=a&b", true,
+                 Anchor("http://www.x.example/?q=a&amp;b", "www.x.example/?q=a&amp;b")},
+        LinkCase{"FtpPath", "ftp.x.example/a&b", true,
+                 Anchor("ftp://ftp.x.example/a&amp;b", "ftp.x.example/a&amp;b")},
+        LinkCase{"EmailLocalPart", "a&b@example.com", true,
+                 Anchor("mailto:a&amp;b@example.com", "a&amp;b@example.com")},
+        LinkCase{"AlreadyAnEntityStaysAsTyped", "http://x.example/?a&amp;b", true,
+                 Anchor("http://x.example/?a&amp;amp;b")},
+        LinkCase{"TrailingAmpersandBeforeMark", "http://x.example/&.", true,
+                 Anchor("http://x.example/&amp;") + "."}),
+    test::RowName());
+
 // A quoted or angled address keeps whatever character really ends the piece.
 INSTANTIATE_TEST_SUITE_P(
     EmailTrail, MarkLinksTable,
@@ -166,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"LongerNameIsSafe", "javascripts://x", true, Anchor("javascripts://x")},
         LinkCase{"NameInsideIsSafe", "mydata://x", true, Anchor("mydata://x")},
         LinkCase{"ReferenceToOtherLetterIsSafe", "&#107avascript://x", true,
-                 Anchor("&#107avascript://x")}),
+                 Anchor("&amp;#107avascript://x")}),
     test::RowName());
 
 // The spans as one text: the kind, then lead, target prefix, core and trail.

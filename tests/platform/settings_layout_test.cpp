@@ -72,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"ClearSwitch", Setting::ChangeFTP, "0", 0},
                     NumberCase{"CheckBeyondGreyed", Setting::EmailCheck, "3", 1},
                     NumberCase{"OldTrueInCheck", Setting::WebPage, "True", 1},
-                    NumberCase{"BannerOutOfRange", Setting::BannerDisabled, "9", 2}),
+                    NumberCase{"BannerOutOfRange", Setting::BannerDisabled, "9", 2},
+                    NumberCase{"Html5Style", Setting::PageStyle, "1", 1},
+                    NumberCase{"StyleBeyondHtml5", Setting::PageStyle, "2", 0},
+                    NumberCase{"CreditAbsentIsOn", Setting::Credit, "", 1}),
     qv::test::RowName());
 
 TEST_F(SettingsLayout, PositionsRoundTripAsSinglePrecisionText) {

@@ -26,6 +26,7 @@ public:
     std::string date = "Tuesday, December 22, 2026";
     std::string time = "2:04 AM";
     std::string suffix = "T1";
+    bool reproducibleRun = false;  // answered by reproducible(), whatever the environment
     // Called at every yield; its answer is letEventsRun's. It may change the
     // window values above, as a user could while events run.
     std::function<bool(RecordingHost&)> onYield;
@@ -68,6 +69,7 @@ public:
     std::string longDateText() override { return date; }
     std::string mediumTimeText() override { return time; }
     std::string nameSuffix() override { return suffix; }
+    bool reproducible() const override { return reproducibleRun; }
 };
 
 }  // namespace qv::test

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "support/window_fixture.h"
+#include "ui/check_value.h"
 #include "ui/controls.h"
 #include "ui/picture_box.h"
 
@@ -158,6 +159,30 @@ TEST_F(Conversion, TheStripOffersToOpenThePageJustWritten) {
     window.cmbInFile->setEditText(path(u"absent.txt"_s));
     window.butConvert->click();
     EXPECT_TRUE(window.butOpenPage->isHidden());
+}
+
+}  // namespace
+
+namespace {
+
+// The page style and its switches, set in the window, shape the next run and
+// are stored at Exit once changed, and only then.
+TEST_F(Conversion, PageStyleControlsReachTheRunAndTheStore) {
+    writeFile(u"notes.txt"_s, "Hello\r\n");
+    chooseFiles(u"notes.txt"_s, u"notes.html"_s);
+    window.cmbPageStyle->setCurrentIndex(1);
+    window.txtLanguage->setText(u" fr "_s);
+    qv::SetCheckValue(*window.chkCredit, 0);
+    QTest::mouseClick(window.butConvert, Qt::LeftButton);
+    const QByteArray html = readFile(u"notes.html"_s);
+    EXPECT_TRUE(html.startsWith("<!DOCTYPE html>\r\n<html lang=\"fr\">\r\n")) << html.toStdString();
+    EXPECT_FALSE(html.contains("<footer>"));
+
+    controller.butExit_Click();
+    EXPECT_EQ(stored(u"General/PageStyle"_s), u"1"_s);
+    EXPECT_EQ(stored(u"General/Language"_s), u" fr "_s);
+    EXPECT_EQ(stored(u"General/Credit"_s), u"0"_s);
+    EXPECT_FALSE(storedKeys().contains(u"General/TableHeader"_s));
 }
 
 }  // namespace

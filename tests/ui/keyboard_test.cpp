@@ -78,7 +78,7 @@ TEST_F(Keyboard, EveryCaptionHasALetterOfItsOwnOnEveryTabUnderEveryFormat) {
 TEST_F(Keyboard, AltAndTheLetterReachesTheControl) {
     QTest::keyClick(&window, Qt::Key_W, Qt::AltModifier);
     EXPECT_EQ(window.SSTab1->currentIndex(), qv::frmMain::TabWebPage);
-    QTest::keyClick(&window, Qt::Key_K, Qt::AltModifier);
+    QTest::keyClick(&window, Qt::Key_M, Qt::AltModifier);
     EXPECT_TRUE(window.txtBGImage->hasFocus());
 
     QTest::keyClick(&window, Qt::Key_I, Qt::AltModifier);

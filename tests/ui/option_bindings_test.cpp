@@ -25,6 +25,7 @@ QString KeyPath(const qv::OptionBinding& row) {
 QString StoredValue(const qv::OptionBinding& row) {
     switch (row.kind) {
         case qv::ControlKind::OptionPair:
+        case qv::ControlKind::ChoiceList:
             return u"1"_s;
         case qv::ControlKind::FormatList:
             return u"4"_s;

@@ -1,0 +1,41 @@
+// The page style and its switches read from the store by the built program,
+// and pages that come out the same, byte for byte, when SOURCE_DATE_EPOCH
+// asks for it.
+#include "program_run.h"
+
+namespace {
+
+class PageOptions : public ProgramRun {};
+
+TEST_F(PageOptions, StoredHtml5StyleWithLanguageAndNoCredit) {
+    store({{"General/PageStyle", "1"}, {"General/Language", " de-CH "}, {"General/Credit", "0"}});
+    writeFile(work("a.txt"), "caf\xE9\n");
+    ASSERT_EQ(run({work("a.txt")}).exitCode, 0);
+    const std::vector<std::string> lines = LinesOf(bytesOf(work("a.txt.html")));
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "<!DOCTYPE html>");
+    EXPECT_EQ(lines[1], "<html lang=\"de-CH\">");
+    EXPECT_EQ(lines[3], "<meta charset=\"windows-1252\">");
+    EXPECT_EQ(lines.back(), "</html>");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "<footer>"), 0);
+}
+
+TEST_F(PageOptions, ReproducibleRunsGiveTheSameBytes) {
+    store({{"General/OutFormat", "5"}, {"General/GoButton", "1"}, {"General/PageStyle", "1"}});
+    writeFile(work("links.txt"), "home http://x.example\nmail a@x.example\n");
+    const std::vector<std::pair<QString, QString>> epoch = {{"SOURCE_DATE_EPOCH", "1700000000"}};
+    ASSERT_EQ(run({work("links.txt")}, epoch).exitCode, 0);
+    const QByteArray first = bytesOf(work("links.txt.html"));
+    ASSERT_EQ(run({work("links.txt")}, epoch).exitCode, 0);
+    EXPECT_EQ(bytesOf(work("links.txt.html")), first);
+    // The moment the epoch names, in UTC, in the C locale the test runs in.
+    EXPECT_NE(first.indexOf("Tuesday, 14 November 2023 10:13 PM</p>"), -1) << first.toStdString();
+
+    // Without it, the clock names the form anew every time.
+    ASSERT_EQ(run({work("links.txt")}).exitCode, 0);
+    const QByteArray clocked = bytesOf(work("links.txt.html"));
+    ASSERT_EQ(run({work("links.txt")}).exitCode, 0);
+    EXPECT_NE(bytesOf(work("links.txt.html")), clocked);
+}
+
+}  // namespace

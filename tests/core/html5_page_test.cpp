@@ -1,0 +1,326 @@
+// Pages in the HTML5 style: the head, the declared encoding, the style sheet
+// made from option values, the formats' tags; and the switches both styles
+// share (table header, credit block, reproducible names).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "convert/conversion_options.h"
+#include "convert/conversion_run.h"
+#include "convert/css_values.h"
+#include "support/file_bytes.h"
+#include "support/param_name.h"
+#include "support/recording_host.h"
+
+namespace qv {
+namespace {
+
+using test::RecordingHost;
+
+// The document of `text` (from the clipboard) with `options`, as a
+// free-standing page unless the host says otherwise.
+std::string Page(const ConversionOptions& options, const std::string& text,
+                 RecordingHost host = {}) {
+    host.input = Source::Clipboard;
+    host.output = Source::Clipboard;
+    host.clipboard = text;
+    if (host.title.empty()) host.title = "Notes";
+    EXPECT_EQ(ConvertText(host, options, "", "", kWindowRun), RunOutcome::Delivered);
+    return host.clipboard;
+}
+
+RecordingHost WebPageHost() {
+    RecordingHost host;
+    host.webPage = 1;
+    return host;
+}
+
+ConversionOptions Html5(Format format = Format::SmartFormat) {
+    ConversionOptions options;
+    options.OutFormat = format;
+    options.Style = PageStyle::Html5;
+    options.ProgramName = "Quorvel";
+    return options;
+}
+
+TEST(Html5Page, WholeSmartFormatPage) {
+    ConversionOptions options = Html5();
+    options.Language = "en";
+    options.FontFace = "Arial, sans-serif";
+    options.FontColor = "navy";
+    options.TextColor = "black";
+    options.BGColor = "white";
+    options.Footer = "<i>by me</i>";
+    RecordingHost host = WebPageHost();
+    host.title = "Notes & <more>";
+    host.centre = 1;
+    EXPECT_EQ(Page(options, "Hello www.x.example/?a=1&b=2\n\nBye", host),
+              "<!DOCTYPE html>\r\n"
+              "<html lang=\"en\">\r\n"
+              "<head>\r\n"
+              "<meta charset=\"utf-8\">\r\n"
+              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
+              "<title>Notes &amp; &lt;more&gt;</title>\r\n"
+              "<style>\r\n"
+              "body{color:black;background-color:white;}\r\n"
+              "h1, .credit{text-align:center;}\r\n"
+              ".centre{text-align:center;}\r\n"
+              ".font{font-family:\"Arial\", sans-serif;color:navy;}\r\n"
+              "</style>\r\n"
+              "</head>\r\n"
+              "<body>\r\n"
+              "<h1>Notes &amp; &lt;more&gt;</h1>\r\n"
+              "<div class=\"centre\">\r\n"
+              "<div class=\"font\">\r\n"
+              "Hello www.x.example/?a=1&amp;b=2 \r\n"
+              "<p>\r\n"
+              "Bye \r\n"
+              "</div>\r\n"
+              "</div>\r\n"
+              "<i>by me</i>\r\n"
+              "<footer>\r\n"
+              "<hr>\r\n"
+              "<p class=\"credit\">Web Page created with Quorvel v1.6.0<br>\r\n"
+              "<a href=\"https://quorvel.example/\">https://quorvel.example/</a><br>\r\n"
+              "Tuesday, December 22, 2026 2:04 AM</p>\r\n"
+              "</footer>\r\n"
+              "</body>\r\n"
+              "</html>\r\n");
+}
+
+struct FormatCase {
+    const char* name;
+    Format format;
+    std::string text;
+    std::string body;  // the document of a fragment
+    friend void PrintTo(const FormatCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class Html5Formats : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(Html5Formats, SpellTheirTagsInLowerCase) {
+    ConversionOptions options = Html5(GetParam().format);
+    options.Separator = "comma";
+    options.TableHeader = true;
+    options.Target = "_blank";
+    RecordingHost host;
+    host.goButton = 1;
+    EXPECT_EQ(Page(options, GetParam().text, host), GetParam().body);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, Html5Formats,
+    testing::Values(FormatCase{"Linefeeds", Format::RetainLinefeeds, "a http://x.example",
+                               "a <a href=\"http://x.example\">http://x.example</a> <br>\r\n"},
+                    FormatCase{"Pre", Format::RetainFormat, "a  b", "<pre>\r\na  b \r\n</pre>\r\n"},
+                    FormatCase{"List", Format::HtmlList, "one\ntwo",
+                               "<ul>\r\n<li>one \r\n<li>two \r\n</ul>\r\n"},
+                    FormatCase{"Structured", Format::StructuredText, "Notes\n=====\n\n* one\n* two",
+                               "<h2>Notes </h2>\r\n<ul>\r\n<li>one \r\n</li>\r\n<li>two \r\n"
+                               "</li>\r\n</ul>\r\n"},
+                    FormatCase{"TableWithHeader", Format::HtmlTable, "h1,h2\na,b",
+                               "<table border=\"1\">\r\n<tr><th>h1 </th><th>h2 </th></tr>\r\n"
+                               "<tr><td>a </td><td>b </td></tr>\r\n</table>\r\n"},
+                    FormatCase{
+                        "SelectionBox", Format::SelectionBox, "site http://x.example/?a&b",
+                        "<form name=\"FNT1\">\r\n"
+                        "<label><select aria-label=\"Links\" name=\"SNT1\">\r\n"
+                        "<option value=\"http://x.example/?a&amp;b\">site http://x.example/?a&amp;b"
+                        "</option>\r\n"
+                        "</select></label>\r\n"
+                        "<input type=\"button\" value=\"Go\"\r\n"
+                        "\tonclick=\"\r\n"
+                        "\tvar LinkObj=document.FNT1.SNT1;\r\n"
+                        "\tvar Index=LinkObj.selectedIndex;\r\n"
+                        "\tvar link=LinkObj.options[Index].value;\r\n"
+                        "\twindow.open(link,'_blank')\">\r\n"
+                        "</form>\r\n"}),
+    test::RowName());
+
+// A fragment goes into someone else's page, which holds no style sheet for
+// it: its font and centring are declared where they apply.
+TEST(Html5Page, FragmentCarriesItsOwnDeclarations) {
+    ConversionOptions options = Html5();
+    options.FontFace = "Arial";
+    options.FontColor = "navy";
+    RecordingHost host;
+    host.centre = 1;
+    EXPECT_EQ(Page(options, "x", host),
+              "<div style=\"text-align:center\">\r\n"
+              "<div style=\"font-family:&quot;Arial&quot;;color:navy;\">\r\n"
+              "x \r\n"
+              "</div>\r\n"
+              "</div>\r\n");
+}
+
+// The page options are outside input here: a script may pass any text.
+TEST(Html5Page, OptionValuesCannotLeaveTheirPlace) {
+    ConversionOptions options = Html5(Format::SelectionBox);
+    options.FontFace = "Arial\"; } body { display:none";
+    options.FontColor = "red;background:url(x)";
+    options.BGImage = "x\"); } </style><script>alert(1)</script>";
+    options.Language = "en\" onload=\"alert(1)";
+    options.Target = "x');alert(1);('";
+    RecordingHost host = WebPageHost();
+    host.goButton = 1;
+    const std::string page = Page(options, "http://x.example\n", host);
+    EXPECT_NE(page.find(".font{font-family:\"Arial\\22 ; } body { display:none\";}"),
+              std::string::npos)
+        << page;
+    EXPECT_EQ(page.find("red;"), std::string::npos) << page;
+    EXPECT_NE(
+        page.find("url(\"x\\22 ); } \\3c /style\\3e \\3c script\\3e alert(1)\\3c /script\\3e \")"),
+        std::string::npos)
+        << page;
+    EXPECT_NE(page.find("<html lang=\"en&quot; onload=&quot;alert(1)\">"), std::string::npos);
+    EXPECT_NE(page.find("window.open(link,'x\\x27\\x29\\x3Balert\\x281\\x29\\x3B\\x28\\x27')\">"),
+              std::string::npos)
+        << page;
+    EXPECT_EQ(page.find("<script"), std::string::npos);
+}
+
+struct CssCase {
+    const char* name;
+    std::string value;
+    std::string css;  // empty: left out
+    friend void PrintTo(const CssCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class CssColours : public testing::TestWithParam<CssCase> {};
+
+TEST_P(CssColours, TakeOnlyWhatIsAColour) {
+    EXPECT_EQ(CssColour(GetParam().value).value_or(""), GetParam().css);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CssColours,
+    testing::Values(CssCase{"Name", "navy", "navy"}, CssCase{"Hash6", "#FF0080", "#FF0080"},
+                    CssCase{"Hash3", "#abc", "#abc"}, CssCase{"Hash8", "#11223344", "#11223344"},
+                    CssCase{"BareHex6", "000080", "#000080"}, CssCase{"BareHex4", "abcd", "abcd"},
+                    CssCase{"HashFive", "#12345", ""}, CssCase{"Declaration", "red;x:y", ""},
+                    CssCase{"Empty", "", ""}, CssCase{"Spaces", "light blue", ""}),
+    test::RowName());
+
+TEST(CssValues, FontFamiliesAndSizes) {
+    EXPECT_EQ(CssFontFamily(" Times New Roman ,serif,, "), "\"Times New Roman\", serif");
+    EXPECT_EQ(CssFontFamily(" , "), "");
+    EXPECT_EQ(CssFontSize("1"), "x-small");
+    EXPECT_EQ(CssFontSize("+1"), "large");
+    EXPECT_EQ(CssFontSize("-5"), "x-small");
+    EXPECT_EQ(CssFontSize("9"), "xxx-large");
+    EXPECT_EQ(CssFontSize("+2147483647"), "xxx-large");
+    EXPECT_EQ(CssFontSize("big"), "");
+    EXPECT_EQ(CssFontSize("+"), "");
+}
+
+struct CharsetCase {
+    const char* name;
+    std::string text;
+    std::string charSet;   // the option
+    std::string declared;  // in the meta line
+    friend void PrintTo(const CharsetCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class DeclaredEncoding : public testing::TestWithParam<CharsetCase> {};
+
+// On both roads: the window's first pass and the command line's single one,
+// with a Windows-1252 byte far enough in that the head has long been written.
+TEST_P(DeclaredEncoding, IsTheInputsOwnUnlessCharSetNamesOne) {
+    for (const RunPolicy& policy : {kWindowRun, kCommandLineRun}) {
+        test::ScratchFolder folder;
+        const std::string input = folder / "in.txt";
+        test::WriteBytes(input, GetParam().text);
+        ConversionOptions options = Html5();
+        options.CharSet = GetParam().charSet;
+        RecordingHost host = WebPageHost();
+        ASSERT_EQ(ConvertText(host, options, input, "", policy), RunOutcome::Delivered);
+        const std::string page = test::ReadBytes(input + ".html");
+        EXPECT_NE(page.find("<meta charset=\"" + GetParam().declared + "\">\r\n"),
+                  std::string::npos)
+            << page.substr(0, 200);
+        EXPECT_EQ(page.find("<head>"), page.rfind("<head>")) << "one head only";
+        EXPECT_EQ(page.find("last line"), page.rfind("last line")) << "one body only";
+    }
+}
+
+const std::string kLongAscii(300'000, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, DeclaredEncoding,
+    testing::Values(
+        CharsetCase{"Ascii", "plain\r\nlast line\r\n", "", "utf-8"},
+        CharsetCase{"Utf8", "caf\xC3\xA9 \xE2\x82\xAC\nlast line\n", "", "utf-8"},
+        CharsetCase{"Windows1252", "caf\xE9\nlast line\n", "", "windows-1252"},
+        CharsetCase{"Windows1252Late", kLongAscii + "\n\x80 last line\n", "", "windows-1252"},
+        CharsetCase{"Windows1252LateWithCr", kLongAscii + "\r\n\xA3 last line", "", "windows-1252"},
+        CharsetCase{"Windows1252LateInALargeFile", std::string(3'000'000, 'b') + "\n\xE9 last line",
+                    "", "windows-1252"},
+        CharsetCase{"CharSetWins", "caf\xE9\nlast line\n", "iso-8859-1", "iso-8859-1"},
+        CharsetCase{"Empty", "last line", "", "utf-8"}),
+    test::RowName());
+
+TEST(DeclaredEncoding, ClipboardTextIsCheckedAsAWhole) {
+    EXPECT_NE(Page(Html5(), "caf\xE9", WebPageHost()).find("<meta charset=\"windows-1252\">"),
+              std::string::npos);
+}
+
+// The switches shared by both styles.
+TEST(PageSwitches, TableHeaderInTheClassicStyle) {
+    ConversionOptions options;
+    options.OutFormat = Format::HtmlTable;
+    options.TableHeader = true;
+    EXPECT_EQ(
+        Page(options, "h\na"),
+        "<TABLE BORDER=\"1\">\r\n<TR><TH>h </TH></TR>\r\n<TR><TD>a </TD></TR>\r\n</TABLE>\r\n");
+}
+
+// A large table converts on one thread when its first row differs: the rows
+// that follow are data, however the input is cut into chunks.
+TEST(PageSwitches, TableHeaderIsTheFirstRowOnlyInALargeInput) {
+    test::ScratchFolder folder;
+    const std::string input = folder / "in.txt";
+    std::string text;
+    for (int i = 0; i < 600'000; ++i) text += "cell\n";  // past the size that takes threads
+    test::WriteBytes(input, text);
+    ConversionOptions options;
+    options.OutFormat = Format::HtmlTable;
+    options.TableHeader = true;
+    RecordingHost host;
+    ASSERT_EQ(ConvertText(host, options, input, "", kCommandLineRun), RunOutcome::Delivered);
+    const std::string page = test::ReadBytes(input + ".html");
+    EXPECT_EQ(page.find("<TH>"), page.rfind("<TH>"));
+    EXPECT_EQ(page.find("<TR><TH>cell </TH></TR>"), page.find("<TR>"));
+}
+
+TEST(PageSwitches, CreditBlockLeftOutInBothStyles) {
+    ConversionOptions classic;
+    classic.OutFormat = Format::SmartFormat;
+    classic.Credit = false;
+    classic.Footer = "bye";
+    const std::string page = Page(classic, "x", WebPageHost());
+    EXPECT_EQ(page.substr(page.find("x \r\n")), "x \r\nbye\r\n</BODY></HTML>\r\n");
+
+    ConversionOptions html5 = Html5();
+    html5.Credit = false;
+    const std::string page5 = Page(html5, "x", WebPageHost());
+    EXPECT_EQ(page5.substr(page5.find("x \r\n")), "x \r\n</body>\r\n</html>\r\n");
+}
+
+TEST(PageSwitches, ReproducibleNamesComeFromTheContent) {
+    ConversionOptions options;
+    options.OutFormat = Format::SelectionBox;
+    RecordingHost host;
+    host.reproducibleRun = true;
+    const auto formName = [&](const std::string& text) {
+        const std::string page = Page(options, text, host);
+        return page.substr(0, page.find("\r\n"));
+    };
+    const std::string first = formName("http://x.example\n");
+    EXPECT_EQ(first, formName("http://x.example\n"));
+    EXPECT_NE(first, formName("http://y.example\n"));
+    EXPECT_EQ(first.find("T1"), std::string::npos) << first;  // not the host's clock suffix
+    EXPECT_EQ(first.size(), std::string("<FORM NAME=\"FN12345678\">").size()) << first;
+}
+
+}  // namespace
+}  // namespace qv
