@@ -126,7 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
         OverrideCase{"Target", {{"General/OutFormat", "5"}, {"General/GoButton", "1"}, {"General/Target", "_parent"}},
                      {"--target", "_blank"}, "'_blank'", "'_parent'"},
         OverrideCase{"GoButton", {{"General/OutFormat", "5"}, {"General/GoButton", "0"}}, {"--go-button"},
-                     "VALUE=\"Go\"", nullptr}),
+                     "VALUE=\"Go\"", nullptr},
+        OverrideCase{"Html5", {{"General/PageStyle", "0"}}, {"--html5"}, "<!DOCTYPE html>", "<HTML>"},
+        OverrideCase{"Classic", {{"General/PageStyle", "1"}}, {"--classic"}, "<HTML>", "<!DOCTYPE html>"},
+        OverrideCase{"Language", {{"General/PageStyle", "1"}, {"General/Language", "de"}},
+                     {"--language", "fr"}, "lang=\"fr\"", "lang=\"de\""},
+        OverrideCase{"TableHeader", {{"General/OutFormat", "4"}, {"General/TableHeader", "0"}},
+                     {"--table-header"}, "<TH>", nullptr},
+        OverrideCase{"NoCredit", {{"General/Credit", "1"}}, {"--no-credit"}, nullptr, "Web Page created"}),
     qv::test::RowName());
 
 TEST_F(OptionsForm, StandardInputGivesTheDocumentOfTheSameFile) {
