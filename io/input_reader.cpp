@@ -218,4 +218,35 @@ bool InputReader::nextLines(std::string_view& lines) {
     }
 }
 
+bool InputReader::nextLinesInto(OwnedLines& run, std::size_t size) {
+    // Room for the run and one more read, so that a run takes few reads.
+    reserve(size + kBlockSize);
+    std::size_t end = begin_;
+    for (;;) {
+        if (crFoundLate_) return false;
+        if (atEnd_ || end_ - begin_ >= size) {
+            end = atEnd_ && !error_ ? end_ : wholeLinesEnd();
+            if (end > begin_) break;
+            if (atEnd_) return false;
+        }
+        refill();
+    }
+    // The reader's next buffer needs room for the rest and the next run, no
+    // more: after a very long line it shrinks back.
+    const std::size_t rest = end_ - end;
+    const std::size_t room = std::max(rest, size) + kBlockSize;
+    if (run.capacity < room) {
+        run.storage = std::make_unique_for_overwrite<char[]>(room);
+        run.capacity = room;
+    }
+    std::memcpy(run.storage.get(), buffer_.get() + end, rest);
+    std::swap(run.storage, buffer_);
+    std::swap(run.capacity, capacity_);
+    run.lines = std::string_view(run.storage.get() + begin_, end - begin_);
+    searchedTo_ = searchedTo_ > end ? searchedTo_ - end : 0;
+    begin_ = 0;
+    end_ = rest;
+    return true;
+}
+
 }  // namespace qv

@@ -44,6 +44,14 @@ inline std::uint64_t NormalisedLength(std::string_view lines, std::size_t start,
 // else is bytes, as they stand.
 enum class InputEncoding { Bytes, Utf8WithMark, Utf16LittleEndian, Utf16BigEndian };
 
+// Lines read straight into a buffer that the holder owns, so that they can
+// be handed to another thread without being copied.
+struct OwnedLines {
+    std::unique_ptr<char[]> storage;
+    std::size_t capacity = 0;
+    std::string_view lines;  // within storage
+};
+
 class InputReader {
 public:
     // A block's bytes and the document made from them stay in the processor's
@@ -89,6 +97,14 @@ public:
     // line may lack its line end. False at the end of the input, and on a
     // read failure (see error()).
     bool nextLines(std::string_view& lines);
+
+    // As nextLines(), but reads at least `size` bytes ahead, unless the input
+    // ends first, and hands out the whole lines among them (a line longer
+    // than that comes whole, once it has been read to its end). The
+    // run is handed out in the buffer it was read into: `run`'s storage and
+    // the reader's buffer change places, and only the bytes after the run's
+    // last line are copied, to the front of the reader's new buffer.
+    bool nextLinesInto(OwnedLines& run, std::size_t size);
 
     // True when a line ends at CR LF or at a lone CR, a bare LF being part of
     // the line; false when every LF ends a line (and the input holds no CR).
