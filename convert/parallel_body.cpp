@@ -32,6 +32,7 @@ constexpr unsigned kMostWorkers = 4;
 
 struct Chunk {
     OwnedLines input;   // whole lines of the input, in the buffer they were read into
+    LineCut cut;        // a long line's part at either end
     std::string body;   // their body lines
     bool converted = false;
     std::exception_ptr failure;  // what converting it threw (no memory), for the caller's thread
@@ -100,7 +101,7 @@ private:
             lock.unlock();
             try {
                 chunk.body.clear();
-                loop.appendLines(chunk.input.lines, crEndsLines, chunk.body, nullptr);
+                loop.appendLines(chunk.input.lines, crEndsLines, chunk.body, nullptr, chunk.cut);
             } catch (...) {
                 chunk.failure = std::current_exception();
             }
@@ -146,6 +147,8 @@ bool WriteBodyInParallel(const ConversionOptions& options, bool removePunctuatio
     Pipeline pipeline(options, removePunctuation, crEndsLines, std::max(workers, 1u));
     LineLoop inPlace(options);
     inPlace.setRemovePunctuation(removePunctuation);
+    inPlace.setDrain(&document);
+    if (inPlace.takesLineParts()) input.cutLongLines(InputReader::kLinePartSize);
 
     // The chunks are read into where they lie, so this thread only reads
     // and writes: it copies no input and keeps up with the workers.
@@ -153,12 +156,13 @@ bool WriteBodyInParallel(const ConversionOptions& options, bool removePunctuatio
         Chunk* const chunk = pipeline.nextToFill(document);
         if (chunk == nullptr) return false;
         if (!input.nextLinesInto(chunk->input, kChunkSize)) break;
+        chunk->cut = {input.continuesLine(), input.lineGoesOn()};
         if (chunk->input.lines.size() < kInPlaceRun) {
             pipeline.submit();
             continue;
         }
         if (!pipeline.drain(document)) return false;
-        inPlace.appendLines(chunk->input.lines, crEndsLines, document.buffer(), nullptr);
+        inPlace.appendLines(chunk->input.lines, crEndsLines, document.buffer(), nullptr, chunk->cut);
         if (!document.flushIfFull()) return false;
         // A buffer that held one very long line goes, rather than stay in the ring.
         chunk->input = OwnedLines{};

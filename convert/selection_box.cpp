@@ -25,7 +25,7 @@ void AppendSelectionBoxOption(std::string_view line, const BodyText& body, std::
     // address from it; that writer never lets a double quote close the value.
     AppendLinkTarget(link, out);
     out += "\">";
-    AppendEscaped(line, out);
+    AppendEscaped(line, out, body.drain());
     AppendLine(out, "</OPTION>");
 }
 

@@ -79,6 +79,19 @@ public:
     // What the file was; clipboard text is always bytes.
     InputEncoding encoding() const { return encoding_; }
 
+    // From now on a line longer than `partSize` bytes may come in parts, each
+    // cut just after a space or a tab (see lineGoesOn()), so that memory
+    // follows the longest piece rather than the longest line. A line without
+    // a space or a tab still comes whole. 0, the default, never cuts.
+    void cutLongLines(std::size_t partSize) { partSize_ = partSize; }
+    static constexpr std::size_t kLinePartSize = 4 * kBlockSize;
+
+    // For the run handed out last: its last line is cut short, after a space
+    // or a tab, and the next run carries it on; its first line is the rest of
+    // a line whose start came in the run before.
+    bool lineGoesOn() const { return lineGoesOn_; }
+    bool continuesLine() const { return continuesLine_; }
+
     // True when reading on the guess that LF ends the lines met a CR.
     bool crFoundLate() const { return crFoundLate_; }
 
@@ -121,6 +134,9 @@ private:
     void takeText(std::string text);
     void reserve(std::size_t size);
     std::size_t wholeLinesEnd();
+    std::size_t partEnd();
+    void moveBack(std::size_t by);
+    void handOut(std::size_t end, bool lineGoesOn);
     void refill();
     std::optional<FileError> prescanFile();
     std::optional<FileError> failure(int errorNumber);
@@ -140,6 +156,11 @@ private:
     std::size_t capacity_ = 0;
     std::size_t begin_ = 0, end_ = 0;  // the bytes of buffer_ not yet handed out
     std::size_t searchedTo_ = 0;       // the unread bytes before it hold no line end (but its last)
+    std::size_t partSize_ = 0;         // 0: lines come whole
+    std::size_t breaksSearchedTo_ = 0;  // the bytes before it were searched for a space or a tab
+    std::size_t lastBreak_ = 0;         // just past the last space or tab found, if past begin_
+    bool lineGoesOn_ = false;
+    bool continuesLine_ = false;
     bool atEnd_ = false;               // everything has been read
     bool crEndsLines_ = false;
     bool guessingLf_ = false;  // no first pass: a CR ends the guess

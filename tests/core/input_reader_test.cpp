@@ -138,6 +138,50 @@ TEST(InputReader, OwnedRunsAcrossBlocks) {
     }
 }
 
+// With long lines cut, a line longer than a part comes in runs that end just
+// after a space or a tab, never empty, each marked as going on or carrying on;
+// a line without one comes whole. Both ways of reading cut alike.
+TEST(InputReader, CutsLongLinesAfterASpaceOrATab) {
+    constexpr std::size_t kPart = 1000;
+    test::ScratchFolder folder;
+    std::string words;
+    while (words.size() < 5 * InputReader::kBlockSize) words += "word\tand some words ";
+    const std::string unbroken(3 * InputReader::kBlockSize, 'x');
+    const std::string spaces(3 * InputReader::kBlockSize, ' ');
+    const std::string text = "short\r\n" + words + "\r\n" + unbroken + "\r\n" + spaces + "\r\nend " + words;
+    test::WriteBytes(folder / "in.txt", text);
+
+    for (const bool owned : {false, true}) {
+        InputReader reader;
+        ASSERT_FALSE(reader.openFile(folder / "in.txt"));
+        reader.cutLongLines(kPart);
+        OwnedLines buffer;
+        std::string joined;
+        bool goesOn = false;
+        int parts = 0;
+        for (;;) {
+            std::string_view run;
+            if (!(owned ? reader.nextLinesInto(buffer, 100) : reader.nextLines(run))) break;
+            if (owned) run = buffer.lines;
+            ASSERT_FALSE(run.empty());
+            EXPECT_EQ(reader.continuesLine(), goesOn);
+            goesOn = reader.lineGoesOn();
+            if (goesOn) {
+                ++parts;
+                EXPECT_TRUE(run.back() == ' ' || run.back() == '\t');
+                EXPECT_EQ(run.find('\r'), std::string_view::npos);
+                // The buffer, and so a part, follows the longest piece: here
+                // the unbroken line of three blocks.
+                EXPECT_LE(run.size(), 4 * InputReader::kBlockSize);
+            }
+            joined += run;
+        }
+        EXPECT_FALSE(goesOn) << "the last run ends its line";
+        EXPECT_TRUE(joined == text);
+        EXPECT_GE(parts, 5);
+    }
+}
+
 TEST(InputReader, PositionsCountTheNormalisedBytes) {
     test::ScratchFolder folder;
     const Read read = ReadFileBytes(folder / "in.txt", "ab\ncde\nf");
