@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "convert/conversion_options.h"
 #include "convert/page_style.h"
@@ -89,7 +90,7 @@ bool MayChangePiece(std::string_view text, std::size_t at, std::size_t lineStart
 template <char... LineEnd>
 std::size_t AppendLineText(std::string_view text, std::size_t lineStart,
                            PieceMarkScanner<LineEnd...>& scan, const LinkSwitches& switches,
-                           const AnchorSpelling& anchor, std::string& out) {
+                           const AnchorSpelling& anchor, std::string& out, OutputDrain* drain) {
     const auto endsLine = [](char c) { return ((c == LineEnd) || ...); };
     std::size_t written =
         lineStart;  // the text before it is in `out`; a piece never starts before it
@@ -108,7 +109,7 @@ std::size_t AppendLineText(std::string_view text, std::size_t lineStart,
         const std::string_view piece = text.substr(start, end - start);
         const LinkSpans link = RecogniseLink(piece, switches);
         if (link.kind == LinkKind::None)
-            AppendEscaped(piece, out);
+            AppendEscaped(piece, out, drain);
         else
             AppendLink(link, out, anchor);
         written = end;
@@ -123,41 +124,49 @@ BodyText::BodyText(const ConversionOptions& options)
 
 void BodyText::append(std::string_view text, std::string& out) {
     PieceMarkScanner<> scan(text);
-    AppendLineText(text, 0, scan, linkSwitches(), anchor_, out);
+    AppendLineText(text, 0, scan, linkSwitches(), anchor_, out, drain_);
     out += ' ';
 }
 
 template <char LineEnd>
 bool BodyText::appendLinesEndingAt(std::string_view lines, const LineForm& form, std::string& out,
-                                   LineListener* listener) {
+                                   LineListener* listener, LineCut cut) {
     PieceMarkScanner<LineEnd> scan(lines);
     const LinkSwitches switches = linkSwitches();
+    // A part always follows a space or a tab, so its pieces start where it
+    // does, as they would in the whole line.
+    bool continuing = cut.continuesLine;
     for (std::size_t lineStart = 0; lineStart < lines.size();) {
         std::size_t stop = lineStart;
-        if (!form.emptyLine.empty() && lines[lineStart] == LineEnd) {
+        if (!continuing && !form.emptyLine.empty() && lines[lineStart] == LineEnd) {
             out += form.emptyLine;
             scan.skipTo(lineStart + 1);
         } else {
-            if (!form.before.empty()) out += form.before;
-            stop = AppendLineText(lines, lineStart, scan, switches, anchor_, out);
+            if (!continuing && !form.before.empty()) out += form.before;
+            stop = AppendLineText(lines, lineStart, scan, switches, anchor_, out, drain_);
+            if (stop == lines.size() && cut.lineGoesOn) {
+                partsLength_ += stop - lineStart;
+                return true;
+            }
             out += form.close;
         }
+        continuing = false;
         const std::size_t next = NextLineStart(lines, stop, LineEnd == '\r');
-        if (listener != nullptr &&
-            !listener->lineDone(NormalisedLength(lines, lineStart, next, LineEnd == '\r')))
-            return false;
+        const std::uint64_t length =
+            NormalisedLength(lines, lineStart, next, LineEnd == '\r') + std::exchange(partsLength_, 0);
+        if (listener != nullptr && !listener->lineDone(length)) return false;
         lineStart = next;
     }
     return true;
 }
 
 bool BodyText::appendLines(std::string_view lines, bool crEndsLines, const LineForm& form,
-                           std::string& out, LineListener* listener) {
+                           std::string& out, LineListener* listener, LineCut cut) {
     // The document grows by little more than the text in most runs; room for
     // that at once spares a long line the copies of a growing buffer.
     out.reserve(out.size() + lines.size() + lines.size() / 8 + 64);
-    return crEndsLines ? appendLinesEndingAt<'\r'>(lines, form, out, listener)
-                       : appendLinesEndingAt<'\n'>(lines, form, out, listener);
+    return crEndsLines ? appendLinesEndingAt<'\r'>(lines, form, out, listener, cut)
+                       : appendLinesEndingAt<'\n'>(lines, form, out, listener, cut);
 }
 
 LinkSwitches BodyText::linkSwitches() const {

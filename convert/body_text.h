@@ -8,6 +8,7 @@
 
 #include "text/link_spans.h"
 #include "text/link_writer.h"
+#include "text/output_drain.h"
 
 namespace qv {
 
@@ -18,6 +19,14 @@ struct LineForm {
     std::string_view before;     // ahead of the text ("<LI>")
     std::string_view close;      // after it: its closing space, "<BR>" where wanted, CR LF
     std::string_view emptyLine;  // the body line of an empty line instead ("<P>" CR LF), or none
+};
+
+// Where a run of lines stands in its first and last line: a line longer than
+// a part of the input comes in several runs, each cut just after a space or a
+// tab, so that no piece is ever cut.
+struct LineCut {
+    bool continuesLine = false;  // the first line is the rest of one begun in the run before
+    bool lineGoesOn = false;     // the last line has no line end: the next run carries it on
 };
 
 // Told when each line of a run is written. It may stop the run.
@@ -51,6 +60,10 @@ public:
     // The state of "Remove trailing punctuation" for the pieces that follow.
     void setRemovePunctuation(bool on) { removePunctuation_ = on; }
 
+    // Where `out` goes while a long piece is escaped into it; none by default.
+    void setDrain(OutputDrain* drain) { drain_ = drain; }
+    OutputDrain* drain() const { return drain_; }
+
     // Appends `text` as body text, followed by one space. Bytes in the system
     // code page; never clears `out`.
     void append(std::string_view text, std::string& out);
@@ -59,10 +72,12 @@ public:
     // InputReader::nextLines hands them out (ending at LF, or at CR LF or a
     // lone CR when `crEndsLines`): `form.before`, the line as body text and
     // `form.close`; an empty line gives `form.emptyLine` instead when the
-    // form has one. Tells `listener`, when
-    // given, after each line; answers false when it stops the run.
+    // form has one. A line cut into parts (see `cut`) is written as the
+    // whole line would be: `form.before` ahead of its first part, `form.close`
+    // after its last. Tells `listener`, when given, after each whole line;
+    // answers false when it stops the run.
     bool appendLines(std::string_view lines, bool crEndsLines, const LineForm& form,
-                     std::string& out, LineListener* listener);
+                     std::string& out, LineListener* listener, LineCut cut = {});
 
     // The switches link recognition reads for the pieces that follow: the
     // options' link switches as they stand now, and the punctuation box.
@@ -71,11 +86,13 @@ public:
 private:
     template <char LineEnd>
     bool appendLinesEndingAt(std::string_view lines, const LineForm& form, std::string& out,
-                             LineListener* listener);
+                             LineListener* listener, LineCut cut);
 
     const ConversionOptions& options_;
     AnchorSpelling anchor_;
     bool removePunctuation_ = false;
+    OutputDrain* drain_ = nullptr;
+    std::uint64_t partsLength_ = 0;  // of the parts of the line that goes on, for the listener
 };
 
 }  // namespace qv

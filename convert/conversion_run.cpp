@@ -72,11 +72,14 @@ RunOutcome WriteBody(ConversionHost& host, const ConversionOptions& options, Inp
     } else {
         LineLoop loop(options);
         loop.setRemovePunctuation(host.removePunctuation());
+        loop.setDrain(&document);
+        if (loop.takesLineParts()) input.cutLongLines(InputReader::kLinePartSize);
         WindowProgress progress(host, loop, input.length());
         LineListener* const listener = policy.showsProgress ? &progress : nullptr;
         std::string_view lines;
         while (written && input.nextLines(lines)) {
-            if (!loop.appendLines(lines, input.crEndsLines(), document.buffer(), listener))
+            const LineCut cut{input.continuesLine(), input.lineGoesOn()};
+            if (!loop.appendLines(lines, input.crEndsLines(), document.buffer(), listener, cut))
                 return RunOutcome::Cancelled;
             written = document.flushIfFull();
         }

@@ -14,8 +14,8 @@ LineLoop::LineLoop(const ConversionOptions& options)
 }
 
 bool LineLoop::appendLines(std::string_view lines, bool crEndsLines, std::string& out,
-                           LineListener* listener) {
-    if (writer_ == nullptr) return body_.appendLines(lines, crEndsLines, form_, out, listener);
+                           LineListener* listener, LineCut cut) {
+    if (writer_ == nullptr) return body_.appendLines(lines, crEndsLines, form_, out, listener, cut);
     return writeLines(lines, crEndsLines, out, listener);
 }
 

@@ -25,11 +25,19 @@ public:
     // The state of "Remove trailing punctuation" for the lines that follow.
     void setRemovePunctuation(bool on) { body_.setRemovePunctuation(on); }
 
+    // Where `out` goes while a long piece is written into it (see BodyText).
+    void setDrain(OutputDrain* drain) { body_.setDrain(drain); }
+
+    // Whether a long line may come in parts (see LineCut): a format written
+    // as body text takes them, a line writer wants its lines whole.
+    bool takesLineParts() const { return writer_ == nullptr; }
+
     // Appends the body lines of a run of whole lines from
-    // InputReader::nextLines (`crEndsLines` as the reader says), telling
-    // `listener`, when given, after each line. False when it stops the run.
+    // InputReader::nextLines (`crEndsLines` and `cut` as the reader says),
+    // telling `listener`, when given, after each line. False when it stops
+    // the run.
     bool appendLines(std::string_view lines, bool crEndsLines, std::string& out,
-                     LineListener* listener);
+                     LineListener* listener, LineCut cut = {});
 
     // Appends what the format's line writer still owes after the last line
     // (a line held back, blocks left open); nothing for every other format.

@@ -31,7 +31,8 @@ constexpr std::size_t kParallelFrom = std::size_t{2} << 20;
 constexpr unsigned kMostWorkers = 4;
 
 struct Chunk {
-    std::string lines;  // whole lines of the input
+    OwnedLines input;   // whole lines of the input, in the buffer they were read into
+    LineCut cut;        // a long line's part at either end
     std::string body;   // their body lines
     bool converted = false;
     std::exception_ptr failure;  // what converting it threw (no memory), for the caller's thread
@@ -100,7 +101,7 @@ private:
             lock.unlock();
             try {
                 chunk.body.clear();
-                loop.appendLines(chunk.lines, crEndsLines, chunk.body, nullptr);
+                loop.appendLines(chunk.input.lines, crEndsLines, chunk.body, nullptr, chunk.cut);
             } catch (...) {
                 chunk.failure = std::current_exception();
             }
@@ -146,25 +147,25 @@ bool WriteBodyInParallel(const ConversionOptions& options, bool removePunctuatio
     Pipeline pipeline(options, removePunctuation, crEndsLines, std::max(workers, 1u));
     LineLoop inPlace(options);
     inPlace.setRemovePunctuation(removePunctuation);
+    inPlace.setDrain(&document);
+    if (inPlace.takesLineParts()) input.cutLongLines(InputReader::kLinePartSize);
 
-    std::string_view run;
-    bool more = input.nextLines(run);
-    while (more) {
-        if (run.size() >= kInPlaceRun) {
-            if (!pipeline.drain(document)) return false;
-            inPlace.appendLines(run, crEndsLines, document.buffer(), nullptr);
-            if (!document.flushIfFull()) return false;
-            more = input.nextLines(run);
-            continue;
-        }
+    // The chunks are read into where they lie, so this thread only reads
+    // and writes: it copies no input and keeps up with the workers.
+    for (;;) {
         Chunk* const chunk = pipeline.nextToFill(document);
         if (chunk == nullptr) return false;
-        chunk->lines.clear();
-        do {
-            chunk->lines += run;
-            more = input.nextLines(run);
-        } while (more && chunk->lines.size() < kChunkSize && run.size() < kInPlaceRun);
-        pipeline.submit();
+        if (!input.nextLinesInto(chunk->input, kChunkSize)) break;
+        chunk->cut = {input.continuesLine(), input.lineGoesOn()};
+        if (chunk->input.lines.size() < kInPlaceRun) {
+            pipeline.submit();
+            continue;
+        }
+        if (!pipeline.drain(document)) return false;
+        inPlace.appendLines(chunk->input.lines, crEndsLines, document.buffer(), nullptr, chunk->cut);
+        if (!document.flushIfFull()) return false;
+        // A buffer that held one very long line goes, rather than stay in the ring.
+        chunk->input = OwnedLines{};
     }
     if (input.error() || input.crFoundLate()) return false;
     return pipeline.drain(document);

@@ -27,7 +27,7 @@ void AppendSelectionBoxOption(std::string_view line, const BodyText& body, const
     // address from it; that writer never lets a double quote close the value.
     AppendLinkTarget(link, out);
     out += tags.optionValueEnd;
-    AppendEscaped(line, out);
+    AppendEscaped(line, out, body.drain());
     AppendLine(out, tags.optionClose);
 }
 

@@ -9,6 +9,7 @@
 
 #include "io/file_descriptor.h"
 #include "io/file_utils.h"
+#include "text/output_drain.h"
 
 namespace qv {
 
@@ -28,10 +29,10 @@ namespace qv {
 // itself. Where the folder cannot take the temporary file but the output may
 // be written, the document is finished in the temporary folder and copied
 // over the output only when complete.
-class DocumentSink {
+class DocumentSink final : public OutputDrain {
 public:
     DocumentSink() = default;
-    ~DocumentSink();
+    ~DocumentSink() override;
     DocumentSink(const DocumentSink&) = delete;
     DocumentSink& operator=(const DocumentSink&) = delete;
 
@@ -52,6 +53,12 @@ public:
 
     // Writes the buffer out once it holds a block. False after a failure.
     bool flushIfFull() { return buffer_.size() < kBlockSize || flush(); }
+
+    // As flushIfFull(), for a writer in the middle of a long piece. After a
+    // failure the bytes are dropped: the run fails, and they would only pile up.
+    void drain() override {
+        if (!flushIfFull()) buffer_.clear();
+    }
 
     // Adds `bytes` after what buffer() holds, as appending them to it and
     // calling flushIfFull() would. False after a failure.

@@ -115,7 +115,8 @@ std::optional<FileError> InputReader::prescanFile() {
 
 std::optional<FileError> InputReader::rewind(bool crEndsLines) {
     if (const auto error = seekToText()) return error;
-    begin_ = end_ = searchedTo_ = 0;
+    begin_ = end_ = searchedTo_ = breaksSearchedTo_ = lastBreak_ = 0;
+    lineGoesOn_ = continuesLine_ = false;
     atEnd_ = false;
     utf8_ = true;
     crEndsLines_ = crEndsLines;
@@ -145,9 +146,7 @@ void InputReader::reserve(std::size_t size) {
     if (size <= capacity_) return;
     auto bigger = std::make_unique_for_overwrite<char[]>(size);
     if (end_ > begin_) std::memcpy(bigger.get(), buffer_.get() + begin_, end_ - begin_);
-    end_ -= begin_;
-    searchedTo_ = searchedTo_ > begin_ ? searchedTo_ - begin_ : 0;
-    begin_ = 0;
+    moveBack(begin_);
     buffer_ = std::move(bigger);
     capacity_ = size;
 }
@@ -187,9 +186,7 @@ void InputReader::refill() {
     }
     if (begin_ > 0) {
         std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
-        end_ -= begin_;
-        searchedTo_ = searchedTo_ > begin_ ? searchedTo_ - begin_ : 0;
-        begin_ = 0;
+        moveBack(begin_);
     }
     if (capacity_ - end_ < kBlockSize / 2) reserve(std::max(2 * capacity_, InputReader::kBlockSize));
     const long n = readText(buffer_.get() + end_, capacity_ - end_);
@@ -205,22 +202,93 @@ void InputReader::refill() {
     end_ += static_cast<std::size_t>(n);
 }
 
+// The indices into the buffer once its first `by` bytes are gone.
+void InputReader::moveBack(std::size_t by) {
+    const auto back = [by](std::size_t& at) { at = at > by ? at - by : 0; };
+    end_ -= by;
+    back(searchedTo_);
+    back(breaksSearchedTo_);
+    back(lastBreak_);
+    begin_ = 0;
+}
+
+// Where a part of the line that fills the unread bytes may end: just past
+// its last space or tab, once a part's worth is held; begin_ when it may not
+// be cut yet. The last byte read stays behind, so that the line's last run,
+// which ends it, is never empty. Each byte is searched once, however long
+// the line.
+std::size_t InputReader::partEnd() {
+    if (partSize_ == 0 || end_ - begin_ < partSize_) return begin_;
+    const std::size_t last = end_ - 1;
+    const std::size_t from = std::max(begin_, breaksSearchedTo_);
+    for (std::size_t at = last; at > from; --at) {
+        if (buffer_[at - 1] == ' ' || buffer_[at - 1] == '\t') {
+            lastBreak_ = at;
+            break;
+        }
+    }
+    breaksSearchedTo_ = std::max(from, last);
+    return std::max(lastBreak_, begin_);
+}
+
+void InputReader::handOut(std::size_t end, bool lineGoesOn) {
+    continuesLine_ = lineGoesOn_;
+    lineGoesOn_ = lineGoesOn;
+    begin_ = end;
+}
+
 bool InputReader::nextLines(std::string_view& lines) {
     for (;;) {
         // At the end of the input, whatever is left is lines, the last one
         // perhaps without its line end.
         if (crFoundLate_) return false;
-        const std::size_t end = atEnd_ && !error_ ? end_ : wholeLinesEnd();
+        std::size_t end = atEnd_ && !error_ ? end_ : wholeLinesEnd();
+        bool goesOn = false;
+        if (end == begin_ && !atEnd_) goesOn = (end = partEnd()) > begin_;
         if (end > begin_) {
             lines = std::string_view(buffer_.get() + begin_, end - begin_);
-            begin_ = end;
-            // Lines end at ASCII bytes, so no character straddles two runs.
+            handOut(end, goesOn);
+            // Lines and their parts end at ASCII bytes (a line end, a space,
+            // a tab), so no character straddles two runs.
             if (checkingUtf8_ && utf8_) utf8_ = IsValidUtf8(lines);
             return true;
         }
         if (atEnd_) return false;
         refill();
     }
+}
+
+bool InputReader::nextLinesInto(OwnedLines& run, std::size_t size) {
+    // Room for the run and one more read, so that a run takes few reads.
+    reserve(size + kBlockSize);
+    std::size_t end = begin_;
+    bool goesOn = false;
+    for (;;) {
+        if (crFoundLate_) return false;
+        if (atEnd_ || end_ - begin_ >= size) {
+            end = atEnd_ && !error_ ? end_ : wholeLinesEnd();
+            if (end == begin_ && !atEnd_) goesOn = (end = partEnd()) > begin_;
+            if (end > begin_) break;
+            if (atEnd_) return false;
+        }
+        refill();
+    }
+    // The reader's next buffer needs room for the rest and the next run, no
+    // more: after a very long line it shrinks back.
+    const std::size_t rest = end_ - end;
+    const std::size_t room = std::max(rest, size) + kBlockSize;
+    if (run.capacity < room) {
+        run.storage = std::make_unique_for_overwrite<char[]>(room);
+        run.capacity = room;
+    }
+    std::memcpy(run.storage.get(), buffer_.get() + end, rest);
+    std::swap(run.storage, buffer_);
+    std::swap(run.capacity, capacity_);
+    run.lines = std::string_view(run.storage.get() + begin_, end - begin_);
+    if (checkingUtf8_ && utf8_) utf8_ = IsValidUtf8(run.lines);  // as nextLines() checks
+    handOut(end, goesOn);
+    moveBack(end);
+    return true;
 }
 
 }  // namespace qv

@@ -44,6 +44,14 @@ inline std::uint64_t NormalisedLength(std::string_view lines, std::size_t start,
 // else is bytes, as they stand.
 enum class InputEncoding { Bytes, Utf8WithMark, Utf16LittleEndian, Utf16BigEndian };
 
+// Lines read straight into a buffer that the holder owns, so that they can
+// be handed to another thread without being copied.
+struct OwnedLines {
+    std::unique_ptr<char[]> storage;
+    std::size_t capacity = 0;
+    std::string_view lines;  // within storage
+};
+
 class InputReader {
 public:
     // A block's bytes and the document made from them stay in the processor's
@@ -70,6 +78,19 @@ public:
 
     // What the file was; clipboard text is always bytes.
     InputEncoding encoding() const { return encoding_; }
+
+    // From now on a line longer than `partSize` bytes may come in parts, each
+    // cut just after a space or a tab (see lineGoesOn()), so that memory
+    // follows the longest piece rather than the longest line. A line without
+    // a space or a tab still comes whole. 0, the default, never cuts.
+    void cutLongLines(std::size_t partSize) { partSize_ = partSize; }
+    static constexpr std::size_t kLinePartSize = 4 * kBlockSize;
+
+    // For the run handed out last: its last line is cut short, after a space
+    // or a tab, and the next run carries it on; its first line is the rest of
+    // a line whose start came in the run before.
+    bool lineGoesOn() const { return lineGoesOn_; }
+    bool continuesLine() const { return continuesLine_; }
 
     // True when reading on the guess that LF ends the lines met a CR.
     bool crFoundLate() const { return crFoundLate_; }
@@ -101,6 +122,14 @@ public:
     // read failure (see error()).
     bool nextLines(std::string_view& lines);
 
+    // As nextLines(), but reads at least `size` bytes ahead, unless the input
+    // ends first, and hands out the whole lines among them (a line longer
+    // than that comes whole, once it has been read to its end). The
+    // run is handed out in the buffer it was read into: `run`'s storage and
+    // the reader's buffer change places, and only the bytes after the run's
+    // last line are copied, to the front of the reader's new buffer.
+    bool nextLinesInto(OwnedLines& run, std::size_t size);
+
     // True when a line ends at CR LF or at a lone CR, a bare LF being part of
     // the line; false when every LF ends a line (and the input holds no CR).
     bool crEndsLines() const { return crEndsLines_; }
@@ -116,6 +145,9 @@ private:
     void takeText(std::string text);
     void reserve(std::size_t size);
     std::size_t wholeLinesEnd();
+    std::size_t partEnd();
+    void moveBack(std::size_t by);
+    void handOut(std::size_t end, bool lineGoesOn);
     void refill();
     std::optional<FileError> prescanFile();
     std::optional<FileError> failure(int errorNumber);
@@ -135,6 +167,11 @@ private:
     std::size_t capacity_ = 0;
     std::size_t begin_ = 0, end_ = 0;  // the bytes of buffer_ not yet handed out
     std::size_t searchedTo_ = 0;       // the unread bytes before it hold no line end (but its last)
+    std::size_t partSize_ = 0;         // 0: lines come whole
+    std::size_t breaksSearchedTo_ = 0;  // the bytes before it were searched for a space or a tab
+    std::size_t lastBreak_ = 0;         // just past the last space or tab found, if past begin_
+    bool lineGoesOn_ = false;
+    bool continuesLine_ = false;
     bool atEnd_ = false;               // everything has been read
     bool crEndsLines_ = false;
     bool guessingLf_ = false;  // no first pass: a CR ends the guess

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
+#include <QVariant>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -73,7 +74,19 @@ QString SettingsStore::ReadSetting(const QString& section, const QString& key,
 
 void SettingsStore::WriteSetting(const QString& section, const QString& key,
                                  const QString& value) {
-    if (mayWrite()) m_settings.setValue(section + u'/' + key, value);
+    const QString name = section + u'/' + key;
+    // QSettings saves the whole file again for any value set, even one it
+    // already holds, and each save syncs the disk twice. A file that reads
+    // back as written and already holds this text would be saved unchanged,
+    // so it is left alone. Any other file is written as before: the first
+    // write keeps its copy.
+    if (m_state == FileState::Sound && holdsText(name, value)) return;
+    if (mayWrite()) m_settings.setValue(name, value);
+}
+
+bool SettingsStore::holdsText(const QString& name, const QString& value) const {
+    const QVariant stored = m_settings.value(name);
+    return stored.typeId() == QMetaType::QString && stored.toString() == value;
 }
 
 void SettingsStore::DeleteSettingsSection(const QString& section) {

@@ -36,7 +36,8 @@ public:
 
     // The stored text, or `fallback` when the key or its section is absent.
     QString ReadSetting(const QString& section, const QString& key, const QString& fallback) const;
-    // Creates the section and key as needed and replaces an earlier value.
+    // Creates the section and key as needed and replaces an earlier value;
+    // a value the store already holds as this text is not written again.
     void WriteSetting(const QString& section, const QString& key, const QString& value);
     // Removes the section with all its keys.
     void DeleteSettingsSection(const QString& section);
@@ -48,6 +49,7 @@ public:
 
 private:
     bool mayWrite();
+    bool holdsText(const QString& name, const QString& value) const;
     void keepCopy();
 
     QSettings& m_settings;

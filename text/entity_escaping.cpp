@@ -62,21 +62,38 @@ std::string_view MarkupEntityAt(std::string_view text, std::size_t at, std::size
     }
 }
 
+// Appends `plain` to `out`, handing `out` to `drain` (when given) whenever
+// it reaches kDrainFrom bytes. A drain that keeps the bytes (a document held
+// in memory) gets the rest at once.
+void AppendPlain(std::string_view plain, std::string& out, OutputDrain* drain) {
+    while (drain != nullptr && out.size() + plain.size() >= OutputDrain::kDrainFrom) {
+        const std::size_t now =
+            out.size() < OutputDrain::kDrainFrom ? OutputDrain::kDrainFrom - out.size() : 0;
+        out.append(plain.data(), now);
+        plain.remove_prefix(now);
+        const std::size_t held = out.size();
+        drain->drain();
+        if (out.size() >= held) break;
+    }
+    out.append(plain);
+}
+
 // Appends `text` with the bytes among `Candidates` that `entityAt` replaces:
 // one append per plain run, never one per byte.
 template <char... Candidates, class EntityAt>
-void AppendReplacing(std::string_view text, EntityAt entityAt, std::string& out) {
+void AppendReplacing(std::string_view text, EntityAt entityAt, std::string& out,
+                     OutputDrain* drain = nullptr) {
     ByteScanner<Candidates...> scan(text);
     std::size_t run = 0;  // the first byte not yet written
     for (std::size_t i = scan.next(); i < text.size(); i = scan.next()) {
         std::size_t begin = i;
         const std::string_view entity = entityAt(text, i, begin);
         if (entity.empty()) continue;
-        out.append(text.data() + run, begin - run);
+        AppendPlain(text.substr(run, begin - run), out, drain);
         out.append(entity);
         run = i + 1;
     }
-    out.append(text.data() + run, text.size() - run);
+    AppendPlain(text.substr(run), out, drain);
 }
 
 bool NeedsEscaping(std::string_view piece) {
@@ -88,8 +105,8 @@ bool NeedsEscaping(std::string_view piece) {
 
 }  // namespace
 
-void AppendEscaped(std::string_view piece, std::string& out) {
-    AppendReplacing<'&', '<', '>', '"', '\x1B', '\xA3'>(piece, TextEntityAt, out);
+void AppendEscaped(std::string_view piece, std::string& out, OutputDrain* drain) {
+    AppendReplacing<'&', '<', '>', '"', '\x1B', '\xA3'>(piece, TextEntityAt, out, drain);
 }
 
 void EscapeEntities(std::string& piece) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/output_drain.h"
+
 namespace qv {
 
 // Appends `piece` to `out` with "&", "<", ">" and the double quote written as
@@ -11,7 +13,9 @@ namespace qv {
 // bytes: the escape byte 1B becomes "&#65533;", the pound sign is the UTF-8 pair C2 A3, or a lone byte A3 that is not
 // part of a well-formed UTF-8 sequence (a Windows-1252 pound). Every other byte
 // passes unchanged. `out` is never cleared.
-void AppendEscaped(std::string_view piece, std::string& out);
+// With a `drain`, `out` is handed to it whenever it holds kDrainFrom bytes or
+// more, plain text included, however long the piece.
+void AppendEscaped(std::string_view piece, std::string& out, OutputDrain* drain = nullptr);
 
 // Replaces `piece` by its escaped form (the line loop works on pieces in place).
 // A piece with nothing to escape is not copied.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/byte_class.h"
+#include "text/byte_scan.h"
 #include "text/link_writer.h"
 #include "text/unsafe_scheme.h"
 #include "text/utf8.h"
@@ -162,12 +163,17 @@ LinkSpans RecogniseLink(std::string_view piece, const LinkSwitches& switches) {
 }
 
 LinkSpans FirstLink(std::string_view text, const LinkSwitches& switches) {
-    for (std::size_t start = 0; start <= text.size();) {
-        std::size_t end = start;
+    // Only a piece that holds ":" or "@", or starts with "www." or "ftp.",
+    // may be an address: the pieces of the other words are never looked at.
+    ByteScanner<':', '@', '.'> scan(text);
+    for (std::size_t at = scan.next(); at < text.size(); at = scan.next()) {
+        std::size_t start = at;
+        while (start > 0 && !IsPieceBreak(text[start - 1])) --start;
+        std::size_t end = at + 1;
         while (end < text.size() && !IsPieceBreak(text[end])) ++end;
         const LinkSpans link = RecogniseLink(text.substr(start, end - start), switches);
         if (link.kind == LinkKind::Anchor) return link;
-        start = end + 1;
+        scan.skipTo(end);
     }
     return {};
 }

@@ -34,8 +34,10 @@ protected:
 };
 
 TEST_F(HostileRun, MemoryThatRunsOutIsReportedAndLeavesNothing) {
+    // One piece of 64 MiB is held whole, in a buffer that grows by doubling:
+    // about 200 MB at its peak, where start-up takes less than 100 MB.
     writeFile(work("amps.txt"), QByteArray(64 << 20, '&'));
-    const RunResult result = runInShell("ulimit -v 400000; \"$0\" \"$1\"", "amps.txt");
+    const RunResult result = runInShell("ulimit -v 160000; \"$0\" \"$1\"", "amps.txt");
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, "Not enough memory to convert amps.txt\n");
     EXPECT_EQ(entries(folder("work")), QStringList{"amps.txt"});
@@ -45,7 +47,7 @@ TEST_F(HostileRun, MemoryThatRunsOutOnTheOptionsFormFailsThatFileAlone) {
     writeFile(work("amps.txt"), QByteArray(64 << 20, '&'));
     writeFile(work("notes.txt"), "Hello\r\n");
     const RunResult result =
-        runInShell("ulimit -v 400000; \"$0\" -j 1 -- \"$1\" notes.txt", "amps.txt");
+        runInShell("ulimit -v 160000; \"$0\" -j 1 -- \"$1\" notes.txt", "amps.txt");
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find("Qorvex: amps.txt: not enough memory to convert it\n"),
               std::string::npos)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -56,6 +57,67 @@ TEST(BodyText, KeepsSpacesAndTabsAroundEveryPiece) {
     std::string out;
     body.append("\t a&b  www.x.org\t\tc ", out);
     EXPECT_EQ(out, "\t a&amp;b  <A HREF=\"http://www.x.org\">www.x.org</A>\t\tc  ");
+}
+
+// A line that comes in parts, each cut just after a space or a tab, must
+// give the body line of the whole line: at every such cut, in every format
+// written as body text, including the cut that leaves only the line end.
+TEST(BodyText, ALineInPartsGivesTheWholeLinesBody) {
+    ConversionOptions options;
+    options.ChangeWWW = options.ChangeFTP = options.EmailCheck = true;
+    const LineForm forms[] = {{"", " \r\n", "<P>\r\n"}, {"<LI>", " \r\n", ""}};
+    const std::string lines[] = {
+        "www.example.org ftp.example.org  a&b\t<c> me@example.com\thttp://x.org/y \xA3 z. \n",
+        "\twww.x.org, .www.x  \t  \n",
+        "http://x.org/?a=1&b=2 \"q\" \t\t\n",
+    };
+    BodyText body(options);
+    body.setRemovePunctuation(true);
+    for (const LineForm& form : forms) {
+        for (const std::string& line : lines) {
+            std::string whole;
+            body.appendLines(line, false, form, whole, nullptr);
+            for (std::size_t cut = 1; cut < line.size(); ++cut) {
+                if (line[cut - 1] != ' ' && line[cut - 1] != '\t') continue;
+                std::string parts;
+                body.appendLines(std::string_view(line).substr(0, cut), false, form, parts, nullptr,
+                                 {false, true});
+                body.appendLines(std::string_view(line).substr(cut), false, form, parts, nullptr,
+                                 {true, false});
+                EXPECT_EQ(parts, whole) << "cut at " << cut << " of " << line;
+            }
+        }
+    }
+}
+
+// A long piece is handed to the drain as it is escaped, and the document
+// comes out the same.
+TEST(BodyText, ALongPieceIsDrainedAsItIsEscaped) {
+    struct Drain final : OutputDrain {
+        explicit Drain(std::string& buffer) : buffer_(buffer) {}
+        void drain() override {
+            most = std::max(most, buffer_.size());
+            taken += buffer_;
+            buffer_.clear();
+        }
+        std::string& buffer_;
+        std::string taken;
+        std::size_t most = 0;
+    };
+    ConversionOptions options;
+    const std::string line = "a " + std::string(3 * OutputDrain::kDrainFrom, '&') + "x\xA3y" +
+                             std::string(2 * OutputDrain::kDrainFrom, 'z') + " b\n";
+    BodyText body(options);
+    std::string expected;
+    body.appendLines(line, false, {"", " \r\n", "<P>\r\n"}, expected, nullptr);
+
+    std::string out;
+    Drain drain(out);
+    body.setDrain(&drain);
+    body.appendLines(line, false, {"", " \r\n", "<P>\r\n"}, out, nullptr);
+    EXPECT_TRUE(drain.taken + out == expected);
+    EXPECT_GT(drain.taken.size(), 10 * OutputDrain::kDrainFrom);
+    EXPECT_LE(drain.most, OutputDrain::kDrainFrom + 8);
 }
 
 }  // namespace

@@ -75,6 +75,113 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"NulBytesAreText", std::string("a\0b\n", 4), {std::string("a\0b", 3)}, 5}),
     test::RowName());
 
+// Runs read into buffers of their own, as the workers get them: the same
+// bytes as nextLines() hands out, cut only after a whole line.
+std::vector<std::string> OwnedRuns(const std::string& path, std::size_t size, std::size_t buffers) {
+    InputReader reader;
+    EXPECT_FALSE(reader.openFile(path));
+    std::vector<OwnedLines> ring(buffers);
+    std::vector<std::string> runs;
+    for (std::size_t i = 0; reader.nextLinesInto(ring[i % buffers], size); ++i)
+        runs.emplace_back(ring[i % buffers].lines);
+    EXPECT_FALSE(reader.error());
+    return runs;
+}
+
+std::string Joined(const std::vector<std::string>& runs) {
+    std::string all;
+    for (const std::string& run : runs) all += run;
+    return all;
+}
+
+void ExpectWholeLineRuns(const std::vector<std::string>& runs, bool crEndsLines) {
+    for (std::size_t i = 0; i + 1 < runs.size(); ++i) {
+        const char last = runs[i].back();
+        EXPECT_TRUE(crEndsLines ? last == '\r' || last == '\n' : last == '\n') << i;
+        if (last == '\r') {
+            EXPECT_NE(runs[i + 1].front(), '\n') << "a CR LF cut in two at run " << i;
+        }
+    }
+}
+
+TEST_P(InputLines, ComeWholeInBuffersOfTheirOwn) {
+    const std::string path = folder / "in.txt";
+    test::WriteBytes(path, GetParam().bytes);
+    InputReader reader;
+    ASSERT_FALSE(reader.openFile(path));
+    std::string expected;
+    for (std::string_view run; reader.nextLines(run);) expected += run;
+    for (const std::size_t size : {std::size_t{1}, std::size_t{2}, std::size_t{5}}) {
+        const std::vector<std::string> runs = OwnedRuns(path, size, 2);
+        EXPECT_EQ(Joined(runs), expected) << size;
+        ExpectWholeLineRuns(runs, reader.crEndsLines());
+    }
+}
+
+TEST(InputReader, OwnedRunsAcrossBlocks) {
+    constexpr std::size_t kBlock = InputReader::kBlockSize;
+    test::ScratchFolder folder;
+    const std::string first(kBlock - 1, 'a');  // its CR is the block's last byte
+    const std::pair<std::string, bool> inputs[] = {
+        {"a\n" + std::string(3 * kBlock + 7, 'x') + "\nb", false},
+        {first + "\r\nb\r\n" + first + "\r\n", true},
+        {std::string(kBlock + 5, '\n') + "\r", true},
+        {"ab\ncde\nf\n" + std::string(2 * kBlock, 'y') + "\nshort\n", false},
+    };
+    for (const auto& [bytes, cr] : inputs) {
+        test::WriteBytes(folder / "in.txt", bytes);
+        for (const std::size_t size : {kBlock / 3, kBlock, 2 * kBlock}) {
+            const std::vector<std::string> runs = OwnedRuns(folder / "in.txt", size, 3);
+            EXPECT_EQ(Joined(runs), bytes) << size;
+            ExpectWholeLineRuns(runs, cr);
+        }
+    }
+}
+
+// With long lines cut, a line longer than a part comes in runs that end just
+// after a space or a tab, never empty, each marked as going on or carrying on;
+// a line without one comes whole. Both ways of reading cut alike.
+TEST(InputReader, CutsLongLinesAfterASpaceOrATab) {
+    constexpr std::size_t kPart = 1000;
+    test::ScratchFolder folder;
+    std::string words;
+    while (words.size() < 5 * InputReader::kBlockSize) words += "word\tand some words ";
+    const std::string unbroken(3 * InputReader::kBlockSize, 'x');
+    const std::string spaces(3 * InputReader::kBlockSize, ' ');
+    const std::string text = "short\r\n" + words + "\r\n" + unbroken + "\r\n" + spaces + "\r\nend " + words;
+    test::WriteBytes(folder / "in.txt", text);
+
+    for (const bool owned : {false, true}) {
+        InputReader reader;
+        ASSERT_FALSE(reader.openFile(folder / "in.txt"));
+        reader.cutLongLines(kPart);
+        OwnedLines buffer;
+        std::string joined;
+        bool goesOn = false;
+        int parts = 0;
+        for (;;) {
+            std::string_view run;
+            if (!(owned ? reader.nextLinesInto(buffer, 100) : reader.nextLines(run))) break;
+            if (owned) run = buffer.lines;
+            ASSERT_FALSE(run.empty());
+            EXPECT_EQ(reader.continuesLine(), goesOn);
+            goesOn = reader.lineGoesOn();
+            if (goesOn) {
+                ++parts;
+                EXPECT_TRUE(run.back() == ' ' || run.back() == '\t');
+                EXPECT_EQ(run.find('\r'), std::string_view::npos);
+                // The buffer, and so a part, follows the longest piece: here
+                // the unbroken line of three blocks.
+                EXPECT_LE(run.size(), 4 * InputReader::kBlockSize);
+            }
+            joined += run;
+        }
+        EXPECT_FALSE(goesOn) << "the last run ends its line";
+        EXPECT_TRUE(joined == text);
+        EXPECT_GE(parts, 5);
+    }
+}
+
 TEST(InputReader, PositionsCountTheNormalisedBytes) {
     test::ScratchFolder folder;
     const Read read = ReadFileBytes(folder / "in.txt", "ab\ncde\nf");

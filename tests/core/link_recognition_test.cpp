@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -227,6 +229,30 @@ TEST(FirstLink, IsTheFirstPieceWrittenAsAnAnchor) {
               "|Anchor|mailto:|user@example.com,|");
     EXPECT_EQ(FirstLink("www.y.org javascript://x", kWwwOff).kind, LinkKind::None);
     EXPECT_EQ(FirstLink("", kAllOn).kind, LinkKind::None);
+}
+
+// FirstLink looks only at the pieces that hold a byte an address needs; it
+// must find what trying every piece in turn finds.
+TEST(FirstLink, FindsWhatTryingEveryPieceFinds) {
+    static constexpr std::string_view kAlphabet = "wWfF.:/@x \t";
+    std::mt19937 random(20261222);
+    std::string text;
+    for (int round = 0; round < 100000; ++round) {
+        text.clear();
+        const auto length = random() % 40;
+        for (unsigned i = 0; i < length; ++i) text += kAlphabet[random() % kAlphabet.size()];
+        LinkSpans expected;
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
+            const LinkSpans link = RecogniseLink(std::string_view(text).substr(start, end - start), kAllOn);
+            if (link.kind == LinkKind::Anchor) {
+                expected = link;
+                break;
+            }
+            start = end + 1;
+        }
+        ASSERT_EQ(SpansText(FirstLink(text, kAllOn)), SpansText(expected)) << text;
+    }
 }
 
 TEST(MarkSchemeLink, DeclinedPieceStaysExactlyAsGiven) {
