@@ -120,11 +120,11 @@ std::size_t AppendLineText(std::string_view text, std::size_t lineStart,
 }  // namespace
 
 BodyText::BodyText(const ConversionOptions& options)
-    : options_(options), anchor_(TagsOf(options.Style).anchor) {}
+    : m_options(options), m_anchor(TagsOf(options.Style).anchor) {}
 
 void BodyText::append(std::string_view text, std::string& out) {
     PieceMarkScanner<> scan(text);
-    AppendLineText(text, 0, scan, linkSwitches(), anchor_, out, drain_);
+    AppendLineText(text, 0, scan, linkSwitches(), m_anchor, out, m_drain);
     out += ' ';
 }
 
@@ -143,9 +143,9 @@ bool BodyText::appendLinesEndingAt(std::string_view lines, const LineForm& form,
             scan.skipTo(lineStart + 1);
         } else {
             if (!continuing && !form.before.empty()) out += form.before;
-            stop = AppendLineText(lines, lineStart, scan, switches, anchor_, out, drain_);
+            stop = AppendLineText(lines, lineStart, scan, switches, m_anchor, out, m_drain);
             if (stop == lines.size() && cut.lineGoesOn) {
-                partsLength_ += stop - lineStart;
+                m_partsLength += stop - lineStart;
                 return true;
             }
             out += form.close;
@@ -153,7 +153,7 @@ bool BodyText::appendLinesEndingAt(std::string_view lines, const LineForm& form,
         continuing = false;
         const std::size_t next = NextLineStart(lines, stop, LineEnd == '\r');
         const std::uint64_t length =
-            NormalisedLength(lines, lineStart, next, LineEnd == '\r') + std::exchange(partsLength_, 0);
+            NormalisedLength(lines, lineStart, next, LineEnd == '\r') + std::exchange(m_partsLength, 0);
         if (listener != nullptr && !listener->lineDone(length)) return false;
         lineStart = next;
     }
@@ -170,7 +170,7 @@ bool BodyText::appendLines(std::string_view lines, bool crEndsLines, const LineF
 }
 
 LinkSwitches BodyText::linkSwitches() const {
-    return {options_.ChangeWWW, options_.ChangeFTP, options_.EmailCheck, removePunctuation_};
+    return {m_options.ChangeWWW, m_options.ChangeFTP, m_options.EmailCheck, m_removePunctuation};
 }
 
 }  // namespace qv

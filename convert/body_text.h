@@ -58,11 +58,11 @@ public:
     explicit BodyText(const ConversionOptions& options);
 
     // The state of "Remove trailing punctuation" for the pieces that follow.
-    void setRemovePunctuation(bool on) { removePunctuation_ = on; }
+    void setRemovePunctuation(bool on) { m_removePunctuation = on; }
 
     // Where `out` goes while a long piece is escaped into it; none by default.
-    void setDrain(OutputDrain* drain) { drain_ = drain; }
-    OutputDrain* drain() const { return drain_; }
+    void setDrain(OutputDrain* drain) { m_drain = drain; }
+    OutputDrain* drain() const { return m_drain; }
 
     // Appends `text` as body text, followed by one space. Bytes in the system
     // code page; never clears `out`.
@@ -88,11 +88,11 @@ private:
     bool appendLinesEndingAt(std::string_view lines, const LineForm& form, std::string& out,
                              LineListener* listener, LineCut cut);
 
-    const ConversionOptions& options_;
-    AnchorSpelling anchor_;
-    bool removePunctuation_ = false;
-    OutputDrain* drain_ = nullptr;
-    std::uint64_t partsLength_ = 0;  // of the parts of the line that goes on, for the listener
+    const ConversionOptions& m_options;
+    AnchorSpelling m_anchor;
+    bool m_removePunctuation = false;
+    OutputDrain* m_drain = nullptr;
+    std::uint64_t m_partsLength = 0;  // of the parts of the line that goes on, for the listener
 };
 
 }  // namespace qv

@@ -39,24 +39,24 @@ RunOutcome WriteFailed(ConversionHost& host, const FileError& error) {
 class WindowProgress final : public LineListener {
 public:
     WindowProgress(ConversionHost& host, LineLoop& loop, std::uint64_t inputLength)
-        : host_(host), loop_(loop), meter_(inputLength) {}
+        : m_host(host), m_loop(loop), m_meter(inputLength) {}
 
     bool lineDone(std::uint64_t length) override {
-        position_ += length;
-        const ProgressMeter::Step step = meter_.after(position_);
+        m_position += length;
+        const ProgressMeter::Step step = m_meter.after(m_position);
         if (step.yield) {
-            if (!host_.letEventsRun()) return false;
-            loop_.setRemovePunctuation(host_.removePunctuation());
+            if (!m_host.letEventsRun()) return false;
+            m_loop.setRemovePunctuation(m_host.removePunctuation());
         }
-        if (step.textChanged) host_.showProgress(meter_.text());
+        if (step.textChanged) m_host.showProgress(m_meter.text());
         return true;
     }
 
 private:
-    ConversionHost& host_;
-    LineLoop& loop_;
-    ProgressMeter meter_;
-    std::uint64_t position_ = 0;
+    ConversionHost& m_host;
+    LineLoop& m_loop;
+    ProgressMeter m_meter;
+    std::uint64_t m_position = 0;
 };
 
 // The body: the body lines of the input, a run of lines at a time, written

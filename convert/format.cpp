@@ -43,13 +43,13 @@ void AppendTableEnd(const FormatFrame& frame, std::string& out) { out += frame.t
 class TableLines final : public LineWriter {
 public:
     explicit TableLines(const ConversionOptions& options)
-        : table_(SeparatorFor(options.Separator), TagsOf(options.Style), options.TableHeader) {}
+        : m_table(SeparatorFor(options.Separator), TagsOf(options.Style), options.TableHeader) {}
     void appendLine(std::string_view line, BodyText& body, std::string& out) override {
-        table_.appendRow(line, body, out);
+        m_table.appendRow(line, body, out);
     }
 
 private:
-    TableFormat table_;
+    TableFormat m_table;
 };
 
 std::unique_ptr<LineWriter> MakeTableLines(const ConversionOptions& options) {
@@ -67,13 +67,13 @@ void AppendBoxEnd(const FormatFrame& frame, std::string& out) {
 
 class SelectionBoxLines final : public LineWriter {
 public:
-    explicit SelectionBoxLines(const ConversionOptions& options) : tags_(TagsOf(options.Style)) {}
+    explicit SelectionBoxLines(const ConversionOptions& options) : m_tags(TagsOf(options.Style)) {}
     void appendLine(std::string_view line, BodyText& body, std::string& out) override {
-        AppendSelectionBoxOption(line, body, tags_, out);
+        AppendSelectionBoxOption(line, body, m_tags, out);
     }
 
 private:
-    const PageTags& tags_;
+    const PageTags& m_tags;
 };
 
 std::unique_ptr<LineWriter> MakeSelectionBoxLines(const ConversionOptions& options) {

@@ -9,18 +9,18 @@
 namespace qv {
 
 LineLoop::LineLoop(const ConversionOptions& options)
-    : form_(TagsOf(options.Style).*TraitsOf(options.OutFormat).lineForm), body_(options) {
-    if (const MakeLineWriter make = TraitsOf(options.OutFormat).lineWriter) writer_ = make(options);
+    : m_form(TagsOf(options.Style).*TraitsOf(options.OutFormat).lineForm), m_body(options) {
+    if (const MakeLineWriter make = TraitsOf(options.OutFormat).lineWriter) m_writer = make(options);
 }
 
 bool LineLoop::appendLines(std::string_view lines, bool crEndsLines, std::string& out,
                            LineListener* listener, LineCut cut) {
-    if (writer_ == nullptr) return body_.appendLines(lines, crEndsLines, form_, out, listener, cut);
+    if (m_writer == nullptr) return m_body.appendLines(lines, crEndsLines, m_form, out, listener, cut);
     return writeLines(lines, crEndsLines, out, listener);
 }
 
 void LineLoop::finish(std::string& out) {
-    if (writer_ != nullptr) writer_->finish(body_, out);
+    if (m_writer != nullptr) m_writer->finish(m_body, out);
 }
 
 bool LineLoop::writeLines(std::string_view lines, bool crEndsLines, std::string& out,
@@ -28,7 +28,7 @@ bool LineLoop::writeLines(std::string_view lines, bool crEndsLines, std::string&
     for (std::size_t start = 0; start < lines.size();) {
         const std::size_t stop =
             std::min(lines.find(crEndsLines ? '\r' : '\n', start), lines.size());
-        writer_->appendLine(lines.substr(start, stop - start), body_, out);
+        m_writer->appendLine(lines.substr(start, stop - start), m_body, out);
         const std::size_t next = NextLineStart(lines, stop, crEndsLines);
         if (listener != nullptr &&
             !listener->lineDone(NormalisedLength(lines, start, next, crEndsLines)))

@@ -23,14 +23,14 @@ public:
     explicit LineLoop(const ConversionOptions& options);
 
     // The state of "Remove trailing punctuation" for the lines that follow.
-    void setRemovePunctuation(bool on) { body_.setRemovePunctuation(on); }
+    void setRemovePunctuation(bool on) { m_body.setRemovePunctuation(on); }
 
     // Where `out` goes while a long piece is written into it (see BodyText).
-    void setDrain(OutputDrain* drain) { body_.setDrain(drain); }
+    void setDrain(OutputDrain* drain) { m_body.setDrain(drain); }
 
     // Whether a long line may come in parts (see LineCut): a format written
     // as body text takes them, a line writer wants its lines whole.
-    bool takesLineParts() const { return writer_ == nullptr; }
+    bool takesLineParts() const { return m_writer == nullptr; }
 
     // Appends the body lines of a run of whole lines from
     // InputReader::nextLines (`crEndsLines` and `cut` as the reader says),
@@ -48,9 +48,9 @@ private:
     bool writeLines(std::string_view lines, bool crEndsLines, std::string& out,
                     LineListener* listener);
 
-    const LineForm& form_;
-    std::unique_ptr<LineWriter> writer_;  // null for a format written in its line form
-    BodyText body_;
+    const LineForm& m_form;
+    std::unique_ptr<LineWriter> m_writer;  // null for a format written in its line form
+    BodyText m_body;
 };
 
 }  // namespace qv

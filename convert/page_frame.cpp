@@ -94,15 +94,15 @@ std::string_view FooterText(std::string_view footer) {
 }
 
 PageFrame::PageFrame(const ConversionOptions& options, bool centring, std::string nameSuffix)
-    : options_(options),
-      format_(TraitsOf(options.OutFormat)),
-      tags_(TagsOf(options.Style)),
-      centring_(centring),
-      nameSuffix_(std::move(nameSuffix)),
-      fontTag_(options.Style == PageStyle::Html5 ? Html5FontOpening(options) : FontTag(options)) {}
+    : m_options(options),
+      m_format(TraitsOf(options.OutFormat)),
+      m_tags(TagsOf(options.Style)),
+      m_centring(centring),
+      m_nameSuffix(std::move(nameSuffix)),
+      m_fontTag(options.Style == PageStyle::Html5 ? Html5FontOpening(options) : FontTag(options)) {}
 
 std::string_view PageFrame::refusal() const {
-    return format_.refusal != nullptr ? format_.refusal(options_) : std::string_view();
+    return m_format.refusal != nullptr ? m_format.refusal(m_options) : std::string_view();
 }
 
 void PageFrame::appendStart(ConversionHost& host, std::string& out,
@@ -110,18 +110,18 @@ void PageFrame::appendStart(ConversionHost& host, std::string& out,
     const bool page = host.webPageValue() != 0;
     if (page) {
         const std::string title = host.titleText();
-        if (options_.Style == PageStyle::Html5)
-            AppendHtml5Head(options_, Html5Head{title, inputCharset, centring_}, out);
+        if (m_options.Style == PageStyle::Html5)
+            AppendHtml5Head(m_options, Html5Head{title, inputCharset, m_centring}, out);
         else
             appendClassicHead(title, out);
     }
-    if (centring_) out += page ? tags_.centreLine : tags_.centreFragmentLine;
-    if (!fontTag_.empty())
-        AppendLine(out, page || options_.Style == PageStyle::Classic
-                            ? fontTag_
-                            : Html5FontOpening(options_, /*inlineStyle=*/true));
-    if (format_.opening != nullptr)
-        format_.opening(FormatFrame{options_, tags_, host, nameSuffix_}, out);
+    if (m_centring) out += page ? m_tags.centreLine : m_tags.centreFragmentLine;
+    if (!m_fontTag.empty())
+        AppendLine(out, page || m_options.Style == PageStyle::Classic
+                            ? m_fontTag
+                            : Html5FontOpening(m_options, /*inlineStyle=*/true));
+    if (m_format.opening != nullptr)
+        m_format.opening(FormatFrame{m_options, m_tags, host, m_nameSuffix}, out);
 }
 
 void PageFrame::appendClassicHead(std::string_view title, std::string& out) const {
@@ -130,16 +130,16 @@ void PageFrame::appendClassicHead(std::string_view title, std::string& out) cons
     out += "<TITLE>";
     out += title;
     AppendLine(out, "</TITLE>");
-    if (!options_.CharSet.empty()) {
+    if (!m_options.CharSet.empty()) {
         out += "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; CHARSET=";
-        out += options_.CharSet;
+        out += m_options.CharSet;
         AppendLine(out, "\">");
     }
     AppendLine(out, "</HEAD>");
     out += "<BODY";
-    AppendAttribute(out, "BACKGROUND", options_.BGImage);
-    AppendAttribute(out, "TEXT", options_.TextColor);
-    AppendAttribute(out, "BGCOLOR", options_.BGColor);
+    AppendAttribute(out, "BACKGROUND", m_options.BGImage);
+    AppendAttribute(out, "TEXT", m_options.TextColor);
+    AppendAttribute(out, "BGCOLOR", m_options.BGColor);
     AppendLine(out, ">");
     out += "<DIV ALIGN='center'><FONT SIZE=\"+2\"><B>";
     out += title;
@@ -147,25 +147,25 @@ void PageFrame::appendClassicHead(std::string_view title, std::string& out) cons
 }
 
 void PageFrame::appendEnd(ConversionHost& host, std::string& out) const {
-    if (format_.closing != nullptr)
-        format_.closing(FormatFrame{options_, tags_, host, nameSuffix_}, out);
-    if (!fontTag_.empty()) out += tags_.fontEndLine;
-    if (centring_) out += tags_.centreEndLine;
+    if (m_format.closing != nullptr)
+        m_format.closing(FormatFrame{m_options, m_tags, host, m_nameSuffix}, out);
+    if (!m_fontTag.empty()) out += m_tags.fontEndLine;
+    if (m_centring) out += m_tags.centreEndLine;
     if (host.webPageValue() != 0) appendPageEnd(host, out);
 }
 
 // The footer holds the user's own markup: it is written as typed, in both
 // styles.
 void PageFrame::appendPageEnd(ConversionHost& host, std::string& out) const {
-    const std::string_view footer = FooterText(options_.Footer);
+    const std::string_view footer = FooterText(m_options.Footer);
     if (!footer.empty()) AppendFooterLines(out, footer);
-    const bool html5 = options_.Style == PageStyle::Html5;
-    if (options_.Credit) {
+    const bool html5 = m_options.Style == PageStyle::Html5;
+    if (m_options.Credit) {
         std::string dateTime = host.longDateText();
         dateTime += ' ';
         dateTime += host.mediumTimeText();
         if (html5)
-            AppendHtml5Credit(options_, dateTime, out);
+            AppendHtml5Credit(m_options, dateTime, out);
         else
             appendClassicCredit(dateTime, out);
     }
@@ -178,7 +178,7 @@ void PageFrame::appendPageEnd(ConversionHost& host, std::string& out) const {
 void PageFrame::appendClassicCredit(std::string_view dateTime, std::string& out) const {
     AppendLine(out, "<BR><HR>");
     out += "<DIV ALIGN='center'>Web Page created with ";
-    out += options_.ProgramName;
+    out += m_options.ProgramName;
     out += " v";
     out += kVersionText;
     AppendLine(out, "<BR>");

@@ -45,12 +45,12 @@ private:
     void appendPageEnd(ConversionHost& host, std::string& out) const;
     void appendClassicCredit(std::string_view dateTime, std::string& out) const;
 
-    const ConversionOptions& options_;
-    const FormatTraits& format_;
-    const PageTags& tags_;
-    bool centring_;
-    std::string nameSuffix_;
-    std::string fontTag_;
+    const ConversionOptions& m_options;
+    const FormatTraits& m_format;
+    const PageTags& m_tags;
+    bool m_centring;
+    std::string m_nameSuffix;
+    std::string m_fontTag;
 };
 
 // The font size the font tag carries: in a format that enlarges the font

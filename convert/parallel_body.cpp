@@ -44,20 +44,20 @@ class Pipeline {
 public:
     Pipeline(const ConversionOptions& options, bool removePunctuation, bool crEndsLines,
              unsigned workers)
-        : ring_(2 * workers) {
+        : m_ring(2 * workers) {
         for (unsigned i = 0; i < workers; ++i)
-            threads_.emplace_back([this, &options, removePunctuation, crEndsLines] {
+            m_threads.emplace_back([this, &options, removePunctuation, crEndsLines] {
                 work(options, removePunctuation, crEndsLines);
             });
     }
 
     ~Pipeline() {
         {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
         }
-        work_.notify_all();
-        for (std::thread& thread : threads_) thread.join();
+        m_work.notify_all();
+        for (std::thread& thread : m_threads) thread.join();
     }
 
     Pipeline(const Pipeline&) = delete;
@@ -66,9 +66,9 @@ public:
     // The next chunk to fill, once the chunk that held its place in the ring
     // has been written out; null when writing failed.
     Chunk* nextToFill(DocumentSink& document) {
-        while (submitted_ - written_ == ring_.size())
+        while (m_submitted - m_written == m_ring.size())
             if (!writeOldest(document)) return nullptr;
-        Chunk& chunk = ring_[submitted_ % ring_.size()];
+        Chunk& chunk = m_ring[m_submitted % m_ring.size()];
         chunk.converted = false;
         return &chunk;
     }
@@ -76,15 +76,15 @@ public:
     // Hands the chunk from nextToFill() to the workers.
     void submit() {
         {
-            const std::lock_guard lock(mutex_);
-            ++submitted_;
+            const std::lock_guard lock(m_mutex);
+            ++m_submitted;
         }
-        work_.notify_one();
+        m_work.notify_one();
     }
 
     // Writes out every chunk handed over. False when writing failed.
     bool drain(DocumentSink& document) {
-        while (written_ < submitted_)
+        while (m_written < m_submitted)
             if (!writeOldest(document)) return false;
         return true;
     }
@@ -93,11 +93,11 @@ private:
     void work(const ConversionOptions& options, bool removePunctuation, bool crEndsLines) {
         LineLoop loop(options);
         loop.setRemovePunctuation(removePunctuation);
-        std::unique_lock lock(mutex_);
+        std::unique_lock lock(m_mutex);
         for (;;) {
-            work_.wait(lock, [this] { return stopping_ || taken_ < submitted_; });
-            if (stopping_) return;
-            Chunk& chunk = ring_[taken_++ % ring_.size()];
+            m_work.wait(lock, [this] { return m_stopping || m_taken < m_submitted; });
+            if (m_stopping) return;
+            Chunk& chunk = m_ring[m_taken++ % m_ring.size()];
             lock.unlock();
             try {
                 chunk.body.clear();
@@ -107,30 +107,30 @@ private:
             }
             lock.lock();
             chunk.converted = true;
-            converted_.notify_all();
+            m_converted.notify_all();
         }
     }
 
     bool writeOldest(DocumentSink& document) {
-        Chunk& chunk = ring_[written_ % ring_.size()];
+        Chunk& chunk = m_ring[m_written % m_ring.size()];
         {
-            std::unique_lock lock(mutex_);
-            converted_.wait(lock, [&chunk] { return chunk.converted; });
+            std::unique_lock lock(m_mutex);
+            m_converted.wait(lock, [&chunk] { return chunk.converted; });
         }
-        ++written_;
+        ++m_written;
         if (chunk.failure) std::rethrow_exception(std::exchange(chunk.failure, nullptr));
         return document.append(chunk.body);
     }
 
-    std::vector<Chunk> ring_;
-    std::uint64_t submitted_ = 0;  // chunks handed over; guarded by mutex_
-    std::uint64_t taken_ = 0;      // chunks a worker has begun; guarded by mutex_
-    std::uint64_t written_ = 0;    // chunks written out; the caller's thread alone
-    bool stopping_ = false;        // guarded by mutex_
-    std::mutex mutex_;
-    std::condition_variable work_;       // a chunk was handed over, or the workers must stop
-    std::condition_variable converted_;  // a chunk was converted
-    std::vector<std::thread> threads_;   // last: they start once the rest is ready
+    std::vector<Chunk> m_ring;
+    std::uint64_t m_submitted = 0;  // chunks handed over; guarded by m_mutex
+    std::uint64_t m_taken = 0;      // chunks a worker has begun; guarded by m_mutex
+    std::uint64_t m_written = 0;    // chunks written out; the caller's thread alone
+    bool m_stopping = false;        // guarded by m_mutex
+    std::mutex m_mutex;
+    std::condition_variable m_work;       // a chunk was handed over, or the workers must stop
+    std::condition_variable m_converted;  // a chunk was converted
+    std::vector<std::thread> m_threads;   // last: they start once the rest is ready
 };
 
 }  // namespace

@@ -14,18 +14,18 @@ ProgressMeter::Step ProgressMeter::after(std::uint64_t position) {
     Step step;
     const std::uint64_t units = position == 0 ? 1 : (position + kUnit - 1) / kUnit;
     const std::uint64_t block = units / kUnitsPerYield;
-    if (units % kUnitsPerYield == 0 || block > lastYieldBlock_) {
-        lastYieldBlock_ = block;
+    if (units % kUnitsPerYield == 0 || block > m_lastYieldBlock) {
+        m_lastYieldBlock = block;
         step.yield = true;
     }
     const double fraction =
-        length_ == 0 ? 0.0 : static_cast<double>((units - 1) * kUnit) / static_cast<double>(length_);
+        m_length == 0 ? 0.0 : static_cast<double>((units - 1) * kUnit) / static_cast<double>(m_length);
     const long percent = std::lround(fraction * 100.0);
-    if (percent != percent_) {
-        percent_ = percent;
-        text_ = " Progress ... ";
-        if (percent != 0) text_ += std::to_string(percent);
-        text_ += '%';
+    if (percent != m_percent) {
+        m_percent = percent;
+        m_text = " Progress ... ";
+        if (percent != 0) m_text += std::to_string(percent);
+        m_text += '%';
         step.textChanged = true;
     }
     return step;

@@ -18,7 +18,7 @@ namespace qv {
 // bytes.
 class ProgressMeter {
 public:
-    explicit ProgressMeter(std::uint64_t inputLength) : length_(inputLength) {}
+    explicit ProgressMeter(std::uint64_t inputLength) : m_length(inputLength) {}
 
     struct Step {
         bool yield = false;        // let pending events run now
@@ -30,13 +30,13 @@ public:
 
     // " Progress ... " and the percentage as "##%" writes it: rounded,
     // without leading zeros, so that 0 shows as "%" alone.
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return m_text; }
 
 private:
-    std::uint64_t length_;
-    std::uint64_t lastYieldBlock_ = 0;  // B / 125 at the last yield
-    long percent_ = -1;
-    std::string text_;
+    std::uint64_t m_length;
+    std::uint64_t m_lastYieldBlock = 0;  // B / 125 at the last yield
+    long m_percent = -1;
+    std::string m_text;
 };
 
 }  // namespace qv

@@ -23,70 +23,70 @@ std::string_view TrimmedText(std::string_view text) {
 }  // namespace
 
 void StructuredText::appendLine(std::string_view line, BodyText& body, std::string& out) {
-    body_ = &body;
+    m_body = &body;
     takeLine(line, out);
 }
 
 void StructuredText::finish(BodyText& body, std::string& out) {
-    body_ = &body;
-    if (holding_) {
-        holding_ = false;
-        if (heldAlone_)
-            writeHeading(tags_.section, TrimmedText(held_), tags_.sectionEnd, out);
+    m_body = &body;
+    if (m_holding) {
+        m_holding = false;
+        if (m_heldAlone)
+            writeHeading(m_tags.section, TrimmedText(m_held), m_tags.sectionEnd, out);
         else
             writeHeld(out);
     }
     setQuoteDepth(0, out);
-    afterBlank_ = true;
+    m_afterBlank = true;
 }
 
 void StructuredText::takeLine(std::string_view line, std::string& out) {
     const QuotedLine quoted = StripQuoteMarks(line);
     const bool blank = IsBlankText(quoted.content);
-    if (holding_ && resolveHeldLine(quoted.depth, quoted.content, blank, out)) return;
+    if (m_holding && resolveHeldLine(quoted.depth, quoted.content, blank, out)) return;
     if (blank) {
         // A blank line decides nothing yet: the next line shows whether the
         // list, the quote or the preformatted block goes on.
-        if (leaf_ == Leaf::Preformatted)
-            ++blanksInPre_;
+        if (m_leaf == Leaf::Preformatted)
+            ++m_blanksInPre;
         else
             closeLeaf(out);
-        afterBlank_ = true;
+        m_afterBlank = true;
         return;
     }
-    if (quoted.depth != quoteDepth_) {
+    if (quoted.depth != m_quoteDepth) {
         setQuoteDepth(quoted.depth, out);
-        afterBlank_ = true;
+        m_afterBlank = true;
     }
     const Indentation indent = IndentationOf(quoted.content);
     const std::string_view text = quoted.content.substr(indent.bytes);
 
-    if (leaf_ == Leaf::Preformatted) {
-        if (indent.columns < preColumn_ + kPreIndent) {
-            afterBlank_ = blanksInPre_ > 0;
+    if (m_leaf == Leaf::Preformatted) {
+        if (indent.columns < m_preColumn + kPreIndent) {
+            m_afterBlank = m_blanksInPre > 0;
             closeLeaf(out);
         } else {
-            for (; blanksInPre_ > 0; --blanksInPre_) writeText({}, out);
+            for (; m_blanksInPre > 0; --m_blanksInPre) writeText({}, out);
         }
     }
-    const std::size_t base = lists_.empty() ? 0 : lists_.back().textColumn;
-    if (leaf_ != Leaf::Preformatted && afterBlank_ && indent.columns >= base + kPreIndent) {
-        AppendLine(out, tags_.preformatted);
-        leaf_ = Leaf::Preformatted;
-        preColumn_ = base;
+    const std::size_t base = m_lists.empty() ? 0 : m_lists.back().textColumn;
+    if (m_leaf != Leaf::Preformatted && m_afterBlank && indent.columns >= base + kPreIndent) {
+        AppendLine(out, m_tags.preformatted);
+        m_leaf = Leaf::Preformatted;
+        m_preColumn = base;
     }
-    if (leaf_ == Leaf::Preformatted) {
-        const Outdented pre = Outdent(quoted.content, preColumn_);
+    if (m_leaf == Leaf::Preformatted) {
+        const Outdented pre = Outdent(quoted.content, m_preColumn);
         out.append(pre.spaces, ' ');
         writeText(pre.rest, out);
-        afterBlank_ = false;
+        m_afterBlank = false;
         return;
     }
 
     if (IsRule(text)) {
-        setQuoteDepth(quoteDepth_, out);  // closes the lists and the paragraph
-        AppendLine(out, tags_.rule);
-        afterBlank_ = true;
+        setQuoteDepth(m_quoteDepth, out);  // closes the lists and the paragraph
+        AppendLine(out, m_tags.rule);
+        m_afterBlank = true;
         return;
     }
     const ListMarker marker = FindListMarker(text);
@@ -94,48 +94,48 @@ void StructuredText::takeLine(std::string_view line, std::string& out) {
         takeListItem(indent.columns, text, marker, out);
     else
         takeText(indent.columns, quoted.content, text, out);
-    afterBlank_ = false;
+    m_afterBlank = false;
 }
 
 bool StructuredText::resolveHeldLine(std::size_t depth, std::string_view content, bool blank,
                                      std::string& out) {
-    holding_ = false;
-    if (!blank && depth == heldDepth_) {
+    m_holding = false;
+    if (!blank && depth == m_heldDepth) {
         const bool section = IsLineOf(content, '=');
         if (section || IsLineOf(content, '-')) {
             if (section)
-                writeHeading(tags_.section, TrimmedText(held_), tags_.sectionEnd, out);
+                writeHeading(m_tags.section, TrimmedText(m_held), m_tags.sectionEnd, out);
             else
-                writeHeading(tags_.subsection, TrimmedText(held_), tags_.subsectionEnd, out);
-            afterBlank_ = true;
+                writeHeading(m_tags.subsection, TrimmedText(m_held), m_tags.subsectionEnd, out);
+            m_afterBlank = true;
             return true;
         }
     }
-    if (blank && heldAlone_)
-        writeHeading(tags_.section, TrimmedText(held_), tags_.sectionEnd, out);
+    if (blank && m_heldAlone)
+        writeHeading(m_tags.section, TrimmedText(m_held), m_tags.sectionEnd, out);
     else
         writeHeld(out);
     return false;
 }
 
 bool StructuredText::acceptsMarker(std::size_t column, const ListMarker& marker) const {
-    if (leaf_ != Leaf::Paragraph && leaf_ != Leaf::ItemText) return true;
+    if (m_leaf != Leaf::Paragraph && m_leaf != Leaf::ItemText) return true;
     if (marker.startsListAnywhere()) return true;
     // Inside running text a number or a letter goes on an ordered list that
     // is open at its column, and starts none. The columns grow along the stack.
     const auto open = std::lower_bound(
-        lists_.begin(), lists_.end(), column,
+        m_lists.begin(), m_lists.end(), column,
         [](const OpenList& list, std::size_t at) { return list.markerColumn < at; });
-    return open != lists_.end() && open->markerColumn == column && open->ordered();
+    return open != m_lists.end() && open->markerColumn == column && open->ordered();
 }
 
 void StructuredText::takeListItem(std::size_t column, std::string_view text,
                                   const ListMarker& marker, std::string& out) {
     closeLeaf(out);
-    while (!lists_.empty() && lists_.back().markerColumn > column) closeList(out);
-    if (!lists_.empty() && lists_.back().markerColumn == column) {
-        if (lists_.back().kind == marker.kind && lists_.back().upperCase == marker.upperCase) {
-            AppendLine(out, tags_.itemEnd);
+    while (!m_lists.empty() && m_lists.back().markerColumn > column) closeList(out);
+    if (!m_lists.empty() && m_lists.back().markerColumn == column) {
+        if (m_lists.back().kind == marker.kind && m_lists.back().upperCase == marker.upperCase) {
+            AppendLine(out, m_tags.itemEnd);
         } else {
             closeList(out);
             openList(column, marker, out);
@@ -143,101 +143,101 @@ void StructuredText::takeListItem(std::size_t column, std::string_view text,
     } else {
         openList(column, marker, out);
     }
-    lists_.back().textColumn = column + marker.columns;
-    out += tags_.item;
+    m_lists.back().textColumn = column + marker.columns;
+    out += m_tags.item;
     writeText(text.substr(marker.bytes), out);
-    leaf_ = Leaf::ItemText;
+    m_leaf = Leaf::ItemText;
 }
 
 void StructuredText::takeText(std::size_t column, std::string_view content, std::string_view text,
                               std::string& out) {
-    if (!lists_.empty()) {
+    if (!m_lists.empty()) {
         // After a blank line only text at an item's own text column goes on
         // with it; without one, anything indented past its marker does.
-        while (!lists_.empty() && (afterBlank_ ? lists_.back().textColumn > column
-                                               : lists_.back().markerColumn >= column))
+        while (!m_lists.empty() && (m_afterBlank ? m_lists.back().textColumn > column
+                                               : m_lists.back().markerColumn >= column))
             closeList(out);
-        if (!lists_.empty()) {
-            if (afterBlank_) {
-                AppendLine(out, tags_.paragraph);
-                leaf_ = Leaf::Paragraph;
-            } else if (leaf_ == Leaf::None) {
-                leaf_ = Leaf::ItemText;
+        if (!m_lists.empty()) {
+            if (m_afterBlank) {
+                AppendLine(out, m_tags.paragraph);
+                m_leaf = Leaf::Paragraph;
+            } else if (m_leaf == Leaf::None) {
+                m_leaf = Leaf::ItemText;
             }
             writeText(text, out);
             return;
         }
     }
-    if (leaf_ == Leaf::Paragraph) {
+    if (m_leaf == Leaf::Paragraph) {
         writeText(content, out);
         return;
     }
     // The first line of a paragraph waits for the next line: an underline
     // or a blank line may make it a heading.
-    holding_ = true;
-    held_.assign(content);
-    heldDepth_ = quoteDepth_;
-    heldAlone_ = afterBlank_ && LooksLikeCapitalHeading(TrimmedText(text));
+    m_holding = true;
+    m_held.assign(content);
+    m_heldDepth = m_quoteDepth;
+    m_heldAlone = m_afterBlank && LooksLikeCapitalHeading(TrimmedText(text));
 }
 
 void StructuredText::writeHeld(std::string& out) {
-    AppendLine(out, tags_.paragraph);
-    writeText(held_, out);
-    leaf_ = Leaf::Paragraph;
+    AppendLine(out, m_tags.paragraph);
+    writeText(m_held, out);
+    m_leaf = Leaf::Paragraph;
 }
 
 void StructuredText::writeHeading(std::string_view open, std::string_view text,
                                   std::string_view close, std::string& out) {
     out += open;
-    body_->append(text, out);
+    m_body->append(text, out);
     AppendLine(out, close);
 }
 
 void StructuredText::writeText(std::string_view text, std::string& out) {
-    body_->append(text, out);
+    m_body->append(text, out);
     out += kLineEnd;
 }
 
 void StructuredText::openList(std::size_t column, const ListMarker& marker, std::string& out) {
     if (!marker.ordered()) {
-        AppendLine(out, tags_.bullets);
+        AppendLine(out, m_tags.bullets);
     } else {
-        out += tags_.numbersOpen;
+        out += m_tags.numbersOpen;
         if (marker.kind == ListMarker::Kind::Letter) {
-            out += tags_.typeAttribute;
+            out += m_tags.typeAttribute;
             out += marker.upperCase ? "A\"" : "a\"";
         }
         if (marker.number != 1) {
             char digits[16];
             const auto end = std::to_chars(digits, digits + sizeof digits, marker.number).ptr;
-            out += tags_.startAttribute;
+            out += m_tags.startAttribute;
             out.append(digits, end);
             out += '"';
         }
         AppendLine(out, ">");
     }
-    lists_.push_back({column, column, marker.kind, marker.upperCase});
+    m_lists.push_back({column, column, marker.kind, marker.upperCase});
 }
 
 void StructuredText::closeLeaf(std::string& out) {
-    if (leaf_ == Leaf::Paragraph) AppendLine(out, tags_.paragraphEnd);
-    if (leaf_ == Leaf::Preformatted) AppendLine(out, tags_.preformattedEnd);
-    leaf_ = Leaf::None;
-    blanksInPre_ = 0;
+    if (m_leaf == Leaf::Paragraph) AppendLine(out, m_tags.paragraphEnd);
+    if (m_leaf == Leaf::Preformatted) AppendLine(out, m_tags.preformattedEnd);
+    m_leaf = Leaf::None;
+    m_blanksInPre = 0;
 }
 
 void StructuredText::closeList(std::string& out) {
     closeLeaf(out);
-    AppendLine(out, tags_.itemEnd);
-    AppendLine(out, lists_.back().ordered() ? tags_.numbersEnd : tags_.bulletsEnd);
-    lists_.pop_back();
+    AppendLine(out, m_tags.itemEnd);
+    AppendLine(out, m_lists.back().ordered() ? m_tags.numbersEnd : m_tags.bulletsEnd);
+    m_lists.pop_back();
 }
 
 void StructuredText::setQuoteDepth(std::size_t depth, std::string& out) {
     closeLeaf(out);
-    while (!lists_.empty()) closeList(out);
-    for (; quoteDepth_ < depth; ++quoteDepth_) AppendLine(out, tags_.quote);
-    for (; quoteDepth_ > depth; --quoteDepth_) AppendLine(out, tags_.quoteEnd);
+    while (!m_lists.empty()) closeList(out);
+    for (; m_quoteDepth < depth; ++m_quoteDepth) AppendLine(out, m_tags.quote);
+    for (; m_quoteDepth > depth; --m_quoteDepth) AppendLine(out, m_tags.quoteEnd);
 }
 
 }  // namespace qv

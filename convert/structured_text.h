@@ -67,7 +67,7 @@ inline constexpr StructuredTags kHtml5Tags{
 // nesting of any depth costs as much as the lines that make it.
 class StructuredText final : public LineWriter {
 public:
-    explicit StructuredText(const StructuredTags& tags = kClassicTags) : tags_(tags) {}
+    explicit StructuredText(const StructuredTags& tags = kClassicTags) : m_tags(tags) {}
 
     // Takes one line; what it makes is written once the lines after it
     // show it (a held line, a list or quote that goes on).
@@ -103,18 +103,18 @@ private:
     void closeList(std::string& out);
     void setQuoteDepth(std::size_t depth, std::string& out);
 
-    const StructuredTags& tags_;
-    BodyText* body_ = nullptr;     // the line loop's, for the line being taken
-    std::vector<OpenList> lists_;  // innermost last; marker columns grow along it
-    std::size_t quoteDepth_ = 0;
-    Leaf leaf_ = Leaf::None;
-    bool afterBlank_ = true;       // the last line was blank, or nothing came yet
-    std::size_t blanksInPre_ = 0;  // blank lines that a preformatted block may still hold
-    std::size_t preColumn_ = 0;    // the column its lines are written from
-    bool holding_ = false;         // a line waits to see whether it is a heading
-    std::string held_;             // its text, without quote marks
-    std::size_t heldDepth_ = 0;
-    bool heldAlone_ = false;      // it followed a blank line and looks like a heading
+    const StructuredTags& m_tags;
+    BodyText* m_body = nullptr;     // the line loop's, for the line being taken
+    std::vector<OpenList> m_lists;  // innermost last; marker columns grow along it
+    std::size_t m_quoteDepth = 0;
+    Leaf m_leaf = Leaf::None;
+    bool m_afterBlank = true;       // the last line was blank, or nothing came yet
+    std::size_t m_blanksInPre = 0;  // blank lines that a preformatted block may still hold
+    std::size_t m_preColumn = 0;    // the column its lines are written from
+    bool m_holding = false;         // a line waits to see whether it is a heading
+    std::string m_held;             // its text, without quote marks
+    std::size_t m_heldDepth = 0;
+    bool m_heldAlone = false;      // it followed a blank line and looks like a heading
 };
 
 }  // namespace qv

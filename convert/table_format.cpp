@@ -16,33 +16,33 @@ std::string SeparatorFor(std::string_view separatorText) {
 }
 
 std::size_t TableFormat::fieldEnd(std::string_view line, std::size_t start) const {
-    if (separator_.empty()) return line.size();
-    const std::size_t found = line.find(separator_, start);
+    if (m_separator.empty()) return line.size();
+    const std::size_t found = line.find(m_separator, start);
     return found == std::string_view::npos ? line.size() : found;
 }
 
 void TableFormat::appendRow(std::string_view line, BodyText& body, std::string& out) {
-    const bool header = std::exchange(headerRow_, false);
-    const std::string_view cellOpen = header ? tags_.headerCellOpen : tags_.cellOpen;
-    const std::string_view cellClose = header ? tags_.headerCellClose : tags_.cellClose;
-    out += tags_.rowOpen;
+    const bool header = std::exchange(m_headerRow, false);
+    const std::string_view cellOpen = header ? m_tags.headerCellOpen : m_tags.cellOpen;
+    const std::string_view cellClose = header ? m_tags.headerCellClose : m_tags.cellClose;
+    out += m_tags.rowOpen;
     std::size_t start = 0;
     for (;;) {
         std::size_t end = 0;
         out += cellOpen;
-        if (!separator_.empty() && start < line.size() && line[start] == '"') {
-            unquoted_.clear();
+        if (!m_separator.empty() && start < line.size() && line[start] == '"') {
+            m_unquoted.clear();
             std::size_t at = start + 1;
             for (;;) {
                 const std::size_t quote = line.find('"', at);
                 if (quote == std::string_view::npos) {  // unclosed: the rest of the line
-                    unquoted_.append(line.substr(at));
+                    m_unquoted.append(line.substr(at));
                     at = line.size();
                     break;
                 }
-                unquoted_.append(line.substr(at, quote - at));
+                m_unquoted.append(line.substr(at, quote - at));
                 if (quote + 1 < line.size() && line[quote + 1] == '"') {
-                    unquoted_ += '"';
+                    m_unquoted += '"';
                     at = quote + 2;
                     continue;
                 }
@@ -50,17 +50,17 @@ void TableFormat::appendRow(std::string_view line, BodyText& body, std::string& 
                 break;
             }
             end = fieldEnd(line, at);
-            unquoted_.append(line.substr(at, end - at));
-            body.append(unquoted_, out);
+            m_unquoted.append(line.substr(at, end - at));
+            body.append(m_unquoted, out);
         } else {
             end = fieldEnd(line, start);
             body.append(line.substr(start, end - start), out);
         }
         out += cellClose;
         if (end == line.size()) break;
-        start = end + separator_.size();
+        start = end + m_separator.size();
     }
-    out += tags_.rowEndLine;
+    out += m_tags.rowEndLine;
 }
 
 }  // namespace qv

@@ -23,7 +23,7 @@ class TableFormat {
 public:
     // With `headerRow`, the first row's cells are header cells.
     TableFormat(std::string separator, const PageTags& tags, bool headerRow = false)
-        : separator_(std::move(separator)), tags_(tags), headerRow_(headerRow) {}
+        : m_separator(std::move(separator)), m_tags(tags), m_headerRow(headerRow) {}
 
     // Appends the row of one input line, CR LF included: one cell per field,
     // each written as body text, so an empty field still shows its cell and
@@ -35,10 +35,10 @@ private:
     // the line's length.
     std::size_t fieldEnd(std::string_view line, std::size_t start) const;
 
-    std::string separator_;
-    const PageTags& tags_;
-    bool headerRow_;        // the next row is the header row
-    std::string unquoted_;  // a quoted field's text, reused
+    std::string m_separator;
+    const PageTags& m_tags;
+    bool m_headerRow;        // the next row is the header row
+    std::string m_unquoted;  // a quoted field's text, reused
 };
 
 }  // namespace qv

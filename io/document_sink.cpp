@@ -99,54 +99,54 @@ FileDescriptor CreateElsewhere() {
 DocumentSink::~DocumentSink() { discard(); }
 
 void DocumentSink::fail(int errorNumber) {
-    if (!error_) error_ = FileError{outputPath_, std::generic_category().message(errorNumber)};
+    if (!m_error) m_error = FileError{m_outputPath, std::generic_category().message(errorNumber)};
 }
 
 void DocumentSink::discard() {
-    if (stream_)
-        file_.release();  // the caller's
+    if (m_stream)
+        m_file.release();  // the caller's
     else
-        file_.close();
-    if (!temporaryPath_.empty()) ::unlink(temporaryPath_.c_str());
-    ClearPendingFile(pendingRecord_);
-    pendingRecord_ = -1;
-    temporaryPath_.clear();
+        m_file.close();
+    if (!m_temporaryPath.empty()) ::unlink(m_temporaryPath.c_str());
+    ClearPendingFile(m_pendingRecord);
+    m_pendingRecord = -1;
+    m_temporaryPath.clear();
 }
 
 void DocumentSink::openStream(int fd, const std::string& name) {
-    outputPath_ = name;
-    file_ = FileDescriptor(fd);
-    stream_ = true;
+    m_outputPath = name;
+    m_file = FileDescriptor(fd);
+    m_stream = true;
 }
 
 std::optional<FileError> DocumentSink::openFile(const std::string& outputPath, const std::string& inputPath) {
-    outputPath_ = outputPath;
-    inputPath_ = inputPath;
-    targetPath_ = FollowOwnLinks(outputPath);
-    overwrite_ = false;
-    replacesInput_ = !inputPath.empty() && SameFile(inputPath, targetPath_);
+    m_outputPath = outputPath;
+    m_inputPath = inputPath;
+    m_targetPath = FollowOwnLinks(outputPath);
+    m_overwrite = false;
+    m_replacesInput = !inputPath.empty() && SameFile(inputPath, m_targetPath);
     // Replacing by rename would ignore a read-only output file; opening it for
     // writing (without truncating it) asks the system the same question a
     // plain copy over it would, and gives its reason. A missing file is fine,
     // and so is a link that is replaced rather than followed.
     std::optional<unsigned> keptMode;  // a new file gets what the umask leaves
-    FileDescriptor probe = OpenFile(targetPath_, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+    FileDescriptor probe = OpenFile(m_targetPath, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     if (probe) {
         struct stat status {};
         if (::fstat(probe.get(), &status) == 0 && S_ISREG(status.st_mode)) keptMode = status.st_mode & 07777;
     } else if (errno != ENOENT && errno != ELOOP) {
         fail(errno);
-        return error_;
+        return m_error;
     }
     probe.close();
 
-    seed_ = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
+    m_seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
                                        (std::int64_t{::getpid()} << 40));
     if (!createTemporary(keptMode)) {
         fail(errno);
         discard();
     }
-    return error_;
+    return m_error;
 }
 
 // An unnamed file in the target's folder, where the system offers one: it
@@ -154,48 +154,48 @@ std::optional<FileError> DocumentSink::openFile(const std::string& outputPath, c
 // crash, a power cut) leaves nothing behind. Else a hidden name there, which
 // a signal handler can remove.
 bool DocumentSink::createTemporary(const std::optional<unsigned>& keptMode) {
-    const std::string folder = FolderOf(targetPath_);
-    file_ = OpenFile(folder, O_TMPFILE | O_WRONLY, 0666);
-    if (!file_ && !createNamed(folder)) {
+    const std::string folder = FolderOf(m_targetPath);
+    m_file = OpenFile(folder, O_TMPFILE | O_WRONLY, 0666);
+    if (!m_file && !createNamed(folder)) {
         const int reason = errno;
         // A folder that takes no new file, around an output the user may write.
         if (!keptMode || (reason != EACCES && reason != EPERM && reason != EROFS)) return false;
-        file_ = CreateElsewhere();
-        overwrite_ = static_cast<bool>(file_);
+        m_file = CreateElsewhere();
+        m_overwrite = static_cast<bool>(m_file);
         errno = reason;
-        return overwrite_;
+        return m_overwrite;
     }
     // The document takes over the permissions of the file it replaces; an
     // unnamed file has what the umask leaves, a named one starts private.
-    if (!keptMode && temporaryPath_.empty()) return true;
-    return ::fchmod(file_.get(), keptMode ? static_cast<mode_t>(*keptMode) : NewFileMode()) == 0;
+    if (!keptMode && m_temporaryPath.empty()) return true;
+    return ::fchmod(m_file.get(), keptMode ? static_cast<mode_t>(*keptMode) : NewFileMode()) == 0;
 }
 
 bool DocumentSink::createNamed(const std::string& folder) {
     const FileMaking making;
     if (!making.allowed()) return false;
-    file_ = CreateHidden(folder, NameOf(targetPath_), temporaryPath_);
-    if (file_) pendingRecord_ = NotePendingFile(temporaryPath_);
-    return static_cast<bool>(file_);
+    m_file = CreateHidden(folder, NameOf(m_targetPath), m_temporaryPath);
+    if (m_file) m_pendingRecord = NotePendingFile(m_temporaryPath);
+    return static_cast<bool>(m_file);
 }
 
 std::string DocumentSink::siblingName(int attempt) const {
-    return FolderOf(targetPath_) + '.' + NameOf(targetPath_) + '.' +
-           Base36Tag(Mix(seed_ + static_cast<std::uint64_t>(attempt))) + ".part";
+    return FolderOf(m_targetPath) + '.' + NameOf(m_targetPath) + '.' +
+           Base36Tag(Mix(m_seed + static_cast<std::uint64_t>(attempt))) + ".part";
 }
 
 bool DocumentSink::nameUnnamed() {
-    const std::string self = "/proc/self/fd/" + std::to_string(file_.get());
+    const std::string self = "/proc/self/fd/" + std::to_string(m_file.get());
     const FileMaking making;
     if (!making.allowed()) return false;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         std::string candidate = siblingName(attempt);
         int linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW);
         if (linked != 0 && errno == ENOENT)  // no /proc: the direct form needs privileges
-            linked = ::linkat(file_.get(), "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH);
+            linked = ::linkat(m_file.get(), "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH);
         if (linked == 0) {
-            temporaryPath_ = std::move(candidate);
-            pendingRecord_ = NotePendingFile(temporaryPath_);
+            m_temporaryPath = std::move(candidate);
+            m_pendingRecord = NotePendingFile(m_temporaryPath);
             return true;
         }
         if (errno != EEXIST) return false;
@@ -204,39 +204,39 @@ bool DocumentSink::nameUnnamed() {
 }
 
 bool DocumentSink::writeOut(std::string_view bytes) {
-    if (WriteAll(file_.get(), bytes)) return true;
+    if (WriteAll(m_file.get(), bytes)) return true;
     fail(errno);
     return false;
 }
 
 bool DocumentSink::flush() {
-    if (error_) return false;
-    if (!file_) return true;  // the document is kept in memory
-    if (!writeOut(buffer_)) return false;
-    buffer_.clear();
+    if (m_error) return false;
+    if (!m_file) return true;  // the document is kept in memory
+    if (!writeOut(m_buffer)) return false;
+    m_buffer.clear();
     return true;
 }
 
 bool DocumentSink::append(std::string_view bytes) {
-    if (error_) return false;
-    if (!file_ || !buffer_.empty() || bytes.size() < kBlockSize) {
-        buffer_ += bytes;
+    if (m_error) return false;
+    if (!m_file || !m_buffer.empty() || bytes.size() < kBlockSize) {
+        m_buffer += bytes;
         return flushIfFull();
     }
     return writeOut(bytes);  // a whole block needs no copy first
 }
 
 std::optional<FileError> DocumentSink::restart() {
-    buffer_.clear();
-    if (!file_) return error_;
-    if (stream_) {
+    m_buffer.clear();
+    if (!m_file) return m_error;
+    if (m_stream) {
         fail(ESPIPE);
-        return error_;
+        return m_error;
     }
     // A new file rather than a truncated one: ext4 writes out a file that was
     // truncated to nothing as soon as it is closed.
     discard();
-    return openFile(outputPath_, inputPath_);
+    return openFile(m_outputPath, m_inputPath);
 }
 
 // Exchanging the names keeps a document under the output's name at every
@@ -244,52 +244,52 @@ std::optional<FileError> DocumentSink::restart() {
 // the new one out at once. Where the system has no exchange, or there is no
 // old file, a rename does the same in one step.
 bool DocumentSink::replaceOutput() {
-    if (::renameat2(AT_FDCWD, temporaryPath_.c_str(), AT_FDCWD, targetPath_.c_str(), RENAME_EXCHANGE) == 0) {
-        ::unlink(temporaryPath_.c_str());  // the old document, under the temporary name now
+    if (::renameat2(AT_FDCWD, m_temporaryPath.c_str(), AT_FDCWD, m_targetPath.c_str(), RENAME_EXCHANGE) == 0) {
+        ::unlink(m_temporaryPath.c_str());  // the old document, under the temporary name now
     } else if (errno != ENOENT && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
         return false;
-    } else if (::rename(temporaryPath_.c_str(), targetPath_.c_str()) != 0) {
+    } else if (::rename(m_temporaryPath.c_str(), m_targetPath.c_str()) != 0) {
         return false;
     }
-    ClearPendingFile(pendingRecord_);
-    pendingRecord_ = -1;
-    temporaryPath_.clear();  // it is the output now
+    ClearPendingFile(m_pendingRecord);
+    m_pendingRecord = -1;
+    m_temporaryPath.clear();  // it is the output now
     return true;
 }
 
 // The output's folder took no file of ours: the finished document is copied
 // over the output in place, the only way left to write it.
 bool DocumentSink::overwriteOutput() {
-    FileDescriptor out = OpenFile(targetPath_, O_WRONLY | O_TRUNC | O_NOCTTY | O_NOFOLLOW);
-    if (!out || ::lseek(file_.get(), 0, SEEK_SET) != 0) return false;
+    FileDescriptor out = OpenFile(m_targetPath, O_WRONLY | O_TRUNC | O_NOCTTY | O_NOFOLLOW);
+    if (!out || ::lseek(m_file.get(), 0, SEEK_SET) != 0) return false;
     std::string block(kBlockSize, '\0');
     for (;;) {
-        const long n = ReadSome(file_.get(), block.data(), block.size());
+        const long n = ReadSome(m_file.get(), block.data(), block.size());
         if (n < 0) return false;
         if (n == 0) break;
         if (!WriteAll(out.get(), {block.data(), static_cast<std::size_t>(n)})) return false;
     }
-    return out.close() && file_.close();
+    return out.close() && m_file.close();
 }
 
 std::optional<FileError> DocumentSink::commit() {
-    if (!flush() || !file_) return error_;
-    if (stream_) {
-        file_.release();  // what was written stays written; the descriptor is the caller's
-        return error_;
+    if (!flush() || !m_file) return m_error;
+    if (m_stream) {
+        m_file.release();  // what was written stays written; the descriptor is the caller's
+        return m_error;
     }
     // The input is about to lose its only copy: the document must be on the
     // disk before it takes the input's place.
-    if (replacesInput_ && ::fdatasync(file_.get()) != 0) {
+    if (m_replacesInput && ::fdatasync(m_file.get()) != 0) {
         fail(errno);
-    } else if (overwrite_) {
+    } else if (m_overwrite) {
         if (!overwriteOutput()) fail(errno);
-    } else if (temporaryPath_.empty() && !nameUnnamed()) {
+    } else if (m_temporaryPath.empty() && !nameUnnamed()) {
         fail(errno);
-    } else if (!file_.close() || !replaceOutput()) {
+    } else if (!m_file.close() || !replaceOutput()) {
         fail(errno);
     }
-    return error_;
+    return m_error;
 }
 
 }  // namespace qv

@@ -49,15 +49,15 @@ public:
     // without closing `fd`, which stays the caller's.
     void openStream(int fd, const std::string& name);
 
-    std::string& buffer() { return buffer_; }
+    std::string& buffer() { return m_buffer; }
 
     // Writes the buffer out once it holds a block. False after a failure.
-    bool flushIfFull() { return buffer_.size() < kBlockSize || flush(); }
+    bool flushIfFull() { return m_buffer.size() < kBlockSize || flush(); }
 
     // As flushIfFull(), for a writer in the middle of a long piece. After a
     // failure the bytes are dropped: the run fails, and they would only pile up.
     void drain() override {
-        if (!flushIfFull()) buffer_.clear();
+        if (!flushIfFull()) m_buffer.clear();
     }
 
     // Adds `bytes` after what buffer() holds, as appending them to it and
@@ -71,7 +71,7 @@ public:
     std::optional<FileError> restart();
 
     // The first write failure, if any.
-    const std::optional<FileError>& error() const { return error_; }
+    const std::optional<FileError>& error() const { return m_error; }
 
 private:
     static constexpr std::size_t kBlockSize = std::size_t{1} << 16;
@@ -87,18 +87,18 @@ private:
     void fail(int errorNumber);
     void discard();
 
-    std::string buffer_;
-    std::string outputPath_;
-    std::string inputPath_;
-    std::string targetPath_;     // the file the output names, its own links followed
-    std::string temporaryPath_;  // while the temporary file has a name
-    FileDescriptor file_;
-    bool overwrite_ = false;      // the document is copied over the output in the end
-    bool replacesInput_ = false;  // the output is the input file itself
-    std::uint64_t seed_ = 0;      // varies the temporary names between runs
-    bool stream_ = false;         // file_ is the caller's descriptor: never closed here
-    int pendingRecord_ = -1;      // the temporary name, as a signal handler knows it
-    std::optional<FileError> error_;
+    std::string m_buffer;
+    std::string m_outputPath;
+    std::string m_inputPath;
+    std::string m_targetPath;     // the file the output names, its own links followed
+    std::string m_temporaryPath;  // while the temporary file has a name
+    FileDescriptor m_file;
+    bool m_overwrite = false;      // the document is copied over the output in the end
+    bool m_replacesInput = false;  // the output is the input file itself
+    std::uint64_t m_seed = 0;      // varies the temporary names between runs
+    bool m_stream = false;         // m_file is the caller's descriptor: never closed here
+    int m_pendingRecord = -1;      // the temporary name, as a signal handler knows it
+    std::optional<FileError> m_error;
 };
 
 }  // namespace qv

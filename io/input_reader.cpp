@@ -23,61 +23,61 @@ std::uint64_t CountLf(std::string_view text) { return CountByte(text, '\n'); }
 InputReader::~InputReader() = default;
 
 std::optional<FileError> InputReader::failure(int errorNumber) {
-    return FileError{path_, std::generic_category().message(errorNumber)};
+    return FileError{m_path, std::generic_category().message(errorNumber)};
 }
 
 std::optional<FileError> InputReader::openFile(const std::string& path, bool firstPass) {
-    path_ = path;
-    fd_ = OpenFile(path, O_RDONLY);
-    if (!fd_) return failure(errno);
+    m_path = path;
+    m_fd = OpenFile(path, O_RDONLY);
+    if (!m_fd) return failure(errno);
     struct stat status {};
-    if (::fstat(fd_.get(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
-        fileSize_ = static_cast<std::uint64_t>(status.st_size);
+    if (::fstat(m_fd.get(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
+        m_fileSize = static_cast<std::uint64_t>(status.st_size);
     reserve(InputReader::kBlockSize);
     detectEncoding();
-    if (encoding_ != InputEncoding::Bytes) {
+    if (m_encoding != InputEncoding::Bytes) {
         if (const auto error = seekToText()) return error;
     }
     if (firstPass) return prescanFile();
-    guessingLf_ = true;
+    m_guessingLf = true;
     return std::nullopt;
 }
 
 void InputReader::detectEncoding() {
     unsigned char mark[3] = {};
     ssize_t n;
-    do n = ::pread(fd_.get(), mark, sizeof mark, 0);
+    do n = ::pread(m_fd.get(), mark, sizeof mark, 0);
     while (n < 0 && errno == EINTR);
     if (n >= 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF) {
-        encoding_ = InputEncoding::Utf8WithMark;
-        textStart_ = 3;
+        m_encoding = InputEncoding::Utf8WithMark;
+        m_textStart = 3;
     } else if (n >= 2 && ((mark[0] == 0xFF && mark[1] == 0xFE) || (mark[0] == 0xFE && mark[1] == 0xFF))) {
         const bool bigEndian = mark[0] == 0xFE;
-        encoding_ = bigEndian ? InputEncoding::Utf16BigEndian : InputEncoding::Utf16LittleEndian;
-        textStart_ = 2;
-        utf16_.emplace(bigEndian);
-        raw_ = std::make_unique_for_overwrite<char[]>(kBlockSize);
+        m_encoding = bigEndian ? InputEncoding::Utf16BigEndian : InputEncoding::Utf16LittleEndian;
+        m_textStart = 2;
+        m_utf16.emplace(bigEndian);
+        m_raw = std::make_unique_for_overwrite<char[]>(kBlockSize);
     }
 }
 
 // To the text's first byte, past its byte order mark, with nothing held back
 // in the decoder.
 std::optional<FileError> InputReader::seekToText() {
-    if (utf16_) utf16_->reset();
-    if (::lseek(fd_.get(), textStart_, SEEK_SET) != textStart_) return failure(errno);
+    if (m_utf16) m_utf16->reset();
+    if (::lseek(m_fd.get(), m_textStart, SEEK_SET) != m_textStart) return failure(errno);
     return std::nullopt;
 }
 
 long InputReader::readText(char* data, std::size_t size) {
-    if (!utf16_) return ReadSome(fd_.get(), data, size);
+    if (!m_utf16) return ReadSome(m_fd.get(), data, size);
     // Decoding makes at most three bytes of every two, and a block's end may
     // hold back one character: read no more than the room left takes.
     const std::size_t rawSize = std::min(kBlockSize, (size - 8) / 3 * 2);
     for (;;) {
-        const long n = ReadSome(fd_.get(), raw_.get(), rawSize);
+        const long n = ReadSome(m_fd.get(), m_raw.get(), rawSize);
         if (n < 0) return n;
-        if (n == 0) return static_cast<long>(utf16_->finish(data));
-        const std::size_t written = utf16_->decode({raw_.get(), static_cast<std::size_t>(n)}, data);
+        if (n == 0) return static_cast<long>(m_utf16->finish(data));
+        const std::size_t written = m_utf16->decode({m_raw.get(), static_cast<std::size_t>(n)}, data);
         if (written > 0) return static_cast<long>(written);
     }
 }
@@ -89,171 +89,171 @@ std::optional<FileError> InputReader::prescanFile() {
     std::uint64_t bytes = 0;
     std::uint64_t lineFeeds = 0;
     for (;;) {
-        const long n = readText(buffer_.get(), capacity_);
+        const long n = readText(m_buffer.get(), m_capacity);
         if (n < 0) return failure(errno);
         if (n == 0) break;
-        const std::string_view block(buffer_.get(), static_cast<std::size_t>(n));
+        const std::string_view block(m_buffer.get(), static_cast<std::size_t>(n));
         bytes += block.size();
         if (HoldsCarriageReturn(block)) {
-            crEndsLines_ = true;
+            m_crEndsLines = true;
             // The size of the rest stands in for its length, unless it is
             // decoded: then only reading on tells.
-            if (!utf16_) break;
+            if (!m_utf16) break;
         }
         lineFeeds += CountLf(block);
     }
-    if (crEndsLines_) {
+    if (m_crEndsLines) {
         struct stat status {};
-        if (::fstat(fd_.get(), &status) != 0) return failure(errno);
-        const auto size = static_cast<std::uint64_t>(std::max<off_t>(status.st_size - textStart_, 0));
-        length_ = utf16_ ? bytes : std::max(bytes, size);
+        if (::fstat(m_fd.get(), &status) != 0) return failure(errno);
+        const auto size = static_cast<std::uint64_t>(std::max<off_t>(status.st_size - m_textStart, 0));
+        m_length = m_utf16 ? bytes : std::max(bytes, size);
     } else {
-        length_ = bytes + lineFeeds;
+        m_length = bytes + lineFeeds;
     }
     return seekToText();
 }
 
 std::optional<FileError> InputReader::rewind(bool crEndsLines) {
     if (const auto error = seekToText()) return error;
-    begin_ = end_ = searchedTo_ = breaksSearchedTo_ = lastBreak_ = 0;
-    lineGoesOn_ = continuesLine_ = false;
-    atEnd_ = false;
-    utf8_ = true;
-    crEndsLines_ = crEndsLines;
-    guessingLf_ = crFoundLate_ = false;
+    m_begin = m_end = m_searchedTo = m_breaksSearchedTo = m_lastBreak = 0;
+    m_lineGoesOn = m_continuesLine = false;
+    m_atEnd = false;
+    m_utf8 = true;
+    m_crEndsLines = crEndsLines;
+    m_guessingLf = m_crFoundLate = false;
     return std::nullopt;
 }
 
 void InputReader::openClipboardText(std::string text) {
-    crEndsLines_ = HoldsCarriageReturn(text);
-    utf8_ = IsValidUtf8(text);
-    text += crEndsLines_ ? "\r\n" : "\n";
+    m_crEndsLines = HoldsCarriageReturn(text);
+    m_utf8 = IsValidUtf8(text);
+    text += m_crEndsLines ? "\r\n" : "\n";
     takeText(std::move(text));
 }
 
 void InputReader::takeText(std::string text) {
     reserve(std::max<std::size_t>(text.size(), 1));
-    std::memcpy(buffer_.get(), text.data(), text.size());
-    begin_ = 0;
-    end_ = text.size();
-    atEnd_ = true;
-    length_ = crEndsLines_ ? text.size() : text.size() + CountLf(text);
+    std::memcpy(m_buffer.get(), text.data(), text.size());
+    m_begin = 0;
+    m_end = text.size();
+    m_atEnd = true;
+    m_length = m_crEndsLines ? text.size() : text.size() + CountLf(text);
 }
 
 // Makes the buffer hold at least `size` bytes, keeping the unread ones. The
 // new bytes are not cleared: pages that are never read into are never touched.
 void InputReader::reserve(std::size_t size) {
-    if (size <= capacity_) return;
+    if (size <= m_capacity) return;
     auto bigger = std::make_unique_for_overwrite<char[]>(size);
-    if (end_ > begin_) std::memcpy(bigger.get(), buffer_.get() + begin_, end_ - begin_);
-    moveBack(begin_);
-    buffer_ = std::move(bigger);
-    capacity_ = size;
+    if (m_end > m_begin) std::memcpy(bigger.get(), m_buffer.get() + m_begin, m_end - m_begin);
+    moveBack(m_begin);
+    m_buffer = std::move(bigger);
+    m_capacity = size;
 }
 
 // Where the whole lines among the unread bytes end, while more input may
-// follow: just past the last line end, or begin_ when there is none yet. A CR
+// follow: just past the last line end, or m_begin when there is none yet. A CR
 // that is the last byte read may be the first half of a CR LF, so it does not
 // count yet. Only the bytes read since the last look are searched (and the
 // last byte before them, which may be such a CR), so a long line costs one
 // look at each byte.
 std::size_t InputReader::wholeLinesEnd() {
-    const std::size_t from = std::max(begin_, searchedTo_ > 0 ? searchedTo_ - 1 : 0);
-    const std::string_view fresh(buffer_.get() + from, end_ - from);
-    searchedTo_ = end_;
-    if (!crEndsLines_) {
+    const std::size_t from = std::max(m_begin, m_searchedTo > 0 ? m_searchedTo - 1 : 0);
+    const std::string_view fresh(m_buffer.get() + from, m_end - from);
+    m_searchedTo = m_end;
+    if (!m_crEndsLines) {
         const std::size_t lf = fresh.rfind('\n');
-        return lf == std::string_view::npos ? begin_ : from + lf + 1;
+        return lf == std::string_view::npos ? m_begin : from + lf + 1;
     }
     std::size_t cr = fresh.rfind('\r');
-    if (cr == std::string_view::npos) return begin_;
+    if (cr == std::string_view::npos) return m_begin;
     if (cr + 1 == fresh.size()) {
-        if (cr == 0) return begin_;
+        if (cr == 0) return m_begin;
         cr = fresh.rfind('\r', cr - 1);
-        if (cr == std::string_view::npos) return begin_;
+        if (cr == std::string_view::npos) return m_begin;
     }
     const std::size_t end = cr + 1 < fresh.size() && fresh[cr + 1] == '\n' ? cr + 2 : cr + 1;
     return from + end;
 }
 
 // Reads on after the unread bytes, first moving them to the front, and makes
-// room when a line fills most of the buffer. Sets atEnd_ at the end of the
+// room when a line fills most of the buffer. Sets m_atEnd at the end of the
 // input and on a failure.
 void InputReader::refill() {
-    if (!fd_) {
-        atEnd_ = true;
+    if (!m_fd) {
+        m_atEnd = true;
         return;
     }
-    if (begin_ > 0) {
-        std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
-        moveBack(begin_);
+    if (m_begin > 0) {
+        std::memmove(m_buffer.get(), m_buffer.get() + m_begin, m_end - m_begin);
+        moveBack(m_begin);
     }
-    if (capacity_ - end_ < kBlockSize / 2) reserve(std::max(2 * capacity_, InputReader::kBlockSize));
-    const long n = readText(buffer_.get() + end_, capacity_ - end_);
+    if (m_capacity - m_end < kBlockSize / 2) reserve(std::max(2 * m_capacity, InputReader::kBlockSize));
+    const long n = readText(m_buffer.get() + m_end, m_capacity - m_end);
     if (n <= 0) {
-        if (n < 0) error_ = failure(errno);
-        atEnd_ = true;
+        if (n < 0) m_error = failure(errno);
+        m_atEnd = true;
         return;
     }
-    if (guessingLf_ && HoldsCarriageReturn({buffer_.get() + end_, static_cast<std::size_t>(n)})) {
-        crFoundLate_ = atEnd_ = true;
+    if (m_guessingLf && HoldsCarriageReturn({m_buffer.get() + m_end, static_cast<std::size_t>(n)})) {
+        m_crFoundLate = m_atEnd = true;
         return;
     }
-    end_ += static_cast<std::size_t>(n);
+    m_end += static_cast<std::size_t>(n);
 }
 
 // The indices into the buffer once its first `by` bytes are gone.
 void InputReader::moveBack(std::size_t by) {
     const auto back = [by](std::size_t& at) { at = at > by ? at - by : 0; };
-    end_ -= by;
-    back(searchedTo_);
-    back(breaksSearchedTo_);
-    back(lastBreak_);
-    begin_ = 0;
+    m_end -= by;
+    back(m_searchedTo);
+    back(m_breaksSearchedTo);
+    back(m_lastBreak);
+    m_begin = 0;
 }
 
 // Where a part of the line that fills the unread bytes may end: just past
-// its last space or tab, once a part's worth is held; begin_ when it may not
+// its last space or tab, once a part's worth is held; m_begin when it may not
 // be cut yet. The last byte read stays behind, so that the line's last run,
 // which ends it, is never empty. Each byte is searched once, however long
 // the line.
 std::size_t InputReader::partEnd() {
-    if (partSize_ == 0 || end_ - begin_ < partSize_) return begin_;
-    const std::size_t last = end_ - 1;
-    const std::size_t from = std::max(begin_, breaksSearchedTo_);
+    if (m_partSize == 0 || m_end - m_begin < m_partSize) return m_begin;
+    const std::size_t last = m_end - 1;
+    const std::size_t from = std::max(m_begin, m_breaksSearchedTo);
     for (std::size_t at = last; at > from; --at) {
-        if (buffer_[at - 1] == ' ' || buffer_[at - 1] == '\t') {
-            lastBreak_ = at;
+        if (m_buffer[at - 1] == ' ' || m_buffer[at - 1] == '\t') {
+            m_lastBreak = at;
             break;
         }
     }
-    breaksSearchedTo_ = std::max(from, last);
-    return std::max(lastBreak_, begin_);
+    m_breaksSearchedTo = std::max(from, last);
+    return std::max(m_lastBreak, m_begin);
 }
 
 void InputReader::handOut(std::size_t end, bool lineGoesOn) {
-    continuesLine_ = lineGoesOn_;
-    lineGoesOn_ = lineGoesOn;
-    begin_ = end;
+    m_continuesLine = m_lineGoesOn;
+    m_lineGoesOn = lineGoesOn;
+    m_begin = end;
 }
 
 bool InputReader::nextLines(std::string_view& lines) {
     for (;;) {
         // At the end of the input, whatever is left is lines, the last one
         // perhaps without its line end.
-        if (crFoundLate_) return false;
-        std::size_t end = atEnd_ && !error_ ? end_ : wholeLinesEnd();
+        if (m_crFoundLate) return false;
+        std::size_t end = m_atEnd && !m_error ? m_end : wholeLinesEnd();
         bool goesOn = false;
-        if (end == begin_ && !atEnd_) goesOn = (end = partEnd()) > begin_;
-        if (end > begin_) {
-            lines = std::string_view(buffer_.get() + begin_, end - begin_);
+        if (end == m_begin && !m_atEnd) goesOn = (end = partEnd()) > m_begin;
+        if (end > m_begin) {
+            lines = std::string_view(m_buffer.get() + m_begin, end - m_begin);
             handOut(end, goesOn);
             // Lines and their parts end at ASCII bytes (a line end, a space,
             // a tab), so no character straddles two runs.
-            if (checkingUtf8_ && utf8_) utf8_ = IsValidUtf8(lines);
+            if (m_checkingUtf8 && m_utf8) m_utf8 = IsValidUtf8(lines);
             return true;
         }
-        if (atEnd_) return false;
+        if (m_atEnd) return false;
         refill();
     }
 }
@@ -261,31 +261,31 @@ bool InputReader::nextLines(std::string_view& lines) {
 bool InputReader::nextLinesInto(OwnedLines& run, std::size_t size) {
     // Room for the run and one more read, so that a run takes few reads.
     reserve(size + kBlockSize);
-    std::size_t end = begin_;
+    std::size_t end = m_begin;
     bool goesOn = false;
     for (;;) {
-        if (crFoundLate_) return false;
-        if (atEnd_ || end_ - begin_ >= size) {
-            end = atEnd_ && !error_ ? end_ : wholeLinesEnd();
-            if (end == begin_ && !atEnd_) goesOn = (end = partEnd()) > begin_;
-            if (end > begin_) break;
-            if (atEnd_) return false;
+        if (m_crFoundLate) return false;
+        if (m_atEnd || m_end - m_begin >= size) {
+            end = m_atEnd && !m_error ? m_end : wholeLinesEnd();
+            if (end == m_begin && !m_atEnd) goesOn = (end = partEnd()) > m_begin;
+            if (end > m_begin) break;
+            if (m_atEnd) return false;
         }
         refill();
     }
     // The reader's next buffer needs room for the rest and the next run, no
     // more: after a very long line it shrinks back.
-    const std::size_t rest = end_ - end;
+    const std::size_t rest = m_end - end;
     const std::size_t room = std::max(rest, size) + kBlockSize;
     if (run.capacity < room) {
         run.storage = std::make_unique_for_overwrite<char[]>(room);
         run.capacity = room;
     }
-    std::memcpy(run.storage.get(), buffer_.get() + end, rest);
-    std::swap(run.storage, buffer_);
-    std::swap(run.capacity, capacity_);
-    run.lines = std::string_view(run.storage.get() + begin_, end - begin_);
-    if (checkingUtf8_ && utf8_) utf8_ = IsValidUtf8(run.lines);  // as nextLines() checks
+    std::memcpy(run.storage.get(), m_buffer.get() + end, rest);
+    std::swap(run.storage, m_buffer);
+    std::swap(run.capacity, m_capacity);
+    run.lines = std::string_view(run.storage.get() + m_begin, end - m_begin);
+    if (m_checkingUtf8 && m_utf8) m_utf8 = IsValidUtf8(run.lines);  // as nextLines() checks
     handOut(end, goesOn);
     moveBack(end);
     return true;

@@ -77,23 +77,23 @@ public:
     std::optional<FileError> openFile(const std::string& path, bool firstPass = true);
 
     // What the file was; clipboard text is always bytes.
-    InputEncoding encoding() const { return encoding_; }
+    InputEncoding encoding() const { return m_encoding; }
 
     // From now on a line longer than `partSize` bytes may come in parts, each
     // cut just after a space or a tab (see lineGoesOn()), so that memory
     // follows the longest piece rather than the longest line. A line without
     // a space or a tab still comes whole. 0, the default, never cuts.
-    void cutLongLines(std::size_t partSize) { partSize_ = partSize; }
+    void cutLongLines(std::size_t partSize) { m_partSize = partSize; }
     static constexpr std::size_t kLinePartSize = 4 * kBlockSize;
 
     // For the run handed out last: its last line is cut short, after a space
     // or a tab, and the next run carries it on; its first line is the rest of
     // a line whose start came in the run before.
-    bool lineGoesOn() const { return lineGoesOn_; }
-    bool continuesLine() const { return continuesLine_; }
+    bool lineGoesOn() const { return m_lineGoesOn; }
+    bool continuesLine() const { return m_continuesLine; }
 
     // True when reading on the guess that LF ends the lines met a CR.
-    bool crFoundLate() const { return crFoundLate_; }
+    bool crFoundLate() const { return m_crFoundLate; }
 
     // Starts the file over from its first byte, its lines now ending at CR LF
     // or a lone CR (or, with `crEndsLines` false, at LF as before). Answers
@@ -103,12 +103,12 @@ public:
     // From now on, checks whether the lines handed out are well-formed UTF-8
     // (see handedOutUtf8()). Clipboard text is checked whole when it is
     // opened.
-    void checkUtf8() { checkingUtf8_ = true; }
+    void checkUtf8() { m_checkingUtf8 = true; }
 
     // False once a run of lines handed out since opening (or rewinding) was
     // no well-formed UTF-8 while checkUtf8() was on, or the clipboard text
     // was none.
-    bool handedOutUtf8() const { return utf8_; }
+    bool handedOutUtf8() const { return m_utf8; }
 
     // Reads the clipboard's `text` followed by one line end, in the text's own
     // convention (CR LF when it holds a CR, else LF), so that its last line
@@ -132,14 +132,14 @@ public:
 
     // True when a line ends at CR LF or at a lone CR, a bare LF being part of
     // the line; false when every LF ends a line (and the input holds no CR).
-    bool crEndsLines() const { return crEndsLines_; }
+    bool crEndsLines() const { return m_crEndsLines; }
 
     // The size of the input file as it was opened (0 for clipboard text).
-    std::uint64_t fileSize() const { return fileSize_; }
+    std::uint64_t fileSize() const { return m_fileSize; }
     // The length of the whole normalised input in bytes.
-    std::uint64_t length() const { return length_; }
+    std::uint64_t length() const { return m_length; }
     // The read failure that ended the input early, if any.
-    const std::optional<FileError>& error() const { return error_; }
+    const std::optional<FileError>& error() const { return m_error; }
 
 private:
     void takeText(std::string text);
@@ -157,30 +157,30 @@ private:
     // on failure and 0 at the end; `size` is at least kBlockSize / 2.
     long readText(char* data, std::size_t size);
 
-    FileDescriptor fd_;
-    InputEncoding encoding_ = InputEncoding::Bytes;
-    off_t textStart_ = 0;  // past the byte order mark
-    std::optional<Utf16Decoder> utf16_;
-    std::unique_ptr<char[]> raw_;  // UTF-16 bytes as read, before decoding
-    std::string path_;
-    std::unique_ptr<char[]> buffer_;  // the bytes read and not yet handed out, and room for more
-    std::size_t capacity_ = 0;
-    std::size_t begin_ = 0, end_ = 0;  // the bytes of buffer_ not yet handed out
-    std::size_t searchedTo_ = 0;       // the unread bytes before it hold no line end (but its last)
-    std::size_t partSize_ = 0;         // 0: lines come whole
-    std::size_t breaksSearchedTo_ = 0;  // the bytes before it were searched for a space or a tab
-    std::size_t lastBreak_ = 0;         // just past the last space or tab found, if past begin_
-    bool lineGoesOn_ = false;
-    bool continuesLine_ = false;
-    bool atEnd_ = false;               // everything has been read
-    bool crEndsLines_ = false;
-    bool guessingLf_ = false;  // no first pass: a CR ends the guess
-    bool crFoundLate_ = false;
-    bool checkingUtf8_ = false;
-    bool utf8_ = true;
-    std::uint64_t length_ = 0;
-    std::uint64_t fileSize_ = 0;
-    std::optional<FileError> error_;
+    FileDescriptor m_fd;
+    InputEncoding m_encoding = InputEncoding::Bytes;
+    off_t m_textStart = 0;  // past the byte order mark
+    std::optional<Utf16Decoder> m_utf16;
+    std::unique_ptr<char[]> m_raw;  // UTF-16 bytes as read, before decoding
+    std::string m_path;
+    std::unique_ptr<char[]> m_buffer;  // the bytes read and not yet handed out, and room for more
+    std::size_t m_capacity = 0;
+    std::size_t m_begin = 0, m_end = 0;  // the bytes of m_buffer not yet handed out
+    std::size_t m_searchedTo = 0;       // the unread bytes before it hold no line end (but its last)
+    std::size_t m_partSize = 0;         // 0: lines come whole
+    std::size_t m_breaksSearchedTo = 0;  // the bytes before it were searched for a space or a tab
+    std::size_t m_lastBreak = 0;         // just past the last space or tab found, if past m_begin
+    bool m_lineGoesOn = false;
+    bool m_continuesLine = false;
+    bool m_atEnd = false;               // everything has been read
+    bool m_crEndsLines = false;
+    bool m_guessingLf = false;  // no first pass: a CR ends the guess
+    bool m_crFoundLate = false;
+    bool m_checkingUtf8 = false;
+    bool m_utf8 = true;
+    std::uint64_t m_length = 0;
+    std::uint64_t m_fileSize = 0;
+    std::optional<FileError> m_error;
 };
 
 }  // namespace qv

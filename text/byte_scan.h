@@ -49,37 +49,37 @@ inline std::size_t LowestBit(std::uint32_t mask) {
 template <class Marks>
 class BlockScanner {
 public:
-    explicit BlockScanner(std::string_view text) : text_(text) { load(0); }
+    explicit BlockScanner(std::string_view text) : m_text(text) { load(0); }
 
     // The next position, or the size of the text when none is left.
     std::size_t next() {
-        while (mask_ == 0) {
-            if (block_ + 16 >= text_.size()) return text_.size();
-            load(block_ + 16);
+        while (m_mask == 0) {
+            if (m_block + 16 >= m_text.size()) return m_text.size();
+            load(m_block + 16);
         }
-        const std::size_t at = block_ + LowestBit(mask_);
-        mask_ &= mask_ - 1;
+        const std::size_t at = m_block + LowestBit(m_mask);
+        m_mask &= m_mask - 1;
         return at;
     }
 
     // Forgets the positions before `at`.
     void skipTo(std::size_t at) {
-        if (at >= block_ + 16) {
+        if (at >= m_block + 16) {
             load(at);
-        } else if (at > block_) {
-            mask_ &= ~((std::uint32_t{1} << (at - block_)) - 1);
+        } else if (at > m_block) {
+            m_mask &= ~((std::uint32_t{1} << (at - m_block)) - 1);
         }
     }
 
 private:
     void load(std::size_t at) {
-        block_ = at;
-        mask_ = at < text_.size() ? Marks::in(text_, at) : 0;
+        m_block = at;
+        m_mask = at < m_text.size() ? Marks::in(m_text, at) : 0;
     }
 
-    std::string_view text_;
-    std::size_t block_ = 0;
-    std::uint32_t mask_ = 0;
+    std::string_view m_text;
+    std::size_t m_block = 0;
+    std::uint32_t m_mask = 0;
 };
 
 template <char... Bytes>

@@ -171,10 +171,10 @@ for name in sys.argv[1:]:
 class PageStyles : public testing::Test {
 protected:
     // Writes the page of every text in every format in both styles; the
-    // HTML5 pages come first in `html5_`.
+    // HTML5 pages come first in `m_html5`.
     void SetUp() override {
         for (const Text& text : Texts()) {
-            const std::string input = folder_ / (std::string(text.name) + ".txt");
+            const std::string input = m_folder / (std::string(text.name) + ".txt");
             test::WriteBytes(input, text.bytes);
             for (const FormatTraits& format : ListedFormats()) {
                 for (const PageStyle style : {PageStyle::Classic, PageStyle::Html5}) {
@@ -188,52 +188,52 @@ protected:
                     host.centre = 1;
                     host.goButton = 1;
                     host.title = "Converted Notes";
-                    ASSERT_EQ(ConvertText(host, options, input, folder_ / name, kCommandLineRun),
+                    ASSERT_EQ(ConvertText(host, options, input, m_folder / name, kCommandLineRun),
                               RunOutcome::Delivered);
-                    (style == PageStyle::Html5 ? html5_ : classic_)
-                        .push_back(folder_.path() / name);
+                    (style == PageStyle::Html5 ? m_html5 : m_classic)
+                        .push_back(m_folder.path() / name);
                     if (style == PageStyle::Html5)
-                        tidyEncoding_.push_back(text.charset == std::string("utf-8") ? "-utf8"
+                        m_tidyEncoding.push_back(text.charset == std::string("utf-8") ? "-utf8"
                                                                                      : "-win1252");
                 }
             }
         }
     }
 
-    test::ScratchFolder folder_;
-    std::vector<fs::path> html5_;
-    std::vector<fs::path> classic_;
-    std::vector<std::string> tidyEncoding_;  // tidy reads no meta line: told per HTML5 page
+    test::ScratchFolder m_folder;
+    std::vector<fs::path> m_html5;
+    std::vector<fs::path> m_classic;
+    std::vector<std::string> m_tidyEncoding;  // tidy reads no meta line: told per HTML5 page
 };
 
 TEST_F(PageStyles, Html5PagesParseWithoutAnError) {
-    const fs::path script = folder_.path() / "strict.py";
+    const fs::path script = m_folder.path() / "strict.py";
     test::WriteBytes(script, kStrictParse);
     std::string command = "/usr/bin/python3 " + Quoted(script);
-    for (const fs::path& page : html5_) command += " " + Quoted(page);
+    for (const fs::path& page : m_html5) command += " " + Quoted(page);
     EXPECT_EQ(Output(command + " 2>&1"), "");
 
     // -q -e: errors and warnings only. Warnings are about the text itself
     // (an empty list item for an empty line, a quote inside an address), so
     // only errors count.
-    for (std::size_t i = 0; i < html5_.size(); ++i) {
+    for (std::size_t i = 0; i < m_html5.size(); ++i) {
         const std::string report =
-            Output("tidy -q -e " + tidyEncoding_[i] + " " + Quoted(html5_[i]) + " 2>&1");
-        EXPECT_EQ(report.find("Error:"), std::string::npos) << html5_[i].filename() << "\n"
+            Output("tidy -q -e " + m_tidyEncoding[i] + " " + Quoted(m_html5[i]) + " 2>&1");
+        EXPECT_EQ(report.find("Error:"), std::string::npos) << m_html5[i].filename() << "\n"
                                                             << report;
     }
 }
 
 TEST_F(PageStyles, Html5PagesReadAsTheClassicOnesDo) {
-    std::vector<fs::path> pages = html5_;
-    pages.insert(pages.end(), classic_.begin(), classic_.end());
-    const std::map<std::string, std::string> texts = VisibleTexts(pages, folder_.path());
+    std::vector<fs::path> pages = m_html5;
+    pages.insert(pages.end(), m_classic.begin(), m_classic.end());
+    const std::map<std::string, std::string> texts = VisibleTexts(pages, m_folder.path());
     ASSERT_EQ(texts.size(), pages.size())
-        << "chromium gave no report; see " << (folder_.path() / "chromium.log");
-    for (std::size_t i = 0; i < html5_.size(); ++i) {
-        const std::string& html5 = texts.at(html5_[i].filename().string());
-        const std::string& classic = texts.at(classic_[i].filename().string());
-        EXPECT_EQ(Words(html5), Words(classic)) << html5_[i].filename();
+        << "chromium gave no report; see " << (m_folder.path() / "chromium.log");
+    for (std::size_t i = 0; i < m_html5.size(); ++i) {
+        const std::string& html5 = texts.at(m_html5[i].filename().string());
+        const std::string& classic = texts.at(m_classic[i].filename().string());
+        EXPECT_EQ(Words(html5), Words(classic)) << m_html5[i].filename();
         EXPECT_NE(Words(html5).find("Converted Notes"), std::string::npos) << html5;
     }
 }

@@ -94,13 +94,13 @@ TEST(BodyText, ALineInPartsGivesTheWholeLinesBody) {
 // comes out the same.
 TEST(BodyText, ALongPieceIsDrainedAsItIsEscaped) {
     struct Drain final : OutputDrain {
-        explicit Drain(std::string& buffer) : buffer_(buffer) {}
+        explicit Drain(std::string& buffer) : m_buffer(buffer) {}
         void drain() override {
-            most = std::max(most, buffer_.size());
-            taken += buffer_;
-            buffer_.clear();
+            most = std::max(most, m_buffer.size());
+            taken += m_buffer;
+            m_buffer.clear();
         }
-        std::string& buffer_;
+        std::string& m_buffer;
         std::string taken;
         std::size_t most = 0;
     };

@@ -90,21 +90,21 @@ class SharedFolder {
 public:
     SharedFolder() {
         char pattern[] = "/tmp/qorvex-failure-XXXXXX";
-        if (::mkdtemp(pattern) != nullptr) path_ = pattern;
-        std::filesystem::permissions(path_, std::filesystem::perms::all);
+        if (::mkdtemp(pattern) != nullptr) m_path = pattern;
+        std::filesystem::permissions(m_path, std::filesystem::perms::all);
     }
     ~SharedFolder() {
         std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::all, ignored);
-        std::filesystem::remove_all(path_, ignored);
+        std::filesystem::permissions(m_path, std::filesystem::perms::all, ignored);
+        std::filesystem::remove_all(m_path, ignored);
     }
     SharedFolder(const SharedFolder&) = delete;
     SharedFolder& operator=(const SharedFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::string operator/(std::string_view name) const { return (path_ / name).string(); }
+    const std::filesystem::path& path() const { return m_path; }
+    std::string operator/(std::string_view name) const { return (m_path / name).string(); }
 
 private:
-    std::filesystem::path path_;
+    std::filesystem::path m_path;
 };
 
 class ConversionFailure : public testing::Test {

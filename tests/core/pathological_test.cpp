@@ -66,22 +66,22 @@ testing::AssertionResult SameBytes(std::string_view actual, std::string_view exp
 class WholeRun {
 public:
     WholeRun() {
-        options_.ChangeWWW = options_.ChangeFTP = options_.EmailCheck = true;
-        options_.ProgramName = "Quorvel";
-        host_.punctuation = true;
+        m_options.ChangeWWW = m_options.ChangeFTP = m_options.EmailCheck = true;
+        m_options.ProgramName = "Quorvel";
+        m_host.punctuation = true;
     }
 
-    qv::ConversionOptions& options() { return options_; }
+    qv::ConversionOptions& options() { return m_options; }
 
     std::string convert(qv::Format format, std::string_view input) {
-        options_.OutFormat = format;
-        const std::string in = folder_ / "in.txt";
-        const std::string window = folder_ / "window.html";
-        const std::string line = folder_ / "line.html";
+        m_options.OutFormat = format;
+        const std::string in = m_folder / "in.txt";
+        const std::string window = m_folder / "window.html";
+        const std::string line = m_folder / "line.html";
         qv::test::WriteBytes(in, input);
-        EXPECT_EQ(qv::ConvertText(host_, options_, in, window, qv::kWindowRun), qv::RunOutcome::Delivered);
-        EXPECT_EQ(qv::ConvertText(host_, options_, in, line, qv::kCommandLineRun), qv::RunOutcome::Delivered);
-        EXPECT_EQ(qv::test::FolderNames(folder_.path()),
+        EXPECT_EQ(qv::ConvertText(m_host, m_options, in, window, qv::kWindowRun), qv::RunOutcome::Delivered);
+        EXPECT_EQ(qv::ConvertText(m_host, m_options, in, line, qv::kCommandLineRun), qv::RunOutcome::Delivered);
+        EXPECT_EQ(qv::test::FolderNames(m_folder.path()),
                   (std::vector<std::string>{"in.txt", "line.html", "window.html"}));
         std::string document = qv::test::ReadBytes(window);
         EXPECT_TRUE(qv::test::ReadBytes(line) == document)
@@ -89,15 +89,15 @@ public:
         const std::string unsound = qv::checks::FindUnsoundMarkup(document);
         EXPECT_TRUE(unsound.empty()) << unsound;
         if (input.size() >= 16000) {
-            EXPECT_GE(host_.yields, 1) << "a long input lets events run";
+            EXPECT_GE(m_host.yields, 1) << "a long input lets events run";
         }
         return document;
     }
 
 private:
-    qv::test::ScratchFolder folder_;
-    qv::ConversionOptions options_;
-    qv::test::RecordingHost host_;
+    qv::test::ScratchFolder m_folder;
+    qv::ConversionOptions m_options;
+    qv::test::RecordingHost m_host;
 };
 
 // One input and the exact document the rules give for it.

@@ -62,7 +62,7 @@ TEST_F(BannerTest, ShowsTheHeadingFirstThenTheOtherLinesInTurn) {
         const int room = window.lblBanner->contentsRect().width();
         EXPECT_LE(window.lblBanner->fontMetrics().horizontalAdvance(shown.back()), room)
             << shown.back().toStdString();
-        window.lblBanner->grab().save(pictures.filePath(u"banner_%1.png"_s.arg(tick)));
+        window.lblBanner->grab().save(pictures.filePath(u"m_banner%1.png"_s.arg(tick)));
     }
     const auto line = [](std::size_t n) { return QString::fromUtf16(qv::kBannerLines.at(n)); };
     EXPECT_EQ(shown, (QStringList{u"Also available from the same author"_s, line(1), line(2),
