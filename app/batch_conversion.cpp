@@ -1,7 +1,6 @@
 #include "app/batch_conversion.h"
 
-#include "app/batch_progress.h"
-#include "app/command_options.h"
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -11,7 +10,9 @@
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <unistd.h>
+
+#include "app/batch_progress.h"
+#include "app/command_options.h"
 
 namespace qv {
 namespace {
@@ -85,7 +86,8 @@ int ConvertFiles(const std::vector<FileJob>& jobs, const CommandLineHost& host,
             results.put(i, ConvertFile(jobs[i], host, options));
     };
     std::vector<std::jthread> threads;
-    const std::size_t count = std::clamp<std::size_t>(workers, 1, std::max<std::size_t>(jobs.size(), 1));
+    const std::size_t count =
+        std::clamp<std::size_t>(workers, 1, std::max<std::size_t>(jobs.size(), 1));
     for (std::size_t i = 0; i < count; ++i) threads.emplace_back(work);
 
     BatchProgress progress(jobs.size(), stderr, ::isatty(STDERR_FILENO) == 1);
@@ -93,14 +95,22 @@ int ConvertFiles(const std::vector<FileJob>& jobs, const CommandLineHost& host,
     bool outputClosed = false;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         std::optional<FileResult> taken;
-        while (!(taken = results.take(i, std::chrono::milliseconds(100)))) progress.update(results.done());
+        while (!(taken = results.take(i, std::chrono::milliseconds(100))))
+            progress.update(results.done());
         progress.update(results.done());
         const FileResult& result = *taken;
         switch (result.status) {
-            case FileStatus::Converted: continue;
-            case FileStatus::NotFound: ++notFound; break;
-            case FileStatus::Failed: ++failed; break;
-            case FileStatus::OutputClosed: outputClosed = true; continue;
+            case FileStatus::Converted:
+                continue;
+            case FileStatus::NotFound:
+                ++notFound;
+                break;
+            case FileStatus::Failed:
+                ++failed;
+                break;
+            case FileStatus::OutputClosed:
+                outputClosed = true;
+                continue;
         }
         progress.clear();
         std::fprintf(stderr, "%s\n", result.message.c_str());

@@ -1,17 +1,17 @@
 #include "app/command_line.h"
 
+#include <cstdio>
+#include <new>
+
 #include "app/command_line_host.h"
 #include "app/command_options.h"
 #include "app/option_bindings.h"
 #include "app/run_signals.h"
-#include "platform/settings_layout.h"
-#include "platform/settings_store.h"
 #include "convert/conversion_options.h"
 #include "convert/conversion_run.h"
 #include "convert/version.h"
-
-#include <cstdio>
-#include <new>
+#include "platform/settings_layout.h"
+#include "platform/settings_store.h"
 
 namespace qv {
 namespace {
@@ -34,11 +34,14 @@ void StoreStartupValues(SettingsStore& store) {
 
 int ExitStatus(RunOutcome outcome) {
     switch (outcome) {
-        case RunOutcome::Delivered: return kExitConverted;
-        case RunOutcome::InputNotFound: return kExitInputNotFound;
+        case RunOutcome::Delivered:
+            return kExitConverted;
+        case RunOutcome::InputNotFound:
+            return kExitInputNotFound;
         case RunOutcome::Refused:
         case RunOutcome::Cancelled:
-        case RunOutcome::Failed: break;
+        case RunOutcome::Failed:
+            break;
     }
     return kExitFailed;
 }
@@ -96,7 +99,8 @@ int RunCommandLine(SettingsStore& store, const std::string& fileName) {
     } catch (const std::bad_alloc&) {
         // The run's buffers and its temporary file are gone by now; only
         // a short message of our own can still be written.
-        host.showMessage({"Not enough memory to convert " + fileName, "Error", MessageIcon::Critical});
+        host.showMessage(
+            {"Not enough memory to convert " + fileName, "Error", MessageIcon::Critical});
     }
     return ExitStatus(outcome);
 }

@@ -2,11 +2,11 @@
 // the settings store, messages go to stderr, and nothing is shown.
 #pragma once
 
-#include "convert/conversion_host.h"
-
 #include <functional>
 #include <string>
 #include <utility>
+
+#include "convert/conversion_host.h"
 
 namespace qv {
 

@@ -1,10 +1,5 @@
 #include "app/command_options.h"
 
-#include "app/option_bindings.h"
-#include "convert/format.h"
-#include "convert/version.h"
-#include "text/byte_class.h"
-
 #include <QCommandLineParser>
 #include <QHash>
 #include <QStringList>
@@ -12,6 +7,11 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+
+#include "app/option_bindings.h"
+#include "convert/format.h"
+#include "convert/version.h"
+#include "text/byte_class.h"
 
 using namespace Qt::StringLiterals;
 
@@ -65,8 +65,7 @@ int RefuseUsage(const QString& text) {
 // The parser's options, one per flag of the bindings and the run's own.
 struct ParserOptions {
     QCommandLineOption output{{u"o"_s, u"output"_s}, u"the output of the one input"_s, u"FILE"_s};
-    QCommandLineOption outputDir{{u"d"_s, u"output-dir"_s}, u"where each output goes"_s,
-                                 u"DIR"_s};
+    QCommandLineOption outputDir{{u"d"_s, u"output-dir"_s}, u"where each output goes"_s, u"DIR"_s};
     QCommandLineOption jobs{{u"j"_s, u"jobs"_s}, u"files converted at once"_s, u"N"_s};
     QCommandLineOption noStore{u"no-store"_s, u"read no stored options"_s};
     QCommandLineOption showOptions{u"show-options"_s, u"print the options a run would use"_s};
@@ -81,11 +80,11 @@ struct ParserOptions {
             if (flag.name.empty()) continue;
             QStringList names{Q(flag.name)};
             if (flag.shortName != '\0') names.prepend(QString(QChar(flag.shortName)));
-            flags.emplace_back(&row, std::make_unique<QCommandLineOption>(names, Q(flag.help),
-                                                                          Q(flag.valueName)));
+            flags.emplace_back(
+                &row, std::make_unique<QCommandLineOption>(names, Q(flag.help), Q(flag.valueName)));
             if (!flag.offName.empty())
-                flags.emplace_back(&row, std::make_unique<QCommandLineOption>(Q(flag.offName),
-                                                                              Q(flag.help)));
+                flags.emplace_back(
+                    &row, std::make_unique<QCommandLineOption>(Q(flag.offName), Q(flag.help)));
         }
     }
 
@@ -211,15 +210,18 @@ std::string UsageText() {
         if (!flag.offName.empty()) names.append(", --").append(flag.offName);
         // A long flag pair puts its help on a line of its own.
         constexpr std::size_t kHelpColumn = 29;
-        if (names.size() >= kHelpColumn) names.append("\n").append(kHelpColumn, ' ');
-        else names.resize(kHelpColumn, ' ');
+        if (names.size() >= kHelpColumn)
+            names.append("\n").append(kHelpColumn, ' ');
+        else
+            names.resize(kHelpColumn, ' ');
         text.append(names).append(flag.help).append(" (");
         text.append(Describe(row.setting).key.toString().toStdString()).append(")\n");
     }
-    text += "\nFormats: " + FormatNames() + ".\nList types: " +
-            JoinNames(ChoicesOf(FormatOption::ListType)) + ".\nSeparators: " +
-            JoinNames(ChoicesOf(FormatOption::Separator)) + " or any text. Targets: " +
-            JoinNames(ChoicesOf(FormatOption::Target)) + " or any frame name.\n"
+    text += "\nFormats: " + FormatNames() +
+            ".\nList types: " + JoinNames(ChoicesOf(FormatOption::ListType)) +
+            ".\nSeparators: " + JoinNames(ChoicesOf(FormatOption::Separator)) +
+            " or any text. Targets: " + JoinNames(ChoicesOf(FormatOption::Target)) +
+            " or any frame name.\n"
             "The store is $XDG_CONFIG_HOME/Qorvex/Qorvex.conf (~/.config by default); its\n"
             "keys are named in parentheses above, in its [General] section.\n"
             "Exit status: 0 converted, 1 FILE not found, 2 any other failure.\n";
@@ -233,7 +235,8 @@ ParsedCommand ParseCommandOptions(const std::vector<std::string>& arguments) {
     QStringList withProgram{u"Qorvex"_s};
     QHash<QString, std::string> bytesOf;
     for (const std::string& argument : arguments) {
-        withProgram.append(QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size())));
+        withProgram.append(
+            QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size())));
         bytesOf.insert(withProgram.back(), argument);
     }
     const auto bytes = [&bytesOf](const QString& text) {

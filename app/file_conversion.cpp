@@ -1,18 +1,19 @@
 #include "app/file_conversion.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <optional>
+#include <utility>
+
 #include "app/command_line_host.h"
 #include "app/command_options.h"
 #include "app/standard_streams.h"
 #include "convert/conversion_run.h"
-
-#include <cerrno>
-#include <new>
-#include <optional>
-#include <utility>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace qv {
 namespace {
@@ -59,10 +60,12 @@ std::optional<FileResult> CheckInput(const std::string& path, SpooledInput& spoo
 // finds an input it cannot open "not found"; opening it again tells why.
 FileResult Translate(const std::string& text, const std::string& inputPath,
                      std::string_view inputName, std::string_view outputName) {
-    for (const auto& [marker, file] : {std::pair{std::string_view(" could not be read: "), inputName},
-                                       std::pair{std::string_view(" could not be written: "), outputName}})
+    for (const auto& [marker, file] :
+         {std::pair{std::string_view(" could not be read: "), inputName},
+          std::pair{std::string_view(" could not be written: "), outputName}})
         if (const std::size_t at = text.find(marker); at != std::string::npos)
-            return Failure(FileStatus::Failed, file, std::string_view(text).substr(at + marker.size()));
+            return Failure(FileStatus::Failed, file,
+                           std::string_view(text).substr(at + marker.size()));
     if (text.ends_with(" not found")) {
         const int fd = ::open(inputPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         const int error = fd < 0 ? errno : ENOENT;
@@ -102,14 +105,16 @@ FileResult ConvertFile(const FileJob& job, const CommandLineHost& host,
         if (message.empty()) message = shown.text;
     });
     try {
-        if (ConvertText(run, options, inputPath, outputPath, policy) == RunOutcome::Delivered) return {};
+        if (ConvertText(run, options, inputPath, outputPath, policy) == RunOutcome::Delivered)
+            return {};
     } catch (const std::bad_alloc&) {
         // The run's buffers and its temporary file are gone by now.
         return Failure(FileStatus::Failed, inputName, "not enough memory to convert it");
     }
     FileResult result = Translate(message, inputPath, inputName, outputName);
     // Its reader has gone: nothing is wrong with the input, and there is no one to tell.
-    if (toStdout && message.ends_with(std::strerror(EPIPE))) return FileResult{FileStatus::OutputClosed, {}};
+    if (toStdout && message.ends_with(std::strerror(EPIPE)))
+        return FileResult{FileStatus::OutputClosed, {}};
     return result;
 }
 

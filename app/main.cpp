@@ -1,15 +1,15 @@
 // Entry point: the command-line road or the window road.
-#include "app/command_line.h"
-#include "platform/settings_store.h"
-#include "app/window_loader.h"
-#include "app/command_options.h"
-#include "app/options_form.h"
-
 #include <QCoreApplication>
 #include <QSettings>
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include "app/command_line.h"
+#include "app/command_options.h"
+#include "app/options_form.h"
+#include "app/window_loader.h"
+#include "platform/settings_store.h"
 
 int main(int argc, char* argv[]) {
     const std::string commandLine = qv::JoinArguments(argc, argv);

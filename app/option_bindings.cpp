@@ -43,8 +43,9 @@ constexpr std::array kBindings = {
                   Value("title", "TEXT", "the page's title and heading")},
     OptionBinding{Setting::Centre, "chkCentre", K::CheckBox, S::OnExit,
                   Switch("centre", "no-centre", "centre the text")},
-    OptionBinding{Setting::GoButton, "chkButton", K::CheckBox, S::OnExit,
-                  Switch("go-button", "no-go-button", "a Go button beside the links selection box")},
+    OptionBinding{
+        Setting::GoButton, "chkButton", K::CheckBox, S::OnExit,
+        Switch("go-button", "no-go-button", "a Go button beside the links selection box")},
     OptionBinding{Setting::FontFace, "cmbFonts", K::EditText, S::OnExit,
                   Value("font-face", "NAME", "the font"), nullptr, &V::fontFace},
     OptionBinding{Setting::FontSize, "txtFontSize", K::LineText, S::OnExit,
@@ -94,9 +95,8 @@ constexpr bool RowsAreSound() {
         if (row.checkField != nullptr && row.kind != K::CheckBox && row.kind != K::OptionPair &&
             row.kind != K::ChoiceList)
             return false;
-        if (row.textField != nullptr &&
-            (row.kind == K::CheckBox || row.kind == K::OptionPair || row.kind == K::FormatList ||
-             row.kind == K::ChoiceList))
+        if (row.textField != nullptr && (row.kind == K::CheckBox || row.kind == K::OptionPair ||
+                                         row.kind == K::FormatList || row.kind == K::ChoiceList))
             return false;
         if ((row.optionField != nullptr) != (row.kind == K::FormatOption)) return false;
         // A check box has a clearing flag, and so has a choice of two given by
@@ -108,8 +108,9 @@ constexpr bool RowsAreSound() {
         for (std::size_t j = i + 1; j < kBindings.size(); ++j) {
             const OptionFlag& other = kBindings[j].flag;
             if (kBindings[j].setting == row.setting) return false;
-            if (!other.name.empty() && (other.name == row.flag.name || other.name == row.flag.offName ||
-                                        (!other.offName.empty() && other.offName == row.flag.name)))
+            if (!other.name.empty() &&
+                (other.name == row.flag.name || other.name == row.flag.offName ||
+                 (!other.offName.empty() && other.offName == row.flag.name)))
                 return false;
         }
     }

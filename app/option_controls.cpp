@@ -91,10 +91,11 @@ QString ControlText(const frmMain& window, const OptionBinding& row) {
 
 void CopyControlValue(const frmMain& window, const OptionBinding& row, WindowValues& values) {
     if (row.checkField != nullptr)
-        values.*row.checkField =
-            row.kind == ControlKind::OptionPair   ? CheckedIndex(window, row.control)
-            : row.kind == ControlKind::ChoiceList ? Get<QComboBox>(window, row.control).currentIndex()
-                                                  : CheckValue(Get<QCheckBox>(window, row.control));
+        values.*row.checkField = row.kind == ControlKind::OptionPair
+                                     ? CheckedIndex(window, row.control)
+                                 : row.kind == ControlKind::ChoiceList
+                                     ? Get<QComboBox>(window, row.control).currentIndex()
+                                     : CheckValue(Get<QCheckBox>(window, row.control));
     if (row.textField == nullptr) return;
     QString text = ControlText(window, row);
     if (row.kind == ControlKind::PlainText) text.replace(u'\n', u"\r\n"_s);

@@ -1,27 +1,30 @@
 #include "app/options_form.h"
 
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
 #include "app/batch_conversion.h"
 #include "app/command_line_host.h"
 #include "app/command_options.h"
 #include "app/option_bindings.h"
 #include "app/run_settings.h"
 #include "app/run_signals.h"
-#include "platform/text_codec.h"
 #include "convert/conversion_options.h"
 #include "convert/format.h"
-
-#include <csignal>
-#include <cstdio>
-#include <thread>
+#include "platform/text_codec.h"
 
 namespace qv {
 namespace {
 
 std::string_view OriginText(OptionOrigin origin) {
     switch (origin) {
-        case OptionOrigin::Default: return "default";
-        case OptionOrigin::Store: return "store";
-        case OptionOrigin::CommandLine: return "command line";
+        case OptionOrigin::Default:
+            return "default";
+        case OptionOrigin::Store:
+            return "store";
+        case OptionOrigin::CommandLine:
+            return "command line";
     }
     return "";
 }
@@ -32,8 +35,14 @@ std::string Quoted(std::string_view text) {
     std::string quoted = "\"";
     for (const char c : text) {
         if (c == '"' || c == '\\') quoted += '\\';
-        if (c == '\r') { quoted += "\\r"; continue; }
-        if (c == '\n') { quoted += "\\n"; continue; }
+        if (c == '\r') {
+            quoted += "\\r";
+            continue;
+        }
+        if (c == '\n') {
+            quoted += "\\n";
+            continue;
+        }
         quoted += c;
     }
     return quoted + '"';
@@ -41,7 +50,8 @@ std::string Quoted(std::string_view text) {
 
 std::string ValueText(const SettingsStore& store, const OptionBinding& row) {
     if (row.setting == Setting::OutFormat)
-        return std::string(ListedFormats()[static_cast<std::size_t>(ReadNumber(store, row.setting))].name);
+        return std::string(
+            ListedFormats()[static_cast<std::size_t>(ReadNumber(store, row.setting))].name);
     if (row.kind == ControlKind::CheckBox) {
         static constexpr std::string_view kChecks[] = {"off", "on", "greyed"};
         return std::string(kChecks[ReadNumber(store, row.setting)]);
@@ -102,7 +112,8 @@ int RunOptionsForm(const std::vector<std::string>& arguments) {
     // the run quietly instead of killing it halfway through a file.
     std::signal(SIGPIPE, SIG_IGN);
     HandleRunSignals();
-    const unsigned jobs = command.jobs != 0 ? command.jobs : std::max(1u, std::thread::hardware_concurrency());
+    const unsigned jobs =
+        command.jobs != 0 ? command.jobs : std::max(1u, std::thread::hardware_concurrency());
     return ConvertFiles(PlanJobs(command), host, options, jobs);
 }
 

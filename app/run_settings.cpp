@@ -1,16 +1,18 @@
 #include "app/run_settings.h"
 
-#include "platform/settings_store.h"
-
 #include <QDir>
 #include <QSettings>
+
+#include "platform/settings_store.h"
 
 using namespace Qt::StringLiterals;
 
 namespace qv {
 namespace {
 
-QString KeyPath(const SettingKey& key) { return key.section.toString() + u'/' + key.key.toString(); }
+QString KeyPath(const SettingKey& key) {
+    return key.section.toString() + u'/' + key.key.toString();
+}
 
 }  // namespace
 

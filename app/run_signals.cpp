@@ -1,8 +1,8 @@
 #include "app/run_signals.h"
 
-#include "io/pending_file.h"
-
 #include <csignal>
+
+#include "io/pending_file.h"
 
 namespace qv {
 namespace {

@@ -1,13 +1,13 @@
 // Converts one file as the window does (one thread, progress and yields), for
 // comparing the documents of both roads: window_road FORMAT_INDEX INPUT OUTPUT.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "convert/conversion_host.h"
 #include "convert/conversion_options.h"
 #include "convert/conversion_run.h"
 #include "convert/version.h"
-
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 
 namespace {
 
@@ -58,5 +58,8 @@ int main(int argc, char** argv) {
     window.wwwCheck = window.ftpCheck = window.emailCheck = 1;
     qv::ReadWindowOptions(window, options);
     WindowRoadHost host(argv[3]);
-    return qv::ConvertText(host, options, argv[2], argv[3], qv::kWindowRun) == qv::RunOutcome::Delivered ? 0 : 1;
+    return qv::ConvertText(host, options, argv[2], argv[3], qv::kWindowRun) ==
+                   qv::RunOutcome::Delivered
+               ? 0
+               : 1;
 }

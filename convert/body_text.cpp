@@ -152,8 +152,8 @@ bool BodyText::appendLinesEndingAt(std::string_view lines, const LineForm& form,
         }
         continuing = false;
         const std::size_t next = NextLineStart(lines, stop, LineEnd == '\r');
-        const std::uint64_t length =
-            NormalisedLength(lines, lineStart, next, LineEnd == '\r') + std::exchange(m_partsLength, 0);
+        const std::uint64_t length = NormalisedLength(lines, lineStart, next, LineEnd == '\r') +
+                                     std::exchange(m_partsLength, 0);
         if (listener != nullptr && !listener->lineDone(length)) return false;
         lineStart = next;
     }

@@ -11,7 +11,8 @@ namespace qv {
 std::string ConversionHost::nameSuffix() {
     // Nanoseconds of the wall clock: two documents made by one person are
     // never made in the same nanosecond.
-    return Base36Tag(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    return Base36Tag(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 bool ConversionHost::reproducible() const {

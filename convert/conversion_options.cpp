@@ -9,10 +9,14 @@ std::string Trimmed(std::string_view text) { return std::string(TrimSpaces(text)
 template <class Options>
 auto OptionField(Options& options, FormatOption option) -> decltype(&options.Separator) {
     switch (option) {
-        case FormatOption::Separator: return &options.Separator;
-        case FormatOption::ListType: return &options.ListType;
-        case FormatOption::Target: return &options.Target;
-        case FormatOption::None: break;
+        case FormatOption::Separator:
+            return &options.Separator;
+        case FormatOption::ListType:
+            return &options.ListType;
+        case FormatOption::Target:
+            return &options.Target;
+        case FormatOption::None:
+            break;
     }
     return nullptr;
 }

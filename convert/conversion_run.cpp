@@ -23,7 +23,8 @@ void ShowError(ConversionHost& host, std::string text, MessageIcon icon) {
 }
 
 RunOutcome ReadFailed(ConversionHost& host, const FileError& error) {
-    ShowError(host, "Input File " + error.path + " could not be read: " + error.reason, MessageIcon::Critical);
+    ShowError(host, "Input File " + error.path + " could not be read: " + error.reason,
+              MessageIcon::Critical);
     return RunOutcome::Failed;
 }
 
@@ -92,8 +93,9 @@ RunOutcome WriteBody(ConversionHost& host, const ConversionOptions& options, Inp
 
 }  // namespace
 
-RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options, std::string_view inputPath,
-                       std::string_view outputPath, const RunPolicy& policy) {
+RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options,
+                       std::string_view inputPath, std::string_view outputPath,
+                       const RunPolicy& policy) {
     const bool toFile = policy.namedFilesOnly || host.outputChoice() == Source::File;
     const bool centring = TraitsOf(options.OutFormat).centring && host.centreValue() != 0;
     const bool fromClipboard = !policy.namedFilesOnly && host.inputChoice() == Source::Clipboard;
@@ -106,7 +108,8 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options, s
     std::string output(outputPath);
     if (output.empty()) {
         if (fromClipboard && toFile) {
-            ShowError(host, "Output File not named: enter the file the HTML document is to be written to",
+            ShowError(host,
+                      "Output File not named: enter the file the HTML document is to be written to",
                       MessageIcon::Exclamation);
             return RunOutcome::Refused;
         }
@@ -116,8 +119,8 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options, s
     InputReader reader;
     if (fromClipboard) {
         reader.openClipboardText(host.clipboardText());
-    } else if (const auto error = reader.openFile(input, /*firstPass=*/!policy.readsAhead ||
-                                                             policy.outputDescriptor >= 0)) {
+    } else if (const auto error = reader.openFile(
+                   input, /*firstPass=*/!policy.readsAhead || policy.outputDescriptor >= 0)) {
         return ReadFailed(host, *error);
     }
 
@@ -145,7 +148,8 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options, s
     if (toFile && policy.outputDescriptor >= 0) {
         document.openStream(policy.outputDescriptor, output);
     } else if (toFile) {
-        if (const auto error = document.openFile(output, fromClipboard ? std::string() : input)) return WriteFailed(host, *error);
+        if (const auto error = document.openFile(output, fromClipboard ? std::string() : input))
+            return WriteFailed(host, *error);
     }
     // An HTML5 page declares the input's encoding in its head, before the
     // body is read: the head guesses UTF-8, which nearly every text is, and
@@ -184,7 +188,8 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options, s
     }
 
     if (host.outputChoice() == Source::File)
-        host.showProgress(" Finished Conversion. HTML document written to file\r\n " + host.outputFileText());
+        host.showProgress(" Finished Conversion. HTML document written to file\r\n " +
+                          host.outputFileText());
     else
         host.showProgress(" Finished Conversion.\r\n HTML document now in clipboard.");
     host.beep();

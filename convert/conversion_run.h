@@ -10,11 +10,11 @@ class ConversionHost;
 struct ConversionOptions;
 
 enum class RunOutcome {
-    Delivered,        // the document reached its file or the clipboard
-    InputNotFound,    // "Input File ... not found" was shown
-    Refused,          // the run declined before delivering (list type, no output name)
-    Failed,           // a file could not be read or written; the message names it
-    Cancelled,        // the program is ending; nothing was delivered
+    Delivered,      // the document reached its file or the clipboard
+    InputNotFound,  // "Input File ... not found" was shown
+    Refused,        // the run declined before delivering (list type, no output name)
+    Failed,         // a file could not be read or written; the message names it
+    Cancelled,      // the program is ending; nothing was delivered
 };
 
 // What a caller asks of a run, beyond the options and the host's values.

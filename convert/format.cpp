@@ -82,7 +82,7 @@ std::unique_ptr<LineWriter> MakeSelectionBoxLines(const ConversionOptions& optio
 
 std::unique_ptr<LineWriter> MakeStructuredText(const ConversionOptions& options) {
     return std::make_unique<StructuredText>(options.Style == PageStyle::Html5 ? kHtml5Tags
-                                                                             : kClassicTags);
+                                                                              : kClassicTags);
 }
 
 constexpr std::string_view kSeparators[] = {"comma", "tab", "semi-colon"};

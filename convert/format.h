@@ -89,7 +89,7 @@ struct FormatTraits {
     // A line's body depends on the lines around it, so the body is written
     // on one thread, in order.
     bool linesDependOnEachOther;
-    bool headerRow;     // "Table header" applies: the first line gives header cells
+    bool headerRow;  // "Table header" applies: the first line gives header cells
 };
 
 // True when a line's body depends on the lines before it with these options

@@ -10,12 +10,14 @@ namespace qv {
 
 LineLoop::LineLoop(const ConversionOptions& options)
     : m_form(TagsOf(options.Style).*TraitsOf(options.OutFormat).lineForm), m_body(options) {
-    if (const MakeLineWriter make = TraitsOf(options.OutFormat).lineWriter) m_writer = make(options);
+    if (const MakeLineWriter make = TraitsOf(options.OutFormat).lineWriter)
+        m_writer = make(options);
 }
 
 bool LineLoop::appendLines(std::string_view lines, bool crEndsLines, std::string& out,
                            LineListener* listener, LineCut cut) {
-    if (m_writer == nullptr) return m_body.appendLines(lines, crEndsLines, m_form, out, listener, cut);
+    if (m_writer == nullptr)
+        return m_body.appendLines(lines, crEndsLines, m_form, out, listener, cut);
     return writeLines(lines, crEndsLines, out, listener);
 }
 

@@ -26,7 +26,8 @@ std::optional<std::int64_t> WholeNumber(std::string_view text) {
     }
     std::uint64_t magnitude = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
     if (magnitude > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) - 1)
         return std::nullopt;
     const auto value = static_cast<std::int64_t>(magnitude);
@@ -61,7 +62,8 @@ void AppendFooterLines(std::string& out, std::string_view footer) {
 
 std::string EffectiveFontSize(const ConversionOptions& options) {
     if (!TraitsOf(options.OutFormat).enlargesFont) return options.FontSize;
-    if (options.FontSize.empty()) return options.FontFace.empty() ? std::string() : std::string("+1");
+    if (options.FontSize.empty())
+        return options.FontFace.empty() ? std::string() : std::string("+1");
     const auto size = WholeNumber(options.FontSize);
     return size ? std::to_string(*size + 1) : options.FontSize;
 }
@@ -88,7 +90,8 @@ std::string_view FooterText(std::string_view footer) {
     if (last == std::string_view::npos) return {};
     footer = footer.substr(0, last + 1);
     footer.remove_prefix(footer.find_first_not_of(' '));  // found: footer[last] is no space
-    if (footer == "Enter your footer here" || footer == "Enter your footer here icluding any html tags.")
+    if (footer == "Enter your footer here" ||
+        footer == "Enter your footer here icluding any html tags.")
         return {};
     return footer;
 }

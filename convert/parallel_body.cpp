@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <exception>
 #include <cstdint>
+#include <exception>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "convert/line_loop.h"
 #include "io/document_sink.h"
 #include "io/input_reader.h"
-#include "convert/line_loop.h"
 
 namespace qv {
 namespace {
@@ -31,9 +31,9 @@ constexpr std::size_t kParallelFrom = std::size_t{2} << 20;
 constexpr unsigned kMostWorkers = 4;
 
 struct Chunk {
-    OwnedLines input;   // whole lines of the input, in the buffer they were read into
-    LineCut cut;        // a long line's part at either end
-    std::string body;   // their body lines
+    OwnedLines input;  // whole lines of the input, in the buffer they were read into
+    LineCut cut;       // a long line's part at either end
+    std::string body;  // their body lines
     bool converted = false;
     std::exception_ptr failure;  // what converting it threw (no memory), for the caller's thread
 };
@@ -162,7 +162,8 @@ bool WriteBodyInParallel(const ConversionOptions& options, bool removePunctuatio
             continue;
         }
         if (!pipeline.drain(document)) return false;
-        inPlace.appendLines(chunk->input.lines, crEndsLines, document.buffer(), nullptr, chunk->cut);
+        inPlace.appendLines(chunk->input.lines, crEndsLines, document.buffer(), nullptr,
+                            chunk->cut);
         if (!document.flushIfFull()) return false;
         // A buffer that held one very long line goes, rather than stay in the ring.
         chunk->input = OwnedLines{};

@@ -19,7 +19,8 @@ ProgressMeter::Step ProgressMeter::after(std::uint64_t position) {
         step.yield = true;
     }
     const double fraction =
-        m_length == 0 ? 0.0 : static_cast<double>((units - 1) * kUnit) / static_cast<double>(m_length);
+        m_length == 0 ? 0.0
+                      : static_cast<double>((units - 1) * kUnit) / static_cast<double>(m_length);
     const long percent = std::lround(fraction * 100.0);
     if (percent != m_percent) {
         m_percent = percent;

@@ -155,7 +155,7 @@ void StructuredText::takeText(std::size_t column, std::string_view content, std:
         // After a blank line only text at an item's own text column goes on
         // with it; without one, anything indented past its marker does.
         while (!m_lists.empty() && (m_afterBlank ? m_lists.back().textColumn > column
-                                               : m_lists.back().markerColumn >= column))
+                                                 : m_lists.back().markerColumn >= column))
             closeList(out);
         if (!m_lists.empty()) {
             if (m_afterBlank) {

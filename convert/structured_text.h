@@ -114,7 +114,7 @@ private:
     bool m_holding = false;         // a line waits to see whether it is a heading
     std::string m_held;             // its text, without quote marks
     std::size_t m_heldDepth = 0;
-    bool m_heldAlone = false;      // it followed a blank line and looks like a heading
+    bool m_heldAlone = false;  // it followed a blank line and looks like a heading
 };
 
 }  // namespace qv

@@ -1,12 +1,12 @@
 #include "io/content_hash.h"
 
-#include "io/file_descriptor.h"
-
 #include <fcntl.h>
 
 #include <cerrno>
 #include <memory>
 #include <system_error>
+
+#include "io/file_descriptor.h"
 
 namespace qv {
 

@@ -49,7 +49,8 @@ std::string NameOf(const std::string& path) {
 std::string FollowOwnLinks(std::string path) {
     for (int hop = 0; hop < kMostLinks; ++hop) {
         struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode) || status.st_uid != ::geteuid())
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode) ||
+            status.st_uid != ::geteuid())
             break;
         std::string target(PATH_MAX, '\0');
         const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
@@ -61,7 +62,8 @@ std::string FollowOwnLinks(std::string path) {
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
-    struct stat sa {}, sb{};
+    struct stat sa {
+    }, sb{};
     return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
 }
@@ -119,7 +121,8 @@ void DocumentSink::openStream(int fd, const std::string& name) {
     m_stream = true;
 }
 
-std::optional<FileError> DocumentSink::openFile(const std::string& outputPath, const std::string& inputPath) {
+std::optional<FileError> DocumentSink::openFile(const std::string& outputPath,
+                                                const std::string& inputPath) {
     m_outputPath = outputPath;
     m_inputPath = inputPath;
     m_targetPath = FollowOwnLinks(outputPath);
@@ -133,15 +136,17 @@ std::optional<FileError> DocumentSink::openFile(const std::string& outputPath, c
     FileDescriptor probe = OpenFile(m_targetPath, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     if (probe) {
         struct stat status {};
-        if (::fstat(probe.get(), &status) == 0 && S_ISREG(status.st_mode)) keptMode = status.st_mode & 07777;
+        if (::fstat(probe.get(), &status) == 0 && S_ISREG(status.st_mode))
+            keptMode = status.st_mode & 07777;
     } else if (errno != ENOENT && errno != ELOOP) {
         fail(errno);
         return m_error;
     }
     probe.close();
 
-    m_seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
-                                       (std::int64_t{::getpid()} << 40));
+    m_seed =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                                   (std::int64_t{::getpid()} << 40));
     if (!createTemporary(keptMode)) {
         fail(errno);
         discard();
@@ -190,7 +195,8 @@ bool DocumentSink::nameUnnamed() {
     if (!making.allowed()) return false;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         std::string candidate = siblingName(attempt);
-        int linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW);
+        int linked =
+            ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW);
         if (linked != 0 && errno == ENOENT)  // no /proc: the direct form needs privileges
             linked = ::linkat(m_file.get(), "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH);
         if (linked == 0) {
@@ -244,7 +250,8 @@ std::optional<FileError> DocumentSink::restart() {
 // the new one out at once. Where the system has no exchange, or there is no
 // old file, a rename does the same in one step.
 bool DocumentSink::replaceOutput() {
-    if (::renameat2(AT_FDCWD, m_temporaryPath.c_str(), AT_FDCWD, m_targetPath.c_str(), RENAME_EXCHANGE) == 0) {
+    if (::renameat2(AT_FDCWD, m_temporaryPath.c_str(), AT_FDCWD, m_targetPath.c_str(),
+                    RENAME_EXCHANGE) == 0) {
         ::unlink(m_temporaryPath.c_str());  // the old document, under the temporary name now
     } else if (errno != ENOENT && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
         return false;

@@ -41,7 +41,8 @@ public:
     // `inputPath` names the same file, commit() makes the document durable
     // before it replaces the only copy of the text. Failures name
     // `outputPath` with the system's reason.
-    std::optional<FileError> openFile(const std::string& outputPath, const std::string& inputPath = {});
+    std::optional<FileError> openFile(const std::string& outputPath,
+                                      const std::string& inputPath = {});
 
     // Writes the document to `fd` (standard output) as it is made, in the
     // same blocks, instead of to a file; `name` stands for it in failures.

@@ -1,7 +1,5 @@
 #include "io/file_utils.h"
 
-#include "io/file_descriptor.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+
+#include "io/file_descriptor.h"
 
 namespace qv {
 

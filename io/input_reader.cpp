@@ -51,7 +51,8 @@ void InputReader::detectEncoding() {
     if (n >= 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF) {
         m_encoding = InputEncoding::Utf8WithMark;
         m_textStart = 3;
-    } else if (n >= 2 && ((mark[0] == 0xFF && mark[1] == 0xFE) || (mark[0] == 0xFE && mark[1] == 0xFF))) {
+    } else if (n >= 2 &&
+               ((mark[0] == 0xFF && mark[1] == 0xFE) || (mark[0] == 0xFE && mark[1] == 0xFF))) {
         const bool bigEndian = mark[0] == 0xFE;
         m_encoding = bigEndian ? InputEncoding::Utf16BigEndian : InputEncoding::Utf16LittleEndian;
         m_textStart = 2;
@@ -77,7 +78,8 @@ long InputReader::readText(char* data, std::size_t size) {
         const long n = ReadSome(m_fd.get(), m_raw.get(), rawSize);
         if (n < 0) return n;
         if (n == 0) return static_cast<long>(m_utf16->finish(data));
-        const std::size_t written = m_utf16->decode({m_raw.get(), static_cast<std::size_t>(n)}, data);
+        const std::size_t written =
+            m_utf16->decode({m_raw.get(), static_cast<std::size_t>(n)}, data);
         if (written > 0) return static_cast<long>(written);
     }
 }
@@ -105,7 +107,8 @@ std::optional<FileError> InputReader::prescanFile() {
     if (m_crEndsLines) {
         struct stat status {};
         if (::fstat(m_fd.get(), &status) != 0) return failure(errno);
-        const auto size = static_cast<std::uint64_t>(std::max<off_t>(status.st_size - m_textStart, 0));
+        const auto size =
+            static_cast<std::uint64_t>(std::max<off_t>(status.st_size - m_textStart, 0));
         m_length = m_utf16 ? bytes : std::max(bytes, size);
     } else {
         m_length = bytes + lineFeeds;
@@ -188,14 +191,16 @@ void InputReader::refill() {
         std::memmove(m_buffer.get(), m_buffer.get() + m_begin, m_end - m_begin);
         moveBack(m_begin);
     }
-    if (m_capacity - m_end < kBlockSize / 2) reserve(std::max(2 * m_capacity, InputReader::kBlockSize));
+    if (m_capacity - m_end < kBlockSize / 2)
+        reserve(std::max(2 * m_capacity, InputReader::kBlockSize));
     const long n = readText(m_buffer.get() + m_end, m_capacity - m_end);
     if (n <= 0) {
         if (n < 0) m_error = failure(errno);
         m_atEnd = true;
         return;
     }
-    if (m_guessingLf && HoldsCarriageReturn({m_buffer.get() + m_end, static_cast<std::size_t>(n)})) {
+    if (m_guessingLf &&
+        HoldsCarriageReturn({m_buffer.get() + m_end, static_cast<std::size_t>(n)})) {
         m_crFoundLate = m_atEnd = true;
         return;
     }

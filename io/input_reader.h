@@ -166,13 +166,13 @@ private:
     std::unique_ptr<char[]> m_buffer;  // the bytes read and not yet handed out, and room for more
     std::size_t m_capacity = 0;
     std::size_t m_begin = 0, m_end = 0;  // the bytes of m_buffer not yet handed out
-    std::size_t m_searchedTo = 0;       // the unread bytes before it hold no line end (but its last)
-    std::size_t m_partSize = 0;         // 0: lines come whole
+    std::size_t m_searchedTo = 0;  // the unread bytes before it hold no line end (but its last)
+    std::size_t m_partSize = 0;    // 0: lines come whole
     std::size_t m_breaksSearchedTo = 0;  // the bytes before it were searched for a space or a tab
     std::size_t m_lastBreak = 0;         // just past the last space or tab found, if past m_begin
     bool m_lineGoesOn = false;
     bool m_continuesLine = false;
-    bool m_atEnd = false;               // everything has been read
+    bool m_atEnd = false;  // everything has been read
     bool m_crEndsLines = false;
     bool m_guessingLf = false;  // no first pass: a CR ends the guess
     bool m_crFoundLate = false;

@@ -55,7 +55,8 @@ std::size_t Utf16Decoder::decode(std::string_view raw, char* out) {
         const unsigned unit = m_bigEndian ? (first << 8 | second) : (second << 8 | first);
         if (m_high != 0) {
             if (IsLow(unit)) {
-                written += PutUtf8(0x10000 + ((m_high - 0xD800) << 10) + (unit - 0xDC00), out + written);
+                written +=
+                    PutUtf8(0x10000 + ((m_high - 0xD800) << 10) + (unit - 0xDC00), out + written);
                 m_high = 0;
                 continue;
             }

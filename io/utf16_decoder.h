@@ -13,7 +13,9 @@ public:
     explicit Utf16Decoder(bool bigEndian) : m_bigEndian(bigEndian) {}
 
     // The most bytes decode() writes for `rawSize` bytes, finish() included.
-    static constexpr std::size_t MostOutput(std::size_t rawSize) { return 3 * ((rawSize + 1) / 2) + 6; }
+    static constexpr std::size_t MostOutput(std::size_t rawSize) {
+        return 3 * ((rawSize + 1) / 2) + 6;
+    }
 
     // Writes the UTF-8 form of `raw`, after what the last block held back, to
     // `out` (room for MostOutput(raw.size()) bytes); answers the bytes written.

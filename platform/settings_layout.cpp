@@ -1,13 +1,13 @@
 #include "platform/settings_layout.h"
 
-#include "platform/settings_store.h"
-#include "convert/conversion_options.h"
-
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <iterator>
 #include <string>
+
+#include "convert/conversion_options.h"
+#include "platform/settings_store.h"
 
 namespace qv {
 namespace {
@@ -69,11 +69,15 @@ static_assert(RowsFollowTheEnum());
 // The highest value a numeric form accepts; the lowest is always 0.
 int HighestValue(SettingForm form) {
     switch (form) {
-        case F::CheckValue: return 2;
-        case F::OptionIndex: return 1;
-        case F::FormatIndex: return static_cast<int>(ListedFormats().size()) - 1;
+        case F::CheckValue:
+            return 2;
+        case F::OptionIndex:
+            return 1;
+        case F::FormatIndex:
+            return static_cast<int>(ListedFormats().size()) - 1;
         case F::Text:
-        case F::Position: break;
+        case F::Position:
+            break;
     }
     return -1;
 }

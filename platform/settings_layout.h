@@ -48,8 +48,16 @@ enum class Setting {
     PositionLeft,
     PositionTop,
     // Section "Files": the recent-file lists, entry 0 the most recent.
-    In0, In1, In2, In3, In4,
-    Out0, Out1, Out2, Out3, Out4,
+    In0,
+    In1,
+    In2,
+    In3,
+    In4,
+    Out0,
+    Out1,
+    Out2,
+    Out3,
+    Out4,
 };
 
 // How a key's text is read back.
@@ -63,7 +71,7 @@ enum class SettingForm {
 
 struct SettingKey {
     Setting setting;
-    QStringView section;      // "General" or "Files"
+    QStringView section;  // "General" or "Files"
     QStringView key;
     SettingForm form;
     QStringView defaultText;  // empty for Position: the window computes it
@@ -94,10 +102,13 @@ constexpr int InitialLinkSwitchValue(Setting setting) {
 // The key that stores the value of a format option other than None.
 constexpr Setting FormatOptionSetting(FormatOption option) {
     switch (option) {
-        case FormatOption::ListType: return Setting::ListType;
-        case FormatOption::Target: return Setting::Target;
+        case FormatOption::ListType:
+            return Setting::ListType;
+        case FormatOption::Target:
+            return Setting::Target;
         case FormatOption::Separator:
-        case FormatOption::None: break;
+        case FormatOption::None:
+            break;
     }
     return Setting::Separator;
 }

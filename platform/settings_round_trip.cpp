@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QSet>
 #include <QSettings>
-#include <QStringList>
 #include <QStringDecoder>
+#include <QStringList>
 #include <QVariant>
 #include <algorithm>
 #include <optional>
@@ -25,7 +25,8 @@ bool IsPlainName(QStringView name) {
 }
 
 QStringView TrimmedBlanks(QStringView text) {
-    while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t')) text = text.sliced(1);
+    while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t'))
+        text = text.sliced(1);
     while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\t')) text.chop(1);
     return text;
 }
@@ -81,15 +82,36 @@ std::optional<QString> ReadValue(QStringView raw) {
         if (++i == raw.size()) return std::nullopt;  // carries on into the next line
         std::optional<char16_t> unit;
         switch (raw[i].unicode()) {
-            case u'a': unit = u'\a'; break;
-            case u'b': unit = u'\b'; break;
-            case u'f': unit = u'\f'; break;
-            case u'n': unit = u'\n'; break;
-            case u'r': unit = u'\r'; break;
-            case u't': unit = u'\t'; break;
-            case u'v': unit = u'\v'; break;
-            case u'"': case u'\\': case u'\'': case u'?': unit = raw[i].unicode(); break;
-            case u'x': unit = EscapedNumber(raw, ++i, 16); break;
+            case u'a':
+                unit = u'\a';
+                break;
+            case u'b':
+                unit = u'\b';
+                break;
+            case u'f':
+                unit = u'\f';
+                break;
+            case u'n':
+                unit = u'\n';
+                break;
+            case u'r':
+                unit = u'\r';
+                break;
+            case u't':
+                unit = u'\t';
+                break;
+            case u'v':
+                unit = u'\v';
+                break;
+            case u'"':
+            case u'\\':
+            case u'\'':
+            case u'?':
+                unit = raw[i].unicode();
+                break;
+            case u'x':
+                unit = EscapedNumber(raw, ++i, 16);
+                break;
             default:
                 if (raw[i] >= u'0' && raw[i] <= u'7') unit = EscapedNumber(raw, i, 8);
                 break;

@@ -1,14 +1,14 @@
 #include "platform/settings_store.h"
 
-#include "platform/settings_round_trip.h"
-#include "platform/text_codec.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
 #include <QVariant>
 #include <cstdio>
+
+#include "platform/settings_round_trip.h"
+#include "platform/text_codec.h"
 
 using namespace Qt::StringLiterals;
 
@@ -72,8 +72,7 @@ QString SettingsStore::ReadSetting(const QString& section, const QString& key,
     return m_settings.value(section + u'/' + key, fallback).toString();
 }
 
-void SettingsStore::WriteSetting(const QString& section, const QString& key,
-                                 const QString& value) {
+void SettingsStore::WriteSetting(const QString& section, const QString& key, const QString& value) {
     const QString name = section + u'/' + key;
     // QSettings saves the whole file again for any value set, even one it
     // already holds, and each save syncs the disk twice. A file that reads
@@ -124,8 +123,7 @@ bool SettingsStore::flush() {
     // in that case only something other than a regular file got this far,
     // and that cannot be written either.
     if (!m_wrote || m_settings.status() != QSettings::AccessError) return true;
-    if (!m_saveFailed)
-        m_warn(u"Qorvex: could not save the settings in "_s + m_settings.fileName());
+    if (!m_saveFailed) m_warn(u"Qorvex: could not save the settings in "_s + m_settings.fileName());
     m_saveFailed = true;
     return false;
 }

@@ -10,8 +10,8 @@ namespace qv {
 
 // Appends `piece` to `out` with "&", "<", ">" and the double quote written as
 // "&amp;", "&lt;", "&gt;", "&quot;", and the pound sign as "&pound;". Text is
-// bytes: the escape byte 1B becomes "&#65533;", the pound sign is the UTF-8 pair C2 A3, or a lone byte A3 that is not
-// part of a well-formed UTF-8 sequence (a Windows-1252 pound). Every other byte
+// bytes: the escape byte 1B becomes "&#65533;", the pound sign is the UTF-8 pair C2 A3, or a lone
+// byte A3 that is not part of a well-formed UTF-8 sequence (a Windows-1252 pound). Every other byte
 // passes unchanged. `out` is never cleared.
 // With a `drain`, `out` is handed to it whenever it holds kDrainFrom bytes or
 // more, plain text included, however long the piece.

@@ -4,10 +4,10 @@
 #include <QUrl>
 #include <chrono>
 
-#include "platform/services.h"
-#include "platform/text_codec.h"
 #include "convert/product_info.h"
 #include "convert/version.h"
+#include "platform/services.h"
+#include "platform/text_codec.h"
 #include "ui/check_value.h"
 #include "ui/controls.h"
 #include "ui/font_list.h"
@@ -120,9 +120,10 @@ void Banner::chkBanner_Click() {
         banner.resize(banner.width(), TwipsToPixels(FindPlace("lblBanner")->height));
         banner.show();
     }
-    SetOuterSize(m_window, {.width = std::nullopt,
-                            .height = PixelsToTwips(banner.y() + banner.height()) + kWindowMarginTwips,
-                            .clientHeight = std::nullopt});
+    SetOuterSize(m_window,
+                 {.width = std::nullopt,
+                  .height = PixelsToTwips(banner.y() + banner.height()) + kWindowMarginTwips,
+                  .clientHeight = std::nullopt});
 }
 
 void Banner::lblBanner_Click() { open(HomePageUrl()); }

@@ -27,9 +27,7 @@ int TopTwips(const QWidget& control) { return PixelsToTwips(control.y()); }
 int RightTwips(const QWidget& control) { return PixelsToTwips(control.x() + control.width()); }
 int BottomTwips(const QWidget& control) { return PixelsToTwips(control.y() + control.height()); }
 
-bool TakesFocus(const QWidget& widget) {
-    return (widget.focusPolicy() & Qt::TabFocus) != 0;
-}
+bool TakesFocus(const QWidget& widget) { return (widget.focusPolicy() & Qt::TabFocus) != 0; }
 
 // Whether `widget`, or anything inside it, takes the focus from the keyboard.
 bool HoldsFocusTaker(const QWidget& widget) {

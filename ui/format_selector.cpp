@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
-#include "platform/text_codec.h"
 #include "convert/conversion_options.h"
+#include "platform/text_codec.h"
 #include "ui/check_value.h"
 #include "ui/controls.h"
 #include "ui/frm_main.h"

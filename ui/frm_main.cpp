@@ -14,8 +14,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "platform/settings_layout.h"
 #include "convert/product_info.h"
+#include "platform/settings_layout.h"
 #include "ui/artwork.h"
 #include "ui/check_value.h"
 #include "ui/controls.h"

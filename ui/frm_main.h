@@ -58,7 +58,7 @@ public:
     CheckBox* chkCentre = nullptr;
     CheckBox* chkButton = nullptr;
     CheckBox* chkTableHeader = nullptr;  // in the Go button's place: never shown with it
-    ClickLabel* lblMove = nullptr;  // drag grip of the bar, hidden; tracks the mouse
+    ClickLabel* lblMove = nullptr;       // drag grip of the bar, hidden; tracks the mouse
 
     // Below the top strip.
     QTabWidget* SSTab1 = nullptr;

@@ -34,15 +34,16 @@ TEST(EscapeByteInBrowser, StatefulCharsetRunsNoScriptFromTheText) {
 
     const std::string run = "cd '" + folder.path().string() + "' && HOME='" + folder / "home" +
                             "' XDG_CONFIG_HOME='" + folder / "config" + "' TMPDIR='" +
-                            folder.path().string() + "' LC_ALL=C '" QORVEX_BINARY
-                            "' notes.txt 2>run.log";
+                            folder.path().string() +
+                            "' LC_ALL=C '" QORVEX_BINARY "' notes.txt 2>run.log";
     ASSERT_EQ(std::system(run.c_str()), 0) << test::ReadBytes(folder / "run.log");
     const std::string page = test::ReadBytes(folder / "notes.txt.html");
     ASSERT_NE(page.find("CHARSET=ISO-2022-JP"), std::string::npos) << page;
 
     const std::string dump = DumpDom(folder / "notes.txt.html", folder.path());
     ASSERT_NE(dump.find("<title>Converted by Quorvel</title>"), std::string::npos)
-        << "chromium gave no page; see " << (folder.path() / "chromium.log") << "\n" << dump;
+        << "chromium gave no page; see " << (folder.path() / "chromium.log") << "\n"
+        << dump;
     // The two addresses of the line stay two anchors with nothing but an
     // address each (the escape byte became U+FFFD), then the credit's own.
     EXPECT_EQ(AnchorTags(dump),

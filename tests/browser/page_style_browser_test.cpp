@@ -194,7 +194,7 @@ protected:
                         .push_back(m_folder.path() / name);
                     if (style == PageStyle::Html5)
                         m_tidyEncoding.push_back(text.charset == std::string("utf-8") ? "-utf8"
-                                                                                     : "-win1252");
+                                                                                      : "-win1252");
                 }
             }
         }

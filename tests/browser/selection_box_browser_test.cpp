@@ -42,7 +42,8 @@ std::string PercentDecoded(std::string_view text) {
     std::string decoded;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
-            decoded += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+            decoded +=
+                static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
             i += 2;
         } else {
             decoded += text[i];
@@ -91,7 +92,8 @@ TEST(SelectionBoxInBrowser, GoOpensTheChosenAddressInTheTargetWindow) {
     test::WriteBytes(page, test::ReadBytes(document) + harness);
     const std::string dump = DumpDom(page, folder.path());
     ASSERT_NE(dump.find("id=\"report\""), std::string::npos)
-        << "chromium gave no report; see " << (folder.path() / "chromium.log") << "\n" << dump;
+        << "chromium gave no report; see " << (folder.path() / "chromium.log") << "\n"
+        << dump;
 
     using Fields = std::vector<std::string>;
     EXPECT_EQ(ReportLines(dump, "OPTION"),
@@ -102,7 +104,8 @@ TEST(SelectionBoxInBrowser, GoOpensTheChosenAddressInTheTargetWindow) {
                   {"http://example.org/q?a=1&b=2", "\"quoted\" http://example.org/q?a=1&b=2"},
                   {"mailto:team@example.com", "mail us at team@example.com"},
               }));
-    EXPECT_EQ(ReportLines(dump, "OPENED"), (std::vector<Fields>{{"http://example.org/q?a=1&b=2", "results"}}));
+    EXPECT_EQ(ReportLines(dump, "OPENED"),
+              (std::vector<Fields>{{"http://example.org/q?a=1&b=2", "results"}}));
     EXPECT_EQ(ReportLines(dump, "SCRIPTS"), (std::vector<Fields>{{"1"}}));  // the harness alone
     EXPECT_EQ(ReportLines(dump, "TITLE"), (std::vector<Fields>{{}}));
 }

@@ -1,6 +1,6 @@
-#include "app/command_line.h"
-
 #include <gtest/gtest.h>
+
+#include "app/command_line.h"
 
 // The argument text is taken as one string: trimmed of spaces, and a leading
 // double quote takes the first and the last character with it.
@@ -14,18 +14,19 @@ TEST(CommandLineText, NamesTheInputFile) {
              Case{"  notes.txt  ", "notes.txt"},
              Case{"\"/home/me/My Files/notes.txt\"", "/home/me/My Files/notes.txt"},
              Case{"  \"notes.txt\"  ", "notes.txt"},
-             Case{"\"notes.txt", "notes.tx"},              // no closing quote: the last character goes
-             Case{"\" notes.txt \"", " notes.txt "},       // no second trim
-             Case{"\"a\"b\"", "a\"b"},                     // inner quotes stay
-             Case{"notes.txt\"", "notes.txt\""},           // only a leading quote counts
-             Case{"one two.txt", "one two.txt"},           // two words are one name
-             Case{"\tnotes.txt", "\tnotes.txt"},           // only spaces are trimmed
+             Case{"\"notes.txt", "notes.tx"},         // no closing quote: the last character goes
+             Case{"\" notes.txt \"", " notes.txt "},  // no second trim
+             Case{"\"a\"b\"", "a\"b"},                // inner quotes stay
+             Case{"notes.txt\"", "notes.txt\""},      // only a leading quote counts
+             Case{"one two.txt", "one two.txt"},      // two words are one name
+             Case{"\tnotes.txt", "\tnotes.txt"},      // only spaces are trimmed
              Case{"\"\"", ""},
-             Case{"\"", ""},                               // a lone quote names nothing
-             Case{"   ", ""},                              // spaces only: the window
+             Case{"\"", ""},   // a lone quote names nothing
+             Case{"   ", ""},  // spaces only: the window
              Case{"", ""},
          }) {
-        EXPECT_EQ(qv::CommandLineFileName(c.commandLine), c.fileName) << '[' << c.commandLine << ']';
+        EXPECT_EQ(qv::CommandLineFileName(c.commandLine), c.fileName)
+            << '[' << c.commandLine << ']';
     }
 }
 

@@ -4,7 +4,7 @@
 namespace {
 
 struct CompletionCase {
-    QStringList words;  // the command line so far, the word being completed last
+    QStringList words;    // the command line so far, the word being completed last
     const char* offered;  // the completions in byte order, each followed by a space
 };
 
@@ -14,11 +14,15 @@ class Completion : public ProgramRun {
 protected:
     // Completes the last of `words` as bash would, in the work folder.
     std::string complete(const QStringList& words) const {
-        const QString script = QStringLiteral(
-            "source '%1' && COMP_WORDS=(\"$@\") && COMP_CWORD=$((${#COMP_WORDS[@]} - 1)) && "
-            "_qorvex && printf '%s\\n' \"${COMPREPLY[@]}\" | LC_ALL=C sort | tr '\\n' ' '").arg(QStringLiteral(QORVEX_COMPLETION));
-        return runBash(QStringList{} << "-c" << script << "bash" << QStringLiteral(QORVEX_BINARY) << words,
-                   QStringLiteral("/bin/bash")).out;
+        const QString script =
+            QStringLiteral(
+                "source '%1' && COMP_WORDS=(\"$@\") && COMP_CWORD=$((${#COMP_WORDS[@]} - 1)) && "
+                "_qorvex && printf '%s\\n' \"${COMPREPLY[@]}\" | LC_ALL=C sort | tr '\\n' ' '")
+                .arg(QStringLiteral(QORVEX_COMPLETION));
+        return runBash(QStringList{} << "-c" << script << "bash" << QStringLiteral(QORVEX_BINARY)
+                                     << words,
+                       QStringLiteral("/bin/bash"))
+            .out;
     }
 
     RunResult runBash(const QStringList& arguments, const QString& program) const {
@@ -44,7 +48,8 @@ TEST_F(Completion, OffersOptionsValuesAndFiles) {
              CompletionCase{{"--fo"}, "--font-color --font-face --font-size --footer --format "},
              CompletionCase{{"--keep"}, "--keep-punctuation "},
              CompletionCase{{"-f", "l"}, "linefeeds links list "},
-             CompletionCase{{"--format", ""}, "linefeeds links list original smart structured table "},
+             CompletionCase{{"--format", ""},
+                            "linefeeds links list original smart structured table "},
              CompletionCase{{"--list-type", ""}, "ordered unordered "},
              CompletionCase{{"--title", ""}, " "},
              CompletionCase{{"-d", "n"}, "nested "},

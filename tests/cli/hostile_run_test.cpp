@@ -121,7 +121,8 @@ TEST_F(HostileRun, ReadOnlyFolderStillTakesTheWritableOutput) {
     const RunResult result = runInShell("\"$0\" \"$1\"", "notes.txt", extra);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     const QByteArray page = bytesOf(work("notes.txt.html"));
-    EXPECT_TRUE(page.startsWith("<HTML>\r\n") && page.contains("\r\nHello \r\n")) << page.toStdString();
+    EXPECT_TRUE(page.startsWith("<HTML>\r\n") && page.contains("\r\nHello \r\n"))
+        << page.toStdString();
     EXPECT_EQ(entries(folder("work")), (QStringList{"notes.txt", "notes.txt.html"}));
     EXPECT_EQ(entries(folder("tmp")), QStringList());
 }

@@ -1,10 +1,10 @@
 // The options form: options for one run over the store, standard input and
 // output, many files, and a store that is only ever read.
-#include "program_run.h"
-#include "support/param_name.h"
-
 #include <sys/resource.h>
 #include <unistd.h>
+
+#include "program_run.h"
+#include "support/param_name.h"
 
 using namespace Qt::StringLiterals;
 
@@ -68,7 +68,8 @@ TEST_P(OptionOverride, WinsOverTheStoreForThisRunOnly) {
     const RunResult fromStore = run({"--", "in.txt"});
     ASSERT_EQ(fromStore.exitCode, 0) << fromStore.err;
     const std::string stored = bytesOf(work("in.txt.html")).toStdString();
-    const RunResult given = run(QStringList(row.arguments) << "--" << "in.txt");
+    const RunResult given = run(QStringList(row.arguments) << "--"
+                                                           << "in.txt");
     ASSERT_EQ(given.exitCode, 0) << given.err;
     const std::string document = bytesOf(work("in.txt.html")).toStdString();
 
@@ -89,51 +90,111 @@ INSTANTIATE_TEST_SUITE_P(
     Flags, OptionOverride,
     testing::Values(
         OverrideCase{"Format", {{"General/OutFormat", "0"}}, {"-f", "original"}, "<PRE>", nullptr},
-        OverrideCase{"FormatLongForm", {{"General/OutFormat", "0"}}, {"--format=list"}, "<UL>", nullptr},
-        OverrideCase{"Title", {{"General/Title", "Stored"}}, {"--title", "Given"},
-                     "<TITLE>Given</TITLE>", "Stored"},
+        OverrideCase{
+            "FormatLongForm", {{"General/OutFormat", "0"}}, {"--format=list"}, "<UL>", nullptr},
+        OverrideCase{"Title",
+                     {{"General/Title", "Stored"}},
+                     {"--title", "Given"},
+                     "<TITLE>Given</TITLE>",
+                     "Stored"},
         OverrideCase{"Fragment", {{"General/WebPage", "1"}}, {"--fragment"}, nullptr, "<HTML>"},
         OverrideCase{"Page", {{"General/WebPage", "0"}}, {"--page"}, "<HTML>", nullptr},
         OverrideCase{"Centre", {{"General/Centre", "0"}}, {"--centre"}, kBodyCentred, nullptr},
         OverrideCase{"NoCentre", {{"General/Centre", "1"}}, {"--no-centre"}, nullptr, kBodyCentred},
-        OverrideCase{"NoWww", {{"General/ChangeWWW", "1"}}, {"--no-www"}, " www.x.com ", "http://www.x.com"},
-        OverrideCase{"Www", {{"General/ChangeWWW", "0"}}, {"--www"}, "HREF=\"http://www.x.com\"", nullptr},
+        OverrideCase{
+            "NoWww", {{"General/ChangeWWW", "1"}}, {"--no-www"}, " www.x.com ", "http://www.x.com"},
+        OverrideCase{
+            "Www", {{"General/ChangeWWW", "0"}}, {"--www"}, "HREF=\"http://www.x.com\"", nullptr},
         OverrideCase{"NoFtp", {{"General/ChangeFTP", "1"}}, {"--no-ftp"}, " ftp.y.org ", "ftp://"},
-        OverrideCase{"NoEmail", {{"General/EmailCheck", "1"}}, {"--no-email"}, " me@z.net ", "mailto:"},
-        OverrideCase{"KeepPunctuation", {{"General/RemovePunctuation", "1"}}, {"--keep-punctuation"},
-                     "HREF=\"http://z.com.\"", "HREF=\"http://z.com\""},
-        OverrideCase{"RemovePunctuation", {{"General/RemovePunctuation", "0"}}, {"--remove-punctuation"},
-                     "HREF=\"http://z.com\"", "HREF=\"http://z.com.\""},
-        OverrideCase{"FontFace", {{"General/FontFace", "Stored"}}, {"--font-face", "Given"},
-                     "FACE=\"Given\"", "FACE=\"Stored\""},
-        OverrideCase{"FontSize", {{"General/FontSize", "2"}}, {"--font-size", "5"}, "SIZE=\"5\"", "SIZE=\"2\""},
-        OverrideCase{"FontColor", {{"General/FontColor", "red"}}, {"--font-color", "teal"},
-                     "COLOR=\"teal\"", "COLOR=\"red\""},
-        OverrideCase{"BGColor", {{"General/BGColor", "red"}}, {"--bg-color", "teal"},
-                     "BGCOLOR=\"teal\"", "BGCOLOR=\"red\""},
-        OverrideCase{"TextColor", {{"General/TextColor", "red"}}, {"--text-color", "teal"},
-                     "TEXT=\"teal\"", "TEXT=\"red\""},
-        OverrideCase{"BGImage", {{"General/BGImage", "s.png"}}, {"--bg-image", "g.png"},
-                     "BACKGROUND=\"g.png\"", "BACKGROUND=\"s.png\""},
-        OverrideCase{"CharSet", {{"General/CharSet", "latin1"}}, {"--charset", "utf-8"},
-                     "CHARSET=utf-8\"", "CHARSET=latin1\""},
-        OverrideCase{"Footer", {{"General/Footer", "STORED FOOT"}}, {"--footer", "GIVEN FOOT"},
-                     "GIVEN FOOT", "STORED FOOT"},
-        OverrideCase{"Separator", {{"General/OutFormat", "4"}, {"General/Separator", "tab"}},
-                     {"--separator", "comma"}, "<TD>a </TD>", "<TD>c </TD>"},
-        OverrideCase{"ListType", {{"General/OutFormat", "3"}, {"General/ListType", "Unordered"}},
-                     {"--list-type", "ORDERED"}, "<OL>", "<UL>"},
-        OverrideCase{"Target", {{"General/OutFormat", "5"}, {"General/GoButton", "1"}, {"General/Target", "_parent"}},
-                     {"--target", "_blank"}, "'_blank'", "'_parent'"},
-        OverrideCase{"GoButton", {{"General/OutFormat", "5"}, {"General/GoButton", "0"}}, {"--go-button"},
-                     "VALUE=\"Go\"", nullptr},
-        OverrideCase{"Html5", {{"General/PageStyle", "0"}}, {"--html5"}, "<!DOCTYPE html>", "<HTML>"},
-        OverrideCase{"Classic", {{"General/PageStyle", "1"}}, {"--classic"}, "<HTML>", "<!DOCTYPE html>"},
-        OverrideCase{"Language", {{"General/PageStyle", "1"}, {"General/Language", "de"}},
-                     {"--language", "fr"}, "lang=\"fr\"", "lang=\"de\""},
-        OverrideCase{"TableHeader", {{"General/OutFormat", "4"}, {"General/TableHeader", "0"}},
-                     {"--table-header"}, "<TH>", nullptr},
-        OverrideCase{"NoCredit", {{"General/Credit", "1"}}, {"--no-credit"}, nullptr, "Web Page created"}),
+        OverrideCase{
+            "NoEmail", {{"General/EmailCheck", "1"}}, {"--no-email"}, " me@z.net ", "mailto:"},
+        OverrideCase{"KeepPunctuation",
+                     {{"General/RemovePunctuation", "1"}},
+                     {"--keep-punctuation"},
+                     "HREF=\"http://z.com.\"",
+                     "HREF=\"http://z.com\""},
+        OverrideCase{"RemovePunctuation",
+                     {{"General/RemovePunctuation", "0"}},
+                     {"--remove-punctuation"},
+                     "HREF=\"http://z.com\"",
+                     "HREF=\"http://z.com.\""},
+        OverrideCase{"FontFace",
+                     {{"General/FontFace", "Stored"}},
+                     {"--font-face", "Given"},
+                     "FACE=\"Given\"",
+                     "FACE=\"Stored\""},
+        OverrideCase{"FontSize",
+                     {{"General/FontSize", "2"}},
+                     {"--font-size", "5"},
+                     "SIZE=\"5\"",
+                     "SIZE=\"2\""},
+        OverrideCase{"FontColor",
+                     {{"General/FontColor", "red"}},
+                     {"--font-color", "teal"},
+                     "COLOR=\"teal\"",
+                     "COLOR=\"red\""},
+        OverrideCase{"BGColor",
+                     {{"General/BGColor", "red"}},
+                     {"--bg-color", "teal"},
+                     "BGCOLOR=\"teal\"",
+                     "BGCOLOR=\"red\""},
+        OverrideCase{"TextColor",
+                     {{"General/TextColor", "red"}},
+                     {"--text-color", "teal"},
+                     "TEXT=\"teal\"",
+                     "TEXT=\"red\""},
+        OverrideCase{"BGImage",
+                     {{"General/BGImage", "s.png"}},
+                     {"--bg-image", "g.png"},
+                     "BACKGROUND=\"g.png\"",
+                     "BACKGROUND=\"s.png\""},
+        OverrideCase{"CharSet",
+                     {{"General/CharSet", "latin1"}},
+                     {"--charset", "utf-8"},
+                     "CHARSET=utf-8\"",
+                     "CHARSET=latin1\""},
+        OverrideCase{"Footer",
+                     {{"General/Footer", "STORED FOOT"}},
+                     {"--footer", "GIVEN FOOT"},
+                     "GIVEN FOOT",
+                     "STORED FOOT"},
+        OverrideCase{"Separator",
+                     {{"General/OutFormat", "4"}, {"General/Separator", "tab"}},
+                     {"--separator", "comma"},
+                     "<TD>a </TD>",
+                     "<TD>c </TD>"},
+        OverrideCase{"ListType",
+                     {{"General/OutFormat", "3"}, {"General/ListType", "Unordered"}},
+                     {"--list-type", "ORDERED"},
+                     "<OL>",
+                     "<UL>"},
+        OverrideCase{
+            "Target",
+            {{"General/OutFormat", "5"}, {"General/GoButton", "1"}, {"General/Target", "_parent"}},
+            {"--target", "_blank"},
+            "'_blank'",
+            "'_parent'"},
+        OverrideCase{"GoButton",
+                     {{"General/OutFormat", "5"}, {"General/GoButton", "0"}},
+                     {"--go-button"},
+                     "VALUE=\"Go\"",
+                     nullptr},
+        OverrideCase{
+            "Html5", {{"General/PageStyle", "0"}}, {"--html5"}, "<!DOCTYPE html>", "<HTML>"},
+        OverrideCase{
+            "Classic", {{"General/PageStyle", "1"}}, {"--classic"}, "<HTML>", "<!DOCTYPE html>"},
+        OverrideCase{"Language",
+                     {{"General/PageStyle", "1"}, {"General/Language", "de"}},
+                     {"--language", "fr"},
+                     "lang=\"fr\"",
+                     "lang=\"de\""},
+        OverrideCase{"TableHeader",
+                     {{"General/OutFormat", "4"}, {"General/TableHeader", "0"}},
+                     {"--table-header"},
+                     "<TH>",
+                     nullptr},
+        OverrideCase{
+            "NoCredit", {{"General/Credit", "1"}}, {"--no-credit"}, nullptr, "Web Page created"}),
     qv::test::RowName());
 
 TEST_F(OptionsForm, StandardInputGivesTheDocumentOfTheSameFile) {
@@ -149,17 +210,24 @@ TEST_F(OptionsForm, StandardInputGivesTheDocumentOfTheSameFile) {
     EXPECT_EQ(filter.out, fromFile);
     EXPECT_EQ(filter.err, "");
 
-    const RunResult toStdout = run(QStringList(options) << "-o" << "-" << "same.txt");
+    const RunResult toStdout = run(QStringList(options) << "-o"
+                                                        << "-"
+                                                        << "same.txt");
     EXPECT_EQ(toStdout.out, fromFile);
 
     // A file as standard input is read in place, from where its reader stands.
-    const QString redirected = u"'%1' --no-store --fragment - < same.txt; "
-                               u"{ head -c 4 > /dev/null; '%1' --no-store --fragment -; } < same.txt"_s
-                                   .arg(QStringLiteral(QORVEX_BINARY));
+    const QString redirected =
+        u"'%1' --no-store --fragment - < same.txt; "
+        u"{ head -c 4 > /dev/null; '%1' --no-store --fragment -; } < same.txt"_s.arg(
+            QStringLiteral(QORVEX_BINARY));
     const RunResult fromRedirect = runPiped({"-c", redirected}, {}, u"/bin/bash"_s);
-    EXPECT_EQ(fromRedirect.out, fromFile + "two <A HREF=\"http://www.x.com\">www.x.com</A> \r\nthree\n \r\n");
+    EXPECT_EQ(fromRedirect.out,
+              fromFile + "two <A HREF=\"http://www.x.com\">www.x.com</A> \r\nthree\n \r\n");
 
-    const RunResult toFile = runPiped(QStringList(options) << "-o" << "piped.html" << "-", input);
+    const RunResult toFile = runPiped(QStringList(options) << "-o"
+                                                           << "piped.html"
+                                                           << "-",
+                                      input);
     EXPECT_EQ(toFile.out + toFile.err, "");
     EXPECT_EQ(bytesOf(work("piped.html")).toStdString(), fromFile);
     expectNothingLeftInTmp();
@@ -180,8 +248,9 @@ TEST_F(OptionsForm, ManyFilesEachOnItsOwnWithReasonsInOrder) {
 
     std::string expected = "Qorvex: missing.txt: No such file or directory\n";
     if (!root) expected += "Qorvex: locked.txt: Permission denied\n";
-    expected += "Qorvex: folder: Is a directory\n"
-                "Qorvex: loop: Too many levels of symbolic links\n";
+    expected +=
+        "Qorvex: folder: Is a directory\n"
+        "Qorvex: loop: Too many levels of symbolic links\n";
     expected += "Qorvex: " + std::to_string(root ? 3 : 4) + " of " + std::to_string(files.size()) +
                 " files not converted\n";
     EXPECT_EQ(result.err, expected);
@@ -197,8 +266,9 @@ TEST_F(OptionsForm, StatusTellsMissingInputsFromOtherFailures) {
     writeFile(work("here.txt"), "Here\r\n");
     const RunResult missing = run({"--", "here.txt", "gone.txt"});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.err, "Qorvex: gone.txt: No such file or directory\n"
-                           "Qorvex: 1 of 2 files not converted\n");
+    EXPECT_EQ(missing.err,
+              "Qorvex: gone.txt: No such file or directory\n"
+              "Qorvex: 1 of 2 files not converted\n");
 
     const RunResult converted = run({"-d", folder("home"), "here.txt"});
     EXPECT_EQ(converted.exitCode, 0);
@@ -220,18 +290,25 @@ TEST_F(OptionsForm, RefusedValuesTouchNoFile) {
     };
     writeFile(work("in.txt"), kInput);
     for (const Case& c : {
-             Case{{"-f", "pdf", "in.txt"}, {},
-                  "Qorvex: unknown format 'pdf'; the formats are smart, linefeeds, original, list, table, links, structured\n"},
-             Case{{"--list-type", "bulleted", "in.txt"}, {},
+             Case{{"-f", "pdf", "in.txt"},
+                  {},
+                  "Qorvex: unknown format 'pdf'; the formats are smart, linefeeds, original, list, "
+                  "table, links, structured\n"},
+             Case{{"--list-type", "bulleted", "in.txt"},
+                  {},
                   "Qorvex: unknown list type 'bulleted'; the list types are unordered, ordered\n"},
-             Case{{"-f", "list", "in.txt"}, {{"General/ListType", "bulleted"}},
+             Case{{"-f", "list", "in.txt"},
+                  {{"General/ListType", "bulleted"}},
                   "Qorvex: Invalid HTML List type; --list-type takes unordered, ordered\n"},
-             Case{{"-j", "none", "in.txt"}, {},
+             Case{{"-j", "none", "in.txt"},
+                  {},
                   "Qorvex: invalid number of jobs 'none'; give a whole number from 1\n"},
-             Case{{"-o", "x.html", "in.txt", "in.txt"}, {},
+             Case{{"-o", "x.html", "in.txt", "in.txt"},
+                  {},
                   "Qorvex: --output names the output of a single input\n"
                   "Try 'Qorvex --help' for more information.\n"},
-             Case{{"--colour", "in.txt"}, {},
+             Case{{"--colour", "in.txt"},
+                  {},
                   "Qorvex: Unknown option 'colour'.\nTry 'Qorvex --help' for more information.\n"},
          }) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -263,10 +340,12 @@ TEST_F(OptionsForm, ShowOptionsNamesWhereEachValueCameFrom) {
     EXPECT_EQ(result.err, "");
     const auto line = [&](const std::string& start) {
         const std::size_t at = result.out.find("\n" + start);
-        return at == std::string::npos ? std::string()
-                                       : result.out.substr(at + 1, result.out.find('\n', at + 1) - at - 1);
+        return at == std::string::npos
+                   ? std::string()
+                   : result.out.substr(at + 1, result.out.find('\n', at + 1) - at - 1);
     };
-    EXPECT_TRUE(result.out.starts_with("format               table                    command line\n"))
+    EXPECT_TRUE(
+        result.out.starts_with("format               table                    command line\n"))
         << result.out;
     EXPECT_EQ(line("www "), "www                  off                      command line");
     EXPECT_EQ(line("title "), "title                \"Stored \\\"title\\\"\"       store");
@@ -275,7 +354,8 @@ TEST_F(OptionsForm, ShowOptionsNamesWhereEachValueCameFrom) {
     EXPECT_EQ(stored(), before);
 
     const RunResult bare = run({"--no-store", "--show-options"});
-    EXPECT_NE(bare.out.find("\ntitle                \"Converted by Quorvel\"   default\n"), std::string::npos)
+    EXPECT_NE(bare.out.find("\ntitle                \"Converted by Quorvel\"   default\n"),
+              std::string::npos)
         << bare.out;
 }
 
@@ -284,8 +364,9 @@ TEST_F(OptionsForm, ClosedStandardOutputEndsQuietly) {
     for (int i = 0; i < 200000; ++i) big += "a line of text with www.x.com in it\r\n";
     writeFile(folder("home") + "/big.txt", big);
     // The reader takes a few bytes and goes away, as head does.
-    const QString pipeline = u"'%1' --no-store - < '%2' | { head -c 10 > /dev/null; }; exit ${PIPESTATUS[0]}"_s
-                                 .arg(QStringLiteral(QORVEX_BINARY), folder("home") + "/big.txt");
+    const QString pipeline =
+        u"'%1' --no-store - < '%2' | { head -c 10 > /dev/null; }; exit ${PIPESTATUS[0]}"_s.arg(
+            QStringLiteral(QORVEX_BINARY), folder("home") + "/big.txt");
     const RunResult result = runPiped({"-c", pipeline}, {}, QStringLiteral("/bin/bash"));
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, "");
@@ -323,12 +404,14 @@ TEST_F(OptionsForm, ParallelRunsWithoutStoreGiveTheDocumentsOfOneRun) {
     // The same files in one run of the program, their documents in another folder.
     QStringList inputs;
     for (int i = 0; i < 300; ++i) inputs << u"in/%1.txt"_s.arg(i);
-    ASSERT_EQ(run(QStringList{"--no-store", "--fragment", "-d", "one", "--"} << inputs).exitCode, 0);
+    ASSERT_EQ(run(QStringList{"--no-store", "--fragment", "-d", "one", "--"} << inputs).exitCode,
+              0);
 
     for (int i = 0; i < 300; ++i) {
         const QByteArray document = bytesOf(work(u"in/%1.txt.html"_s.arg(i)));
         ASSERT_EQ(document, bytesOf(work(u"one/%1.txt.html"_s.arg(i)))) << i;
-        ASSERT_TRUE(document.startsWith(u"File %1 <A HREF=\"http://www.x.com\">"_s.arg(i).toUtf8())) << i;
+        ASSERT_TRUE(document.startsWith(u"File %1 <A HREF=\"http://www.x.com\">"_s.arg(i).toUtf8()))
+            << i;
     }
     EXPECT_EQ(entries(folder("config")), QStringList());
     expectNothingLeftInTmp();
@@ -339,25 +422,28 @@ TEST_F(OptionsForm, ProgressLineOnlyOnATerminalAndOnlyForLongWork) {
     const QString late = u"rm -f late && mkfifo late && { sleep 1.5; echo piped > late; } & "_s;
     const QString program = QStringLiteral(QORVEX_BINARY);
 
-    const RunResult piped =
-        runPiped({"-c", late + u"'%1' --no-store --fragment -- late"_s.arg(program)}, {}, u"/bin/bash"_s);
+    const RunResult piped = runPiped(
+        {"-c", late + u"'%1' --no-store --fragment -- late"_s.arg(program)}, {}, u"/bin/bash"_s);
     EXPECT_EQ(piped.exitCode, 0);
     EXPECT_EQ(piped.err, "");
     EXPECT_EQ(bytesOf(work("late.html")), "piped \r\n");
 
     // script(1) gives the program a terminal and passes on what it writes there.
     const RunResult terminal = runPiped(
-        {"-c", late + u"script -qec \"'%1' --no-store --fragment -- late\" /dev/null"_s.arg(program)}, {},
-        u"/bin/bash"_s);
+        {"-c",
+         late + u"script -qec \"'%1' --no-store --fragment -- late\" /dev/null"_s.arg(program)},
+        {}, u"/bin/bash"_s);
     EXPECT_EQ(terminal.exitCode, 0);
-    EXPECT_TRUE(terminal.out.starts_with("\r\033[KQorvex: 0 of 1 files, 0 files/s")) << terminal.out;
+    EXPECT_TRUE(terminal.out.starts_with("\r\033[KQorvex: 0 of 1 files, 0 files/s"))
+        << terminal.out;
     EXPECT_TRUE(terminal.out.ends_with("\r\033[K")) << terminal.out;
 }
 
 TEST_F(OptionsForm, FileNamesKeepTheirBytes) {
     // Not valid UTF-8: a name from an older system in Latin-1.
-    const QString script = u"printf 'x\\n' > $'caf\\xe9.txt' && '%1' --no-store -- $'caf\\xe9.txt' && ls"_s.arg(
-        QStringLiteral(QORVEX_BINARY));
+    const QString script =
+        u"printf 'x\\n' > $'caf\\xe9.txt' && '%1' --no-store -- $'caf\\xe9.txt' && ls"_s.arg(
+            QStringLiteral(QORVEX_BINARY));
     const RunResult result = runPiped({"-c", script}, {}, u"/bin/bash"_s);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "caf\xe9.txt\ncaf\xe9.txt.html\n");

@@ -2,6 +2,8 @@
 // temp folders, and looks at what it leaves behind.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -9,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <initializer_list>
 #include <map>
 #include <ostream>
@@ -17,7 +18,9 @@
 #include <utility>
 #include <vector>
 
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 struct RunResult {
     int exitCode = -1;
@@ -30,7 +33,8 @@ using StoredValues = std::vector<std::pair<QString, QString>>;  // "Section/Key"
 class ProgramRun : public testing::Test {
 protected:
     ProgramRun() {
-        for (const char* folder : {"home", "config", "tmp", "work"}) QDir(m_dir.path()).mkpath(folder);
+        for (const char* folder : {"home", "config", "tmp", "work"})
+            QDir(m_dir.path()).mkpath(folder);
     }
 
     QString folder(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }

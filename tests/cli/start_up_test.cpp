@@ -1,10 +1,10 @@
 // The command-line road end to end: the store it leaves, the names it takes,
 // the messages and exit statuses it gives.
-#include "program_run.h"
-
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "program_run.h"
 #include "support/param_name.h"
 
 using StartUp = ProgramRun;
@@ -19,7 +19,8 @@ TEST_F(StartUp, StoresWhatTheWindowStartUpStoresAndNothingElse) {
                                                     {"General/OutFormat", "0"},
                                                     {"General/ChangeWWW", "1"}}));
     // The per-user native store, with "General" as an ordinary group.
-    EXPECT_TRUE(bytesOf(storePath()).startsWith("[%General]\n")) << bytesOf(storePath()).toStdString();
+    EXPECT_TRUE(bytesOf(storePath()).startsWith("[%General]\n"))
+        << bytesOf(storePath()).toStdString();
     // Nothing is left beside the input or in the temp folder.
     EXPECT_EQ(entries(folder("work")), (QStringList{"notes.txt", "notes.txt.html"}));
     EXPECT_EQ(entries(folder("tmp")), QStringList());
@@ -27,7 +28,7 @@ TEST_F(StartUp, StoresWhatTheWindowStartUpStoresAndNothingElse) {
 
 TEST_F(StartUp, WritesBackTheChoicesAsReadAndTheSwitchesThatChangeTheirBox) {
     store({{"General/Input", "1"},
-           {"General/Output", "banana"},        // damaged: its default goes back
+           {"General/Output", "banana"},  // damaged: its default goes back
            {"General/OutFormat", "9"},
            {"General/ChangeWWW", "0"},          // its box starts clear: nothing to write
            {"General/ChangeFTP", "2"},          // greyed: stored as "1"
@@ -91,9 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
     Quoting, CommandLineName,
     testing::Values(
         NameCase{"PlainName", {"notes.txt"}, "notes.txt", "notes.txt.html"},
-        NameCase{"SpacesInOneWord", {"My Files/notes.txt"}, "My Files/notes.txt",
+        NameCase{"SpacesInOneWord",
+                 {"My Files/notes.txt"},
+                 "My Files/notes.txt",
                  "My Files/notes.txt.html"},
-        NameCase{"QuotedWithSpaces", {"\"My Files/notes.txt\""}, "My Files/notes.txt",
+        NameCase{"QuotedWithSpaces",
+                 {"\"My Files/notes.txt\""},
+                 "My Files/notes.txt",
                  "My Files/notes.txt.html"},
         NameCase{"TwoWordsAreOneName", {"two", "words.txt"}, "two words.txt", "two words.txt.html"},
         NameCase{"MissingClosingQuote", {"\"notes.txt"}, "notes.tx", "notes.tx.html"},
@@ -122,7 +127,8 @@ TEST_F(StartUp, HelpAndVersionPrintAndTouchNothing) {
     EXPECT_TRUE(help.out.starts_with("Usage: Qorvex [FILE]\n")) << help.out;
     const RunResult version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "Quorvel v1.6.0\nCopyright (C) 2026 the Quorvel developers; MIT licence\n");
+    EXPECT_EQ(version.out,
+              "Quorvel v1.6.0\nCopyright (C) 2026 the Quorvel developers; MIT licence\n");
     EXPECT_EQ(help.err + version.err, "");
     EXPECT_FALSE(QFile::exists(storePath()));
 
@@ -161,15 +167,16 @@ TEST_F(StartUp, LowerCaseTrueIsNoOlderLayout) {
 }
 
 TEST_F(StartUp, GarbageStoreStartsWithWhatCouldBeReadAndKeepsACopy) {
-    const QByteArray garbage =
-        QByteArray("\x01\x02 not a setting\n[%General]\nOutFormat=2\nWebPage=0\n[Files\n\xff\xfe\0zz", 58);
+    const QByteArray garbage = QByteArray(
+        "\x01\x02 not a setting\n[%General]\nOutFormat=2\nWebPage=0\n[Files\n\xff\xfe\0zz", 58);
     writeFile(storePath(), garbage);
     writeFile(work("notes.txt"), "Hello\r\n");
 
     const RunResult result = run({"notes.txt"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "Qorvex: could not read all of the settings in " + storePath().toStdString() +
+    EXPECT_EQ(result.err, "Qorvex: could not read all of the settings in " +
+                              storePath().toStdString() +
                               "; the rest start from their defaults\n"
                               "Qorvex: kept a copy of the settings as " +
                               storePath().toStdString() + ".bak\n");
@@ -201,8 +208,9 @@ TEST_P(MisreadStore, IsCopiedBeforeTheRunRewritesIt) {
 
     const RunResult result = run({"notes.txt"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.err, "Qorvex: kept a copy of the settings as " + storePath().toStdString() +
-                              ".bak; saving rewrites lines of it that do not read back as written\n");
+    EXPECT_EQ(result.err,
+              "Qorvex: kept a copy of the settings as " + storePath().toStdString() +
+                  ".bak; saving rewrites lines of it that do not read back as written\n");
     EXPECT_EQ(bytesOf(storePath() + ".bak"), original);
     EXPECT_EQ(stored().at("General/Input"), "0");
 
@@ -214,15 +222,16 @@ TEST_P(MisreadStore, IsCopiedBeforeTheRunRewritesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, MisreadStore,
-    testing::Values(
-        MisreadStoreCase{"QuoteLeftOpen", "[%General]\nTitle=\"abc\nFooter=keep\n"},
-        MisreadStoreCase{"Latin1Text", "[%General]\nTitle=Caf\xe9 notes\n"},
-        MisreadStoreCase{"CommentLine", "[%General]\n; the old title was Notes\nTitle=New\n"},
-        MisreadStoreCase{"DuplicateKey", "[%General]\nFooter=first\nFooter=second\n"}),
+    testing::Values(MisreadStoreCase{"QuoteLeftOpen", "[%General]\nTitle=\"abc\nFooter=keep\n"},
+                    MisreadStoreCase{"Latin1Text", "[%General]\nTitle=Caf\xe9 notes\n"},
+                    MisreadStoreCase{"CommentLine",
+                                     "[%General]\n; the old title was Notes\nTitle=New\n"},
+                    MisreadStoreCase{"DuplicateKey", "[%General]\nFooter=first\nFooter=second\n"}),
     qv::test::RowName());
 
 TEST_F(StartUp, AStoreItWroteItselfIsRewrittenWithoutACopy) {
-    store({{"General/Title", "  \"Notes\"; mine, \\ caf\u00e9 "}, {"General/Footer", "@me\tthere"}});
+    store(
+        {{"General/Title", "  \"Notes\"; mine, \\ caf\u00e9 "}, {"General/Footer", "@me\tthere"}});
     writeFile(work("notes.txt"), "Hello\r\n");
     for (int i = 0; i < 2; ++i) {
         const RunResult result = run({"notes.txt"});
@@ -276,8 +285,9 @@ TEST_F(StartUp, BeepsOnlyWhenStderrIsATerminal) {
     const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const QByteArray home = folder("home").toLocal8Bit(), config = folder("config").toLocal8Bit(),
-                         tmp = folder("tmp").toLocal8Bit(), dir = folder("work").toLocal8Bit();
+        const QByteArray home = folder("home").toLocal8Bit(),
+                         config = folder("config").toLocal8Bit(), tmp = folder("tmp").toLocal8Bit(),
+                         dir = folder("work").toLocal8Bit();
         setenv("HOME", home.constData(), 1);
         setenv("XDG_CONFIG_HOME", config.constData(), 1);
         setenv("TMPDIR", tmp.constData(), 1);
@@ -287,7 +297,8 @@ TEST_F(StartUp, BeepsOnlyWhenStderrIsATerminal) {
     }
     std::string seen;
     char buffer[256];
-    for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0;) seen.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0;)
+        seen.append(buffer, static_cast<std::size_t>(n));
     close(terminal);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

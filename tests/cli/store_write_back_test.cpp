@@ -1,10 +1,9 @@
 // What a command-line run leaves in the store file: the bytes start-up writes
 // back, and no save at all when the store already holds them.
-#include "program_run.h"
-
 #include <sys/stat.h>
 #include <utime.h>
 
+#include "program_run.h"
 #include "support/param_name.h"
 
 namespace {
@@ -40,7 +39,7 @@ TEST_P(StoreWriteBack, WritesTheSameBytesAndThenLeavesTheFileAlone) {
     EXPECT_EQ(bytesOf(storePath()), row.after);
 
     // Back-dated, so that a save within the same clock tick would still show.
-    const struct utimbuf past {1000000000, 1000000000};
+    const struct utimbuf past { 1000000000, 1000000000 };
     ASSERT_EQ(::utime(storePath().toLocal8Bit().constData(), &past), 0);
     const timespec saved = ModifiedAt(storePath());
 

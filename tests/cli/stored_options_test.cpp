@@ -101,12 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"General/FontFace", "   "}, {"General/FontColor", " "}},
                     "a",
                     {"a "}},
-        MappingCase{"RetainFormatEnlargesTheFont",
-                    {{"General/OutFormat", "2"},
-                     {"General/FontFace", "Arial"},
-                     {"General/FontSize", "3"}},
-                    "a",
-                    {"<FONT FACE=\"Arial\" SIZE=\"4\">", "<PRE>", "a ", "</PRE>", "</FONT>"}},
+        MappingCase{
+            "RetainFormatEnlargesTheFont",
+            {{"General/OutFormat", "2"}, {"General/FontFace", "Arial"}, {"General/FontSize", "3"}},
+            "a",
+            {"<FONT FACE=\"Arial\" SIZE=\"4\">", "<PRE>", "a ", "</PRE>", "</FONT>"}},
         MappingCase{"LinkSwitchesOnByDefault", {}, kLinks, {kLinked}},
         MappingCase{"LinkSwitchesOnOnlyWhenTicked",
                     {{"General/ChangeWWW", "2"},
@@ -151,7 +150,8 @@ TEST_F(FreeStandingPage, CarriesTheUntrimmedTitleAndTrimmedPageAttributes) {
     const RunResult result = run({"notes.txt"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     const std::string home(qv::HomePageAddress);
-    const std::vector<std::string> lines = WithoutDateLine(LinesOf(bytesOf(work("notes.txt.html"))));
+    const std::vector<std::string> lines =
+        WithoutDateLine(LinesOf(bytesOf(work("notes.txt.html"))));
     ASSERT_EQ(lines.size(), 13u);
     const std::vector<std::string> expected = {
         "<HTML>",
@@ -163,7 +163,8 @@ TEST_F(FreeStandingPage, CarriesTheUntrimmedTitleAndTrimmedPageAttributes) {
         "<DIV ALIGN='center'><FONT SIZE=\"+2\"><B>  My <b>notes</b>  </B></FONT></DIV><BR>",
         "Hello ",
         "<BR><HR>",
-        std::string("<DIV ALIGN='center'>Web Page created with Quorvel v") + qv::kVersionText + "<BR>",
+        std::string("<DIV ALIGN='center'>Web Page created with Quorvel v") + qv::kVersionText +
+            "<BR>",
         "<A HREF=\"" + home + "\">" + home + "</A><BR>",
         lines[11],
         "</BODY></HTML>",
@@ -178,13 +179,15 @@ TEST_F(FreeStandingPage, IsWhatAnEmptyStoreGives) {
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");
-    const std::vector<std::string> lines = WithoutDateLine(LinesOf(bytesOf(work("notes.txt.html"))));
+    const std::vector<std::string> lines =
+        WithoutDateLine(LinesOf(bytesOf(work("notes.txt.html"))));
     ASSERT_GE(lines.size(), 10u);
-    EXPECT_EQ(std::vector(lines.begin(), lines.begin() + 9),
-              (std::vector<std::string>{
-                  "<HTML>", "<HEAD>", "<TITLE>Converted by Quorvel</TITLE>", "</HEAD>", "<BODY>",
-                  "<DIV ALIGN='center'><FONT SIZE=\"+2\"><B>Converted by Quorvel</B></FONT></DIV><BR>",
-                  "Hello <A HREF=\"http://www.example.org\">www.example.org</A> ", "<P>", "Bye "}));
+    EXPECT_EQ(
+        std::vector(lines.begin(), lines.begin() + 9),
+        (std::vector<std::string>{
+            "<HTML>", "<HEAD>", "<TITLE>Converted by Quorvel</TITLE>", "</HEAD>", "<BODY>",
+            "<DIV ALIGN='center'><FONT SIZE=\"+2\"><B>Converted by Quorvel</B></FONT></DIV><BR>",
+            "Hello <A HREF=\"http://www.example.org\">www.example.org</A> ", "<P>", "Bye "}));
     EXPECT_EQ(lines.back(), "</BODY></HTML>");
 }
 
@@ -193,7 +196,9 @@ TEST_F(FreeStandingPage, IsWhatAnEmptyStoreGives) {
 using OwnFormats = ProgramRun;
 
 TEST_F(OwnFormats, SelectionBoxTakesItsButtonAndTargetFromTheStore) {
-    store({{"General/WebPage", "0"}, {"General/OutFormat", "5"}, {"General/GoButton", "1"},
+    store({{"General/WebPage", "0"},
+           {"General/OutFormat", "5"},
+           {"General/GoButton", "1"},
            {"General/Target", "_top"}});
     writeFile(work("links.txt"), "http://example.org\r\n");
     ASSERT_EQ(run({"links.txt"}).exitCode, 0);
@@ -214,7 +219,9 @@ TEST_F(OwnFormats, SelectionBoxTakesItsButtonAndTargetFromTheStore) {
 
 TEST_F(OwnFormats, TableCutsAtTheStoredSeparator) {
     writeFile(work("table.txt"), "a;b|c\r\n");
-    store({{"General/WebPage", "0"}, {"General/OutFormat", "4"}, {"General/Separator", "semi-colon"}});
+    store({{"General/WebPage", "0"},
+           {"General/OutFormat", "4"},
+           {"General/Separator", "semi-colon"}});
     ASSERT_EQ(run({"table.txt"}).exitCode, 0);
     const QByteArray semicolon = bytesOf(work("table.txt.html"));
     store({{"General/Separator", "comma"}});

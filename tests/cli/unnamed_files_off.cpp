@@ -24,7 +24,8 @@ bool InRefusingFolder(const char* path) {
 }
 
 int Forward(const char* symbol, const char* path, int flags, va_list arguments) {
-    const mode_t mode = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, mode_t) : 0;
+    const mode_t mode =
+        (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, mode_t) : 0;
     if ((flags & O_TMPFILE) == O_TMPFILE || ((flags & O_CREAT) != 0 && InRefusingFolder(path))) {
         errno = InRefusingFolder(path) ? EACCES : EOPNOTSUPP;
         return -1;

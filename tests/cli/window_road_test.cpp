@@ -102,10 +102,13 @@ TEST(WindowRoad, WindowFlagOpensTheWindowOnTheFile) {
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(QORVEX_BINARY), {QStringLiteral("--window"), home.filePath(QStringLiteral("notes.txt"))});
+    process.start(QStringLiteral(QORVEX_BINARY),
+                  {QStringLiteral("--window"), home.filePath(QStringLiteral("notes.txt"))});
     ASSERT_TRUE(process.waitForStarted());
     const auto input = [&store] {
-        return QSettings(store, QSettings::IniFormat).value(QStringLiteral("General/Input")).toString();
+        return QSettings(store, QSettings::IniFormat)
+            .value(QStringLiteral("General/Input"))
+            .toString();
     };
     for (int waited = 0; waited < 200 && input() != QStringLiteral("1"); ++waited)
         process.waitForFinished(50);

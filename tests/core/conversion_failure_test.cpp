@@ -3,11 +3,10 @@
 // none may deliver anything, beep, or leave a temporary file.
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -55,7 +54,8 @@ ChildRun RunInChild(const std::string& input, const std::string& output, Prepare
         const RunOutcome outcome = ConvertText(host, options, input, output, kWindowRun);
         std::string report(1, static_cast<char>('0' + static_cast<int>(outcome)));
         report += static_cast<char>('0' + host.beeps);
-        report += !host.progress.empty() && host.progress.back().rfind(" Finished", 0) == 0 ? '1' : '0';
+        report +=
+            !host.progress.empty() && host.progress.back().rfind(" Finished", 0) == 0 ? '1' : '0';
         if (!host.messages.empty()) report += host.messages[0].text;
         if (::write(pipeEnds[1], report.data(), report.size()) < 0) ::_exit(2);
         ::_exit(0);
@@ -63,7 +63,8 @@ ChildRun RunInChild(const std::string& input, const std::string& output, Prepare
     ::close(pipeEnds[1]);
     std::string report;
     char block[4096];
-    for (long n; (n = ::read(pipeEnds[0], block, sizeof block)) > 0;) report.append(block, static_cast<std::size_t>(n));
+    for (long n; (n = ::read(pipeEnds[0], block, sizeof block)) > 0;)
+        report.append(block, static_cast<std::size_t>(n));
     ::close(pipeEnds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -82,7 +83,8 @@ ChildRun RunInChild(const std::string& input, const std::string& output, Prepare
 // Permissions do not stop root, so the child becomes nobody first.
 void BecomeNobodyIfRoot() {
     if (::geteuid() != 0) return;
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+        ::_exit(3);
 }
 
 // A folder under /tmp that nobody can reach, whatever the build tree allows.
@@ -111,12 +113,13 @@ class ConversionFailure : public testing::Test {
 protected:
     void SetUp() override {
         WriteBytes(in, "some text\n");
-        std::filesystem::permissions(in, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                                             std::filesystem::perms::group_read |
-                                             std::filesystem::perms::others_read);
+        std::filesystem::permissions(
+            in, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                    std::filesystem::perms::group_read | std::filesystem::perms::others_read);
     }
     // The run failed, said so with the reason, and delivered nothing.
-    void ExpectWriteFailure(const ChildRun& run, const std::string& output, const std::string& reason) {
+    void ExpectWriteFailure(const ChildRun& run, const std::string& output,
+                            const std::string& reason) {
         EXPECT_EQ(run.outcome, RunOutcome::Failed);
         EXPECT_EQ(run.message, "Output File " + output + " could not be written: " + reason);
         EXPECT_EQ(run.beeps, 0);
@@ -142,10 +145,10 @@ TEST_F(ConversionFailure, OutputPathIsAFolder) {
 TEST_F(ConversionFailure, ReadOnlyFolder) {
     const std::filesystem::path locked = folder / "locked";
     std::filesystem::create_directory(locked);
-    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
-                                             std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
-                                             std::filesystem::perms::others_read |
-                                             std::filesystem::perms::others_exec);
+    std::filesystem::permissions(
+        locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                    std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                    std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
     const std::string output = (locked / "out.html").string();
     ExpectWriteFailure(RunInChild(in, output, BecomeNobodyIfRoot), output, "Permission denied");
     EXPECT_TRUE(std::filesystem::is_empty(locked));
@@ -156,7 +159,8 @@ TEST_F(ConversionFailure, ReadOnlyFolder) {
 TEST_F(ConversionFailure, ReadOnlyOutputFile) {
     const std::string output = folder / "out.html";
     WriteBytes(output, "kept");
-    std::filesystem::permissions(output, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+    std::filesystem::permissions(output, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
                                              std::filesystem::perms::others_read);
     ExpectWriteFailure(RunInChild(in, output, BecomeNobodyIfRoot), output, "Permission denied");
     EXPECT_EQ(ReadBytes(output), "kept");

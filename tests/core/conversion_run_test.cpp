@@ -2,9 +2,8 @@
 // played by a recording host.
 #include "convert/conversion_run.h"
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -24,8 +23,10 @@ using test::RecordingHost;
 using test::WriteBytes;
 using Names = std::vector<std::string>;
 
-constexpr std::string_view kFileMessage = " Finished Conversion. HTML document written to file\r\n ";
-constexpr std::string_view kClipboardMessage = " Finished Conversion.\r\n HTML document now in clipboard.";
+constexpr std::string_view kFileMessage =
+    " Finished Conversion. HTML document written to file\r\n ";
+constexpr std::string_view kClipboardMessage =
+    " Finished Conversion.\r\n HTML document now in clipboard.";
 
 class ConversionRun : public testing::Test {
 protected:
@@ -247,7 +248,8 @@ TEST_F(ConversionRun, InputMayBeTheOutput) {
 TEST_F(ConversionRun, ExistingOutputIsReplacedAndKeepsItsPermissions) {
     WriteBytes(in, "new\n");
     WriteBytes(out, "old");
-    std::filesystem::permissions(out, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(
+        out, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     ASSERT_EQ(convert(in, out), RunOutcome::Delivered);
     EXPECT_EQ(ReadBytes(out), "new \r\n");
     EXPECT_EQ(std::filesystem::status(out).permissions() & std::filesystem::perms::all,
@@ -273,7 +275,8 @@ TEST_F(ConversionRun, RefusedListTypeDeliversNothing) {
 
 TEST_F(ConversionRun, ProgressFollowsTheLinesAndStartsWithAPercentSignAlone) {
     std::string text;
-    for (int i = 0; i < 1000; ++i) text += std::string(99, 'x') + "\n";  // 101 bytes a line once normalised
+    for (int i = 0; i < 1000; ++i)
+        text += std::string(99, 'x') + "\n";  // 101 bytes a line once normalised
     WriteBytes(in, text);
     ASSERT_EQ(convert(in, out), RunOutcome::Delivered);
     ASSERT_GE(host.progress.size(), 3u);

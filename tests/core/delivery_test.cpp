@@ -1,8 +1,7 @@
 // Where the document lands: through the user's own symbolic links, over a
 // link someone else planted, and from input in other encodings.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>

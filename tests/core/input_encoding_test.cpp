@@ -46,7 +46,8 @@ TEST_P(InputEncodings, AreReadAsTheirMarkSays) {
             ASSERT_FALSE(reader.rewind());
             read = test::ReadLines(reader);
         }
-        EXPECT_EQ(read.lines, GetParam().lines) << (firstPass ? "with" : "without") << " a first pass";
+        EXPECT_EQ(read.lines, GetParam().lines)
+            << (firstPass ? "with" : "without") << " a first pass";
         EXPECT_FALSE(reader.error());
     }
 }
@@ -54,18 +55,29 @@ TEST_P(InputEncodings, AreReadAsTheirMarkSays) {
 INSTANTIATE_TEST_SUITE_P(
     Marks, InputEncodings,
     testing::Values(
-        EncodingCase{"Utf16LittleEndian", "\xFF\xFE" + Wide("one\r\ntwo", false),
-                     InputEncoding::Utf16LittleEndian, {"one", "two"}},
-        EncodingCase{"Utf16BigEndian", "\xFE\xFF" + Wide("a\nb\n", true), InputEncoding::Utf16BigEndian,
+        EncodingCase{"Utf16LittleEndian",
+                     "\xFF\xFE" + Wide("one\r\ntwo", false),
+                     InputEncoding::Utf16LittleEndian,
+                     {"one", "two"}},
+        EncodingCase{"Utf16BigEndian",
+                     "\xFE\xFF" + Wide("a\nb\n", true),
+                     InputEncoding::Utf16BigEndian,
                      {"a", "b"}},
-        EncodingCase{"Utf16Letters", std::string("\xFF\xFE\xE9\x00\xAC\x20\x3D\xD8\x00\xDE", 10),
-                     InputEncoding::Utf16LittleEndian, {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"}},
-        EncodingCase{"LoneSurrogatesAndOddByte", std::string("\xFF\xFE\x00\xDCx\x00\x00\xD8", 8) + "y",
-                     InputEncoding::Utf16LittleEndian, {"\xEF\xBF\xBDx\xEF\xBF\xBD\xEF\xBF\xBD"}},
-        EncodingCase{"Utf8MarkIsDropped", "\xEF\xBB\xBFHello\r\n", InputEncoding::Utf8WithMark, {"Hello"}},
+        EncodingCase{"Utf16Letters",
+                     std::string("\xFF\xFE\xE9\x00\xAC\x20\x3D\xD8\x00\xDE", 10),
+                     InputEncoding::Utf16LittleEndian,
+                     {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"}},
+        EncodingCase{"LoneSurrogatesAndOddByte",
+                     std::string("\xFF\xFE\x00\xDCx\x00\x00\xD8", 8) + "y",
+                     InputEncoding::Utf16LittleEndian,
+                     {"\xEF\xBF\xBDx\xEF\xBF\xBD\xEF\xBF\xBD"}},
+        EncodingCase{
+            "Utf8MarkIsDropped", "\xEF\xBB\xBFHello\r\n", InputEncoding::Utf8WithMark, {"Hello"}},
         EncodingCase{"Utf8MarkAlone", "\xEF\xBB\xBF", InputEncoding::Utf8WithMark, {}},
         EncodingCase{"MarkLaterIsText", "x\xEF\xBB\xBF", InputEncoding::Bytes, {"x\xEF\xBB\xBF"}},
-        EncodingCase{"Utf16WithoutMarkIsBytes", Wide("hi", false), InputEncoding::Bytes,
+        EncodingCase{"Utf16WithoutMarkIsBytes",
+                     Wide("hi", false),
+                     InputEncoding::Bytes,
                      {std::string("h\0i\0", 4)}}),
     test::RowName());
 

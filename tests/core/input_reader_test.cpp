@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "support/file_bytes.h"
-#include "support/reader_lines.h"
 #include "support/param_name.h"
+#include "support/reader_lines.h"
 
 namespace qv {
 namespace {
@@ -63,16 +63,14 @@ TEST_P(InputLines, FollowTheLineEndRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, InputLines,
-    testing::Values(ReadCase{"Empty", "", {}, 0},
-                    ReadCase{"OneLineWithoutEnd", "x", {"x"}, 1},
-                    ReadCase{"LfLinesCountAsCrLf", "a\nb\n", {"a", "b"}, 6},
-                    ReadCase{"LfOnly", "\n", {""}, 2},
-                    ReadCase{"EmptyLinesBetween", "a\n\n\nb", {"a", "", "", "b"}, 8},
-                    ReadCase{"CrLf", "a\r\nb\r\n", {"a", "b"}, 6},
-                    ReadCase{"CrOnly", "a\rb\r", {"a", "b"}, 4},
-                    ReadCase{"CrAnywhereKeepsBareLfInTheLine", "a\nb\rc\r\nd", {"a\nb", "c", "d"}, 8},
-                    ReadCase{"EmptyCrLfLines", "\r\n\r\n", {"", ""}, 4},
-                    ReadCase{"NulBytesAreText", std::string("a\0b\n", 4), {std::string("a\0b", 3)}, 5}),
+    testing::Values(
+        ReadCase{"Empty", "", {}, 0}, ReadCase{"OneLineWithoutEnd", "x", {"x"}, 1},
+        ReadCase{"LfLinesCountAsCrLf", "a\nb\n", {"a", "b"}, 6}, ReadCase{"LfOnly", "\n", {""}, 2},
+        ReadCase{"EmptyLinesBetween", "a\n\n\nb", {"a", "", "", "b"}, 8},
+        ReadCase{"CrLf", "a\r\nb\r\n", {"a", "b"}, 6}, ReadCase{"CrOnly", "a\rb\r", {"a", "b"}, 4},
+        ReadCase{"CrAnywhereKeepsBareLfInTheLine", "a\nb\rc\r\nd", {"a\nb", "c", "d"}, 8},
+        ReadCase{"EmptyCrLfLines", "\r\n\r\n", {"", ""}, 4},
+        ReadCase{"NulBytesAreText", std::string("a\0b\n", 4), {std::string("a\0b", 3)}, 5}),
     test::RowName());
 
 // Runs read into buffers of their own, as the workers get them: the same
@@ -148,7 +146,8 @@ TEST(InputReader, CutsLongLinesAfterASpaceOrATab) {
     while (words.size() < 5 * InputReader::kBlockSize) words += "word\tand some words ";
     const std::string unbroken(3 * InputReader::kBlockSize, 'x');
     const std::string spaces(3 * InputReader::kBlockSize, ' ');
-    const std::string text = "short\r\n" + words + "\r\n" + unbroken + "\r\n" + spaces + "\r\nend " + words;
+    const std::string text =
+        "short\r\n" + words + "\r\n" + unbroken + "\r\n" + spaces + "\r\nend " + words;
     test::WriteBytes(folder / "in.txt", text);
 
     for (const bool owned : {false, true}) {
@@ -194,7 +193,8 @@ TEST(InputReader, LinesAcrossBlocks) {
     constexpr std::size_t kBlock = InputReader::kBlockSize;
     test::ScratchFolder folder;
     const std::string longLine(3 * kBlock + 7, 'x');
-    EXPECT_EQ(ReadFileBytes(folder / "long.txt", "a\n" + longLine + "\nb").lines, (Lines{"a", longLine, "b"}));
+    EXPECT_EQ(ReadFileBytes(folder / "long.txt", "a\n" + longLine + "\nb").lines,
+              (Lines{"a", longLine, "b"}));
 
     const std::string first(kBlock - 1, 'a');  // its CR is the block's last byte
     const Read split = ReadFileBytes(folder / "crlf.txt", first + "\r\nb\r");
@@ -208,12 +208,8 @@ TEST(InputReader, LinesAcrossBlocks) {
 
 TEST(InputReader, ClipboardTextGainsALineEndInItsOwnConvention) {
     const std::pair<const char*, Lines> cases[] = {
-        {"", {""}},
-        {"a", {"a"}},
-        {"a\nb", {"a", "b"}},
-        {"a\n", {"a", ""}},
-        {"a\r\nb", {"a", "b"}},
-        {"a\nb\rc", {"a\nb", "c"}},
+        {"", {""}},         {"a", {"a"}},           {"a\nb", {"a", "b"}},
+        {"a\n", {"a", ""}}, {"a\r\nb", {"a", "b"}}, {"a\nb\rc", {"a\nb", "c"}},
     };
     for (const auto& [text, lines] : cases) {
         InputReader reader;

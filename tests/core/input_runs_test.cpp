@@ -124,7 +124,8 @@ TEST(InputRuns, AGuessOfLfEndsAtTheFirstCr) {
     ASSERT_FALSE(reader.rewind());
     EXPECT_TRUE(reader.crEndsLines());
     EXPECT_FALSE(reader.crFoundLate());
-    EXPECT_EQ(test::ReadLines(reader).lines, (Lines{std::string(300000, 'x') + "\n" + std::string(300000, 'y'), "z"}));
+    EXPECT_EQ(test::ReadLines(reader).lines,
+              (Lines{std::string(300000, 'x') + "\n" + std::string(300000, 'y'), "z"}));
 }
 
 TEST(InputRuns, NormalisedLengthsCountABareLfAsCrLf) {

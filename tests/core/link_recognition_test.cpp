@@ -141,19 +141,18 @@ INSTANTIATE_TEST_SUITE_P(
 // as the characters those entities name.
 INSTANTIATE_TEST_SUITE_P(
     Ampersands, MarkLinksTable,
-    testing::Values(
-        LinkCase{"SchemeQuery", "http://x.example/?a=1&para=2&copy=3", true,
-                 Anchor("http://x.example/?a=1&amp;para=2&amp;copy=3")},
-        LinkCase{"WebHostQuery", "www.x.example/?q=a&b", true,
-                 Anchor("http://www.x.example/?q=a&amp;b", "www.x.example/?q=a&amp;b")},
-        LinkCase{"FtpPath", "ftp.x.example/a&b", true,
-                 Anchor("ftp://ftp.x.example/a&amp;b", "ftp.x.example/a&amp;b")},
-        LinkCase{"EmailLocalPart", "a&b@example.com", true,
-                 Anchor("mailto:a&amp;b@example.com", "a&amp;b@example.com")},
-        LinkCase{"AlreadyAnEntityStaysAsTyped", "http://x.example/?a&amp;b", true,
-                 Anchor("http://x.example/?a&amp;amp;b")},
-        LinkCase{"TrailingAmpersandBeforeMark", "http://x.example/&.", true,
-                 Anchor("http://x.example/&amp;") + "."}),
+    testing::Values(LinkCase{"SchemeQuery", "http://x.example/?a=1&para=2&copy=3", true,
+                             Anchor("http://x.example/?a=1&amp;para=2&amp;copy=3")},
+                    LinkCase{"WebHostQuery", "www.x.example/?q=a&b", true,
+                             Anchor("http://www.x.example/?q=a&amp;b", "www.x.example/?q=a&amp;b")},
+                    LinkCase{"FtpPath", "ftp.x.example/a&b", true,
+                             Anchor("ftp://ftp.x.example/a&amp;b", "ftp.x.example/a&amp;b")},
+                    LinkCase{"EmailLocalPart", "a&b@example.com", true,
+                             Anchor("mailto:a&amp;b@example.com", "a&amp;b@example.com")},
+                    LinkCase{"AlreadyAnEntityStaysAsTyped", "http://x.example/?a&amp;b", true,
+                             Anchor("http://x.example/?a&amp;amp;b")},
+                    LinkCase{"TrailingAmpersandBeforeMark", "http://x.example/&.", true,
+                             Anchor("http://x.example/&amp;") + "."}),
     test::RowName());
 
 // A quoted or angled address keeps whatever character really ends the piece.
@@ -244,7 +243,8 @@ TEST(FirstLink, FindsWhatTryingEveryPieceFinds) {
         LinkSpans expected;
         for (std::size_t start = 0; start <= text.size();) {
             const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
-            const LinkSpans link = RecogniseLink(std::string_view(text).substr(start, end - start), kAllOn);
+            const LinkSpans link =
+                RecogniseLink(std::string_view(text).substr(start, end - start), kAllOn);
             if (link.kind == LinkKind::Anchor) {
                 expected = link;
                 break;

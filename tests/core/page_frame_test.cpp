@@ -49,19 +49,21 @@ TEST_P(FontTags, CarryTheAttributesThatHaveAValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, FontTags,
-    testing::Values(FontCase{"Nothing", false, "", "", "", ""},
-                    FontCase{"AllThree", false, "Arial", "+1", "navy", "<FONT FACE=\"Arial\" SIZE=\"+1\" COLOR=\"navy\">"},
-                    FontCase{"ColourOnly", false, "", "", "#FF0000", "<FONT COLOR=\"#FF0000\">"},
-                    FontCase{"PreGrowsTheSize", true, "Arial", "3", "", "<FONT FACE=\"Arial\" SIZE=\"4\">"},
-                    FontCase{"PreDropsThePlusSign", true, "", "+1", "", "<FONT SIZE=\"2\">"},
-                    FontCase{"PreMinusOne", true, "", "-1", "", "<FONT SIZE=\"0\">"},
-                    FontCase{"PreFive", true, "", "5", "", "<FONT SIZE=\"6\">"},
-                    FontCase{"PreFaceWithoutSize", true, "Arial", "", "", "<FONT FACE=\"Arial\" SIZE=\"+1\">"},
-                    FontCase{"PreNothing", true, "", "", "", ""},
-                    FontCase{"PreSizeThatIsNoNumberStays", true, "", "big", "", "<FONT SIZE=\"big\">"},
-                    FontCase{"PreFractionStays", true, "", "2.5", "", "<FONT SIZE=\"2.5\">"},
-                    FontCase{"PreHugeNumberStays", true, "", "99999999999999999999", "",
-                             "<FONT SIZE=\"99999999999999999999\">"}),
+    testing::Values(
+        FontCase{"Nothing", false, "", "", "", ""},
+        FontCase{"AllThree", false, "Arial", "+1", "navy",
+                 "<FONT FACE=\"Arial\" SIZE=\"+1\" COLOR=\"navy\">"},
+        FontCase{"ColourOnly", false, "", "", "#FF0000", "<FONT COLOR=\"#FF0000\">"},
+        FontCase{"PreGrowsTheSize", true, "Arial", "3", "", "<FONT FACE=\"Arial\" SIZE=\"4\">"},
+        FontCase{"PreDropsThePlusSign", true, "", "+1", "", "<FONT SIZE=\"2\">"},
+        FontCase{"PreMinusOne", true, "", "-1", "", "<FONT SIZE=\"0\">"},
+        FontCase{"PreFive", true, "", "5", "", "<FONT SIZE=\"6\">"},
+        FontCase{"PreFaceWithoutSize", true, "Arial", "", "", "<FONT FACE=\"Arial\" SIZE=\"+1\">"},
+        FontCase{"PreNothing", true, "", "", "", ""},
+        FontCase{"PreSizeThatIsNoNumberStays", true, "", "big", "", "<FONT SIZE=\"big\">"},
+        FontCase{"PreFractionStays", true, "", "2.5", "", "<FONT SIZE=\"2.5\">"},
+        FontCase{"PreHugeNumberStays", true, "", "99999999999999999999", "",
+                 "<FONT SIZE=\"99999999999999999999\">"}),
     test::RowName());
 
 TEST(PageFrame, FreeStandingPageWithoutAttributes) {
@@ -88,9 +90,12 @@ TEST(PageFrame, HeadCarriesMetaLineAndBodyAttributesInOrder) {
     RecordingHost host;
     host.webPage = 1;
     const std::string page = Framed(options, host);
-    EXPECT_NE(page.find("</TITLE>\r\n<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; CHARSET=utf-8\">\r\n"
-                        "</HEAD>\r\n<BODY BACKGROUND=\"paper.gif\" TEXT=\"black\" BGCOLOR=\"white\">\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        page.find(
+            "</TITLE>\r\n<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; "
+            "CHARSET=utf-8\">\r\n"
+            "</HEAD>\r\n<BODY BACKGROUND=\"paper.gif\" TEXT=\"black\" BGCOLOR=\"white\">\r\n"),
+        std::string::npos)
         << page;
 }
 
@@ -111,7 +116,8 @@ TEST(PageFrame, RetainFormatFragmentWrapsPreInTheFont) {
     options.FontFace = "Arial";
     options.FontSize = "3";
     RecordingHost host;
-    EXPECT_EQ(Framed(options, host), "<FONT FACE=\"Arial\" SIZE=\"4\">\r\n<PRE>\r\nBODY\r\n</PRE>\r\n</FONT>\r\n");
+    EXPECT_EQ(Framed(options, host),
+              "<FONT FACE=\"Arial\" SIZE=\"4\">\r\n<PRE>\r\nBODY\r\n</PRE>\r\n</FONT>\r\n");
 }
 
 TEST(PageFrame, CentringBlockSurroundsTheFont) {
@@ -123,14 +129,16 @@ TEST(PageFrame, CentringBlockSurroundsTheFont) {
 }
 
 TEST(PageFrame, ListTagsInAnyLetterCase) {
-    for (const auto& [type, tag] : {std::pair{"Unordered", "UL"}, {"ordered", "OL"}, {"ORDERED", "OL"}}) {
+    for (const auto& [type, tag] :
+         {std::pair{"Unordered", "UL"}, {"ordered", "OL"}, {"ORDERED", "OL"}}) {
         ConversionOptions options;
         options.OutFormat = Format::HtmlList;
         options.ListType = type;
         RecordingHost host;
         const PageFrame frame(options, false, "");
         EXPECT_TRUE(frame.refusal().empty());
-        EXPECT_EQ(Framed(options, host), std::string("<") + tag + ">\r\nBODY\r\n</" + tag + ">\r\n");
+        EXPECT_EQ(Framed(options, host),
+                  std::string("<") + tag + ">\r\nBODY\r\n</" + tag + ">\r\n");
     }
     for (const char* refused : {"", "bullets", " ordered"}) {
         ConversionOptions options;
@@ -159,7 +167,8 @@ TEST(PageFrame, SelectionBoxWithAndWithoutGoButton) {
     options.OutFormat = Format::SelectionBox;
     options.Target = "_blank";
     RecordingHost host;
-    const std::string opening = "<FORM NAME=\"FNS7\">\r\n<SELECT NAME=\"SNS7\">\r\nBODY\r\n</SELECT>\r\n";
+    const std::string opening =
+        "<FORM NAME=\"FNS7\">\r\n<SELECT NAME=\"SNS7\">\r\nBODY\r\n</SELECT>\r\n";
     for (const int greyedOrClear : {0, 2}) {
         host.goButton = greyedOrClear;
         EXPECT_EQ(Framed(options, host), opening + "</FORM>\r\n");
@@ -181,7 +190,8 @@ TEST(PageFrame, FooterStandsBeforeTheRuleOnItsOwnLines) {
     RecordingHost host;
     host.webPage = 1;
     const std::string page = Framed(options, host);
-    EXPECT_NE(page.find("BODY\r\n<I>line one</I>\r\nline two\r\n<BR><HR>\r\n"), std::string::npos) << page;
+    EXPECT_NE(page.find("BODY\r\n<I>line one</I>\r\nline two\r\n<BR><HR>\r\n"), std::string::npos)
+        << page;
 }
 
 TEST(PageFrame, FooterText) {
@@ -212,7 +222,8 @@ TEST(PageFrame, CentringFollowsTheFormatAndTheCentreBox) {
             host.clipboard = "x";
             ASSERT_EQ(ConvertText(host, options, "", "", kWindowRun), RunOutcome::Delivered);
             const bool centred = host.clipboard.rfind("<DIV ALIGN='center'>\r\n", 0) == 0;
-            const bool runningText = format == "Smart format" || format == "Retain original linefeeds" ||
+            const bool runningText = format == "Smart format" ||
+                                     format == "Retain original linefeeds" ||
                                      format == "Links Selection Box";
             EXPECT_EQ(centred, runningText && centre != 0) << format << " centre " << centre;
         }

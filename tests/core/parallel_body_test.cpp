@@ -12,9 +12,9 @@
 
 #include "convert/conversion_options.h"
 #include "convert/conversion_run.h"
+#include "convert/line_loop.h"
 #include "io/document_sink.h"
 #include "io/input_reader.h"
-#include "convert/line_loop.h"
 #include "support/file_bytes.h"
 #include "support/param_name.h"
 #include "support/recording_host.h"
@@ -116,8 +116,9 @@ TEST(ParallelRun, CommandLineAndWindowWriteTheSameDocument) {
         test::WriteBytes(folder / "in.txt", text);
         ASSERT_EQ(ConvertText(host, options, folder / "in.txt", folder / "window.html", kWindowRun),
                   RunOutcome::Delivered);
-        ASSERT_EQ(ConvertText(host, options, folder / "in.txt", folder / "line.html", kCommandLineRun),
-                  RunOutcome::Delivered);
+        ASSERT_EQ(
+            ConvertText(host, options, folder / "in.txt", folder / "line.html", kCommandLineRun),
+            RunOutcome::Delivered);
         EXPECT_TRUE(test::ReadBytes(folder / "line.html") ==
                     test::ReadBytes(folder / "window.html"));
         EXPECT_EQ(test::FolderNames(folder.path()),

@@ -79,8 +79,10 @@ public:
         const std::string window = m_folder / "window.html";
         const std::string line = m_folder / "line.html";
         qv::test::WriteBytes(in, input);
-        EXPECT_EQ(qv::ConvertText(m_host, m_options, in, window, qv::kWindowRun), qv::RunOutcome::Delivered);
-        EXPECT_EQ(qv::ConvertText(m_host, m_options, in, line, qv::kCommandLineRun), qv::RunOutcome::Delivered);
+        EXPECT_EQ(qv::ConvertText(m_host, m_options, in, window, qv::kWindowRun),
+                  qv::RunOutcome::Delivered);
+        EXPECT_EQ(qv::ConvertText(m_host, m_options, in, line, qv::kCommandLineRun),
+                  qv::RunOutcome::Delivered);
         EXPECT_EQ(qv::test::FolderNames(m_folder.path()),
                   (std::vector<std::string>{"in.txt", "line.html", "window.html"}));
         std::string document = qv::test::ReadBytes(window);
@@ -231,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          "<P>\r\nx \r\n</P>\r\n" +
                                          Repeat("</BLOCKQUOTE>\r\n", kQuoteDepth);
                               }},
-                    ExactCase{"DeepeningListItems", kStructured, DeepeningItems, [] {
+                    ExactCase{"DeepeningListItems", kStructured, DeepeningItems,
+                              [] {
                                   return Repeat("<UL>\r\n<LI>x \r\n", kListDepth) +
                                          Repeat("</LI>\r\n</UL>\r\n", kListDepth);
                               }}),

@@ -14,12 +14,12 @@ TEST(ProgressMeter, FigureStartsWithThePercentSignAlone) {
         const char* text;
     };
     const Case cases[] = {
-        {1, 1000, " Progress ... %"},      // B = 1: nothing done yet
-        {128, 1000, " Progress ... %"},    // still B = 1
-        {129, 1000, " Progress ... 13%"},  // B = 2: 128 of 1000
-        {1000, 1000, " Progress ... 90%"}, // B = 8: 896 of 1000
-        {384, 100000, " Progress ... %"},  // 256 of 100000 rounds to 0%
-        {768, 100000, " Progress ... 1%"}, // 640 of 100000 rounds to 1%
+        {1, 1000, " Progress ... %"},       // B = 1: nothing done yet
+        {128, 1000, " Progress ... %"},     // still B = 1
+        {129, 1000, " Progress ... 13%"},   // B = 2: 128 of 1000
+        {1000, 1000, " Progress ... 90%"},  // B = 8: 896 of 1000
+        {384, 100000, " Progress ... %"},   // 256 of 100000 rounds to 0%
+        {768, 100000, " Progress ... 1%"},  // 640 of 100000 rounds to 1%
     };
     for (const Case& c : cases) {
         ProgressMeter meter(c.length);

@@ -1,8 +1,9 @@
 #include "platform/date_time_text.h"
 
+#include <gtest/gtest.h>
+
 #include <QDate>
 #include <QTime>
-#include <gtest/gtest.h>
 
 TEST(DateTimeText, TimeIsOnTheTwelveHourClock) {
     const std::string afternoon = qv::MediumTimeText(QTime(15, 7, 42));

@@ -1,10 +1,11 @@
 #include "platform/help_file.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 TEST(HelpFile, SitsBesideTheExecutableUnderItsName) {
     const QString expected = QCoreApplication::applicationDirPath() + "/platform_tests.hlp";

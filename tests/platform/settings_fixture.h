@@ -1,18 +1,21 @@
 // A settings store on a private INI file, and readable QString failures.
 #pragma once
 
-#include "platform/settings_store.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+#include "platform/settings_store.h"
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 class SettingsFile : public testing::Test {
 protected:

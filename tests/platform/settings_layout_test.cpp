@@ -1,8 +1,8 @@
 #include "platform/settings_layout.h"
 
-#include "settings_fixture.h"
-
 #include <set>
+
+#include "settings_fixture.h"
 #include "support/param_name.h"
 
 using qv::Setting;

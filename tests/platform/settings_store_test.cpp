@@ -1,6 +1,6 @@
-#include "settings_fixture.h"
-
 #include <QDir>
+
+#include "settings_fixture.h"
 #include "support/param_name.h"
 
 using SettingsStore = SettingsFile;
@@ -82,11 +82,11 @@ TEST_P(DamagedStore, ReadsWhatItCanAndKeepsACopyBeforeWriting) {
 
 INSTANTIATE_TEST_SUITE_P(
     Garbage, DamagedStore,
-    testing::Values(
-        DamagedFile{"StrayLine", "this is not a setting\n[%General]\nTitle=Kept\n"},
-        DamagedFile{"UnclosedSection", "[%General]\nTitle=Kept\n[Files\nIn0=a.txt\n"},
-        DamagedFile{"BinaryBytes",
-                    QByteArray("[%General]\nTitle=Kept\n\0\x01\xff\xfe\x80 junk\n", 29)}),
+    testing::Values(DamagedFile{"StrayLine", "this is not a setting\n[%General]\nTitle=Kept\n"},
+                    DamagedFile{"UnclosedSection", "[%General]\nTitle=Kept\n[Files\nIn0=a.txt\n"},
+                    DamagedFile{
+                        "BinaryBytes",
+                        QByteArray("[%General]\nTitle=Kept\n\0\x01\xff\xfe\x80 junk\n", 29)}),
     qv::test::RowName());
 
 TEST_F(SettingsStore, WritesNothingWhenNoCopyCanBeKept) {
@@ -164,15 +164,15 @@ TEST_P(MisreadStore, KeepsACopyBeforeTheFirstWrite) {
 
 INSTANTIATE_TEST_SUITE_P(
     ReadNotAsWritten, MisreadStore,
-    testing::Values(
-        DamagedFile{"QuoteLeftOpen", "[%General]\nTitle=\"abc\nFooter=keep\n"},
-        DamagedFile{"Latin1Text", "[%General]\nTitle=caf\xe9\n"},
-        DamagedFile{"CommentLine", "; my settings\n[%General]\nTitle=Kept\n"},
-        DamagedFile{"DuplicateKey", "[%General]\nTitle=First\nTitle=Second\n"},
-        DamagedFile{"SameSectionTwice", "[Files]\nIn0=a\n[%General]\nTitle=t\n[Files]\nIn0=b\n"},
-        DamagedFile{"CommentAfterValue", "[%General]\nTitle=Kept ; was Old\n"},
-        DamagedFile{"InnerQuotes", "[%General]\nTitle=say \"hi\"\n"},
-        DamagedFile{"LineContinued", "[%General]\nTitle=one \\\ntwo\n"}),
+    testing::Values(DamagedFile{"QuoteLeftOpen", "[%General]\nTitle=\"abc\nFooter=keep\n"},
+                    DamagedFile{"Latin1Text", "[%General]\nTitle=caf\xe9\n"},
+                    DamagedFile{"CommentLine", "; my settings\n[%General]\nTitle=Kept\n"},
+                    DamagedFile{"DuplicateKey", "[%General]\nTitle=First\nTitle=Second\n"},
+                    DamagedFile{"SameSectionTwice",
+                                "[Files]\nIn0=a\n[%General]\nTitle=t\n[Files]\nIn0=b\n"},
+                    DamagedFile{"CommentAfterValue", "[%General]\nTitle=Kept ; was Old\n"},
+                    DamagedFile{"InnerQuotes", "[%General]\nTitle=say \"hi\"\n"},
+                    DamagedFile{"LineContinued", "[%General]\nTitle=one \\\ntwo\n"}),
     qv::test::RowName());
 
 TEST_F(SettingsStore, WritesNothingWhenNoCopyOfAMisreadFileCanBeKept) {
@@ -204,7 +204,11 @@ TEST_F(SettingsStore, ItsOwnFilesAndPlainHandWrittenOnesNeedNoCopy) {
         "@home",
         "@@twice",
         "@Invalid()",
-        QString::fromUtf8(QByteArray("nul\0" "1 and esc\x1b" "9 and \x7f" "f", 22)),
+        QString::fromUtf8(QByteArray("nul\0"
+                                     "1 and esc\x1b"
+                                     "9 and \x7f"
+                                     "f",
+                                     22)),
         "'single' and ?",
         "[not a section]",
         "#not a comment",
@@ -223,8 +227,9 @@ TEST_F(SettingsStore, ItsOwnFilesAndPlainHandWrittenOnesNeedNoCopy) {
                                     << bytesOf(path()).toStdString();
     EXPECT_FALSE(QFile::exists(path() + ".bak"));
 
-    writeFile("[General]\r\nTop = level \r\n\r\n[%General]\r\n\tTitle=Hand  made\r\n"
-              "[Files]\nIn0=\"/a b/c.txt \"\nIn1=a, b,c\n");
+    writeFile(
+        "[General]\r\nTop = level \r\n\r\n[%General]\r\n\tTitle=Hand  made\r\n"
+        "[Files]\nIn0=\"/a b/c.txt \"\nIn1=a, b,c\n");
     open().WriteSetting(kGeneral, "Input", "1");
     close();
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();

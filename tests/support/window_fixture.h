@@ -9,9 +9,9 @@
 #include <QTest>
 
 #include "app/main_controller.h"
-#include "platform/settings_store.h"
 #include "app/window_startup.h"
 #include "convert/conversion_options.h"
+#include "platform/settings_store.h"
 #include "support/scripted_services.h"
 #include "ui/frm_main.h"
 

@@ -129,8 +129,8 @@ TEST_F(BannerTest, FirstTickFillsTheFontListOnceAndSorted) {
 }
 
 TEST(FontFamilies, PlainNamesEachOnce) {
-    const QStringList fromDatabase{u"C059 [urw]"_s,      u"C059 [UKWN]"_s, u"D050000L [URW ]"_s,
-                                   u"DejaVu Sans"_s,     u"dejavu sans"_s, u"Noto Sans Mono"_s,
+    const QStringList fromDatabase{u"C059 [urw]"_s,         u"C059 [UKWN]"_s, u"D050000L [URW ]"_s,
+                                   u"DejaVu Sans"_s,        u"dejavu sans"_s, u"Noto Sans Mono"_s,
                                    u"Nimbus Sans [UKWN]"_s, u"Nimbus Sans"_s, u"[odd]"_s};
     EXPECT_EQ(qv::PlainFamilyNames(fromDatabase),
               (QStringList{u"C059"_s, u"D050000L"_s, u"DejaVu Sans"_s, u"Noto Sans Mono"_s,

@@ -100,8 +100,8 @@ TEST_P(Restore, GivesTheFullWindowBackWhereItWas) {
                window.height() == full.height();
     };
     EXPECT_TRUE(QTest::qWaitFor(restored))
-        << Outer(window).width() << "x" << Outer(window).height() << ", inside "
-        << window.width() << "x" << window.height();
+        << Outer(window).width() << "x" << Outer(window).height() << ", inside " << window.width()
+        << "x" << window.height();
     EXPECT_EQ(Outer(window).topLeft(), edges);
     EXPECT_TRUE(window.lblMove->isHidden());
 }
