@@ -14,6 +14,7 @@
 
 #include "convert/conversion_options.h"
 #include "convert/conversion_run.h"
+#include "headless_browser.h"
 #include "support/file_bytes.h"
 #include "support/recording_host.h"
 
@@ -76,33 +77,7 @@ ConversionOptions PageOptions(Format format, PageStyle style, const Text& text) 
     return options;
 }
 
-// Runs `command` and answers what it wrote on stdout.
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char block[4096];
-        for (std::size_t n; (n = std::fread(block, 1, sizeof block, pipe)) > 0;)
-            out.append(block, n);
-        ::pclose(pipe);
-    }
-    return out;
-}
-
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
-
-std::string PercentDecoded(std::string_view text) {
-    std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            decoded +=
-                static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
-            i += 2;
-        } else {
-            decoded += text[i];
-        }
-    }
-    return decoded;
-}
 
 // Runs of white space as one space: block boundaries may add line breaks of
 // their own, the words and their order are what a reader sees.
@@ -136,16 +111,9 @@ window.addEventListener('load', function () {
 )";
     const fs::path page = scratch / "harness.html";
     test::WriteBytes(page, harness);
-    std::string command =
-        "timeout --kill-after=10 90 chromium --headless --disable-gpu --no-first-run"
-        " --disable-background-networking --disable-component-update --disable-sync"
-        " --allow-file-access-from-files --virtual-time-budget=10000 --user-data-dir=" +
-        Quoted(scratch / "profile");
-    if (::geteuid() == 0) command += " --no-sandbox";  // chromium refuses root otherwise
-    command += " --dump-dom " + Quoted("file://" + page.string()) + " 2>" +
-               Quoted(scratch / "chromium.log");
     std::map<std::string, std::string> texts;
-    std::istringstream lines(Output(command));
+    std::istringstream lines(
+        DumpDom(page, scratch, "--allow-file-access-from-files --virtual-time-budget=10000"));
     for (std::string line; std::getline(lines, line);) {
         std::istringstream fields(line);
         std::string kind, name, text;
@@ -211,14 +179,14 @@ TEST_F(PageStyles, Html5PagesParseWithoutAnError) {
     test::WriteBytes(script, kStrictParse);
     std::string command = "/usr/bin/python3 " + Quoted(script);
     for (const fs::path& page : m_html5) command += " " + Quoted(page);
-    EXPECT_EQ(Output(command + " 2>&1"), "");
+    EXPECT_EQ(CommandOutput(command + " 2>&1"), "");
 
     // -q -e: errors and warnings only. Warnings are about the text itself
     // (an empty list item for an empty line, a quote inside an address), so
     // only errors count.
     for (std::size_t i = 0; i < m_html5.size(); ++i) {
         const std::string report =
-            Output("tidy -q -e " + m_tidyEncoding[i] + " " + Quoted(m_html5[i]) + " 2>&1");
+            CommandOutput("tidy -q -e " + m_tidyEncoding[i] + " " + Quoted(m_html5[i]) + " 2>&1");
         EXPECT_EQ(report.find("Error:"), std::string::npos) << m_html5[i].filename() << "\n"
                                                             << report;
     }

@@ -38,20 +38,6 @@ document.body.appendChild(report);
 </script>
 )";
 
-std::string PercentDecoded(std::string_view text) {
-    std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            decoded +=
-                static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
-            i += 2;
-        } else {
-            decoded += text[i];
-        }
-    }
-    return decoded;
-}
-
 // The report's lines of one kind, each split into its decoded fields.
 std::vector<std::vector<std::string>> ReportLines(const std::string& dump, std::string_view kind) {
     std::vector<std::vector<std::string>> found;

@@ -1,7 +1,5 @@
 // The command-line road under limits and signals that end or starve a run:
 // each is reported or ends the program, and nothing is left beside the output.
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <csignal>
 #include <string>
 
@@ -14,22 +12,10 @@ protected:
     // Runs `script` in a shell in the work folder, "$0" being the program and
     // "$1" `argument`; answers the shell's status (128 + N for a signal N).
     RunResult runInShell(const QString& script, const QString& argument,
-                         const QProcessEnvironment& extra = {}) const {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", folder("home"));
-        environment.insert("XDG_CONFIG_HOME", folder("config"));
-        environment.insert("TMPDIR", folder("tmp"));
-        environment.insert("LC_ALL", "C");
-        environment.insert(extra);
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(folder("work"));
-        process.start("/bin/sh", {"-c", script, QStringLiteral(QORVEX_BINARY), argument});
-        RunResult result;
-        EXPECT_TRUE(process.waitForFinished(120000));
-        result.exitCode = process.exitCode();
-        result.err = process.readAllStandardError().toStdString();
-        return result;
+                         const Environment& extra = {}) const {
+        return runProgram(QStringLiteral("/bin/sh"),
+                          {QStringLiteral("-c"), script, QStringLiteral(QORVEX_BINARY), argument},
+                          nullptr, extra);
     }
 };
 
@@ -70,9 +56,8 @@ class EndSignal : public HostileRun, public testing::WithParamInterface<int> {};
 TEST_P(EndSignal, RemovesTheHiddenTemporaryFile) {
     writeFile(work("notes.txt"), "Hello\r\n");
     writeFile(work("notes.txt.html"), "old page");
-    QProcessEnvironment extra;
-    extra.insert("LD_PRELOAD", QORVEX_UNNAMED_FILES_OFF);
-    extra.insert("QORVEX_TEST_SIGNAL", QString::number(GetParam()));
+    const Environment extra{{"LD_PRELOAD", QORVEX_UNNAMED_FILES_OFF},
+                            {"QORVEX_TEST_SIGNAL", QString::number(GetParam())}};
     const RunResult result = runInShell("\"$0\" \"$1\"", "notes.txt", extra);
     EXPECT_EQ(result.exitCode, 128 + GetParam()) << "ends as the signal's default action would";
     EXPECT_EQ(entries(folder("work")), (QStringList{"notes.txt", "notes.txt.html"}));
@@ -83,9 +68,8 @@ TEST_P(EndSignal, RemovesTheHiddenTemporaryFile) {
 TEST_P(EndSignal, RemovesTheHiddenFilesOfRunsAtOnce) {
     writeFile(work("a.txt"), "Hello\r\n");
     writeFile(work("b.txt"), "Bye\r\n");
-    QProcessEnvironment extra;
-    extra.insert("LD_PRELOAD", QORVEX_UNNAMED_FILES_OFF);
-    extra.insert("QORVEX_TEST_SIGNAL", QString::number(GetParam()));
+    const Environment extra{{"LD_PRELOAD", QORVEX_UNNAMED_FILES_OFF},
+                            {"QORVEX_TEST_SIGNAL", QString::number(GetParam())}};
     const RunResult result = runInShell("\"$0\" -j 2 -- \"$1\" b.txt", "a.txt", extra);
     EXPECT_EQ(result.exitCode, 128 + GetParam());
     const QStringList left = entries(folder("work"));
@@ -99,8 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndSignal, testing::Values(SIGINT, SIGTERM, SI
 
 TEST_F(HostileRun, WithoutUnnamedFilesAnUninterruptedRunDelivers) {
     writeFile(work("notes.txt"), "Hello\r\n");
-    QProcessEnvironment extra;
-    extra.insert("LD_PRELOAD", QORVEX_UNNAMED_FILES_OFF);
+    const Environment extra{{"LD_PRELOAD", QORVEX_UNNAMED_FILES_OFF}};
     const RunResult result = runInShell("\"$0\" \"$1\"", "notes.txt", extra);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(entries(folder("work")), (QStringList{"notes.txt", "notes.txt.html"}));
@@ -115,9 +98,8 @@ namespace {
 TEST_F(HostileRun, ReadOnlyFolderStillTakesTheWritableOutput) {
     writeFile(work("notes.txt"), "Hello\r\n");
     writeFile(work("notes.txt.html"), "old page");
-    QProcessEnvironment extra;
-    extra.insert("LD_PRELOAD", QORVEX_UNNAMED_FILES_OFF);
-    extra.insert("QORVEX_TEST_FOLDER_REFUSES", folder("work"));
+    const Environment extra{{"LD_PRELOAD", QORVEX_UNNAMED_FILES_OFF},
+                            {"QORVEX_TEST_FOLDER_REFUSES", folder("work")}};
     const RunResult result = runInShell("\"$0\" \"$1\"", "notes.txt", extra);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     const QByteArray page = bytesOf(work("notes.txt.html"));

@@ -30,28 +30,7 @@ protected:
     // Runs `program` (the program itself unless told) with `input` on standard input.
     RunResult runPiped(const QStringList& arguments, const QByteArray& input,
                        const QString& program = QStringLiteral(QORVEX_BINARY)) const {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", folder("home"));
-        environment.insert("XDG_CONFIG_HOME", folder("config"));
-        environment.insert("TMPDIR", folder("tmp"));
-        environment.insert("LC_ALL", "C");
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(folder("work"));
-        process.start(program, arguments);
-        process.write(input);
-        process.closeWriteChannel();
-        RunResult result;
-        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
-            ADD_FAILURE() << "the program did not end normally";
-            process.kill();
-            process.waitForFinished();
-            return result;
-        }
-        result.exitCode = process.exitCode();
-        result.out = process.readAllStandardOutput().toStdString();
-        result.err = process.readAllStandardError().toStdString();
-        return result;
+        return runProgram(program, arguments, &input);
     }
 
     void expectNothingLeftInTmp() const { EXPECT_EQ(entries(folder("tmp")), QStringList()); }

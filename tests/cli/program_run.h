@@ -41,10 +41,19 @@ protected:
     QString work(const QString& name) const { return folder("work") + u'/' + name; }
     QString storePath() const { return folder("config") + QStringLiteral("/Qorvex/Qorvex.conf"); }
 
+    using Environment = std::vector<std::pair<QString, QString>>;
+
     // Runs the program with `arguments` in the work folder, with `extra`
     // added to its environment.
-    RunResult run(const QStringList& arguments,
-                  const std::vector<std::pair<QString, QString>>& extra = {}) const {
+    RunResult run(const QStringList& arguments, const Environment& extra = {}) const {
+        return runProgram(QStringLiteral(QORVEX_BINARY), arguments, nullptr, extra);
+    }
+
+    // Runs `program` in the work folder with a private HOME, config and temp
+    // folder and the C locale, `extra` added to its environment and `input`
+    // (when given) on its standard input.
+    RunResult runProgram(const QString& program, const QStringList& arguments,
+                         const QByteArray* input, const Environment& extra = {}) const {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", folder("home"));
@@ -54,7 +63,11 @@ protected:
         for (const auto& [name, value] : extra) environment.insert(name, value);
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(folder("work"));
-        process.start(QStringLiteral(QORVEX_BINARY), arguments);
+        process.start(program, arguments);
+        if (input != nullptr) {
+            process.write(*input);
+            process.closeWriteChannel();
+        }
         RunResult result;
         if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
             ADD_FAILURE() << "the program did not end normally";

@@ -27,12 +27,6 @@ protected:
         load();
     }
 
-    void writeFile(const QString& name, const QByteArray& bytes) {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
     void chooseInput(const QString& name) {
         window.optInput[1]->click();
         window.cmbInFile->setEditText(path(name));
