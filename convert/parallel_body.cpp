@@ -39,16 +39,20 @@ struct Chunk {
 };
 
 // A ring of chunks: the caller fills them in order, the workers convert them
-// in that order, and the caller writes them out in that order again.
+// in that order, and a writer thread writes them out in that order again. The
+// caller reads while the writer writes: on a fast disk copying the bytes in
+// and out is most of what is not converting, and one thread doing both would
+// cap the speed of all.
 class Pipeline {
 public:
     Pipeline(const ConversionOptions& options, bool removePunctuation, bool crEndsLines,
-             unsigned workers)
+             unsigned workers, DocumentSink& document)
         : m_ring(2 * workers) {
         for (unsigned i = 0; i < workers; ++i)
             m_threads.emplace_back([this, &options, removePunctuation, crEndsLines] {
                 work(options, removePunctuation, crEndsLines);
             });
+        m_threads.emplace_back([this, &document] { write(document); });
     }
 
     ~Pipeline() {
@@ -57,6 +61,7 @@ public:
             m_stopping = true;
         }
         m_work.notify_all();
+        m_converted.notify_all();
         for (std::thread& thread : m_threads) thread.join();
     }
 
@@ -65,9 +70,14 @@ public:
 
     // The next chunk to fill, once the chunk that held its place in the ring
     // has been written out; null when writing failed.
-    Chunk* nextToFill(DocumentSink& document) {
-        while (m_submitted - m_written == m_ring.size())
-            if (!writeOldest(document)) return nullptr;
+    Chunk* nextToFill() {
+        std::unique_lock lock(m_mutex);
+        m_written.wait(
+            lock, [this] { return m_writeEnded || m_submitted - m_writtenCount < m_ring.size(); });
+        if (m_writeEnded) {
+            rethrowFailure();
+            return nullptr;
+        }
         Chunk& chunk = m_ring[m_submitted % m_ring.size()];
         chunk.converted = false;
         return &chunk;
@@ -82,11 +92,13 @@ public:
         m_work.notify_one();
     }
 
-    // Writes out every chunk handed over. False when writing failed.
-    bool drain(DocumentSink& document) {
-        while (m_written < m_submitted)
-            if (!writeOldest(document)) return false;
-        return true;
+    // Waits until every chunk handed over is written out. False when writing
+    // failed; then the document is not to be touched again.
+    bool drain() {
+        std::unique_lock lock(m_mutex);
+        m_written.wait(lock, [this] { return m_writeEnded || m_writtenCount == m_submitted; });
+        if (m_writeEnded) rethrowFailure();
+        return !m_writeEnded;
     }
 
 private:
@@ -111,25 +123,54 @@ private:
         }
     }
 
-    bool writeOldest(DocumentSink& document) {
-        Chunk& chunk = m_ring[m_written % m_ring.size()];
-        {
-            std::unique_lock lock(m_mutex);
-            m_converted.wait(lock, [&chunk] { return chunk.converted; });
+    // Writes the chunks out in order until the pipeline stops, or until
+    // converting or writing one fails.
+    void write(DocumentSink& document) {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            Chunk& chunk = m_ring[m_writtenCount % m_ring.size()];
+            m_converted.wait(lock, [this, &chunk] {
+                return m_stopping || (m_writtenCount < m_submitted && chunk.converted);
+            });
+            if (m_stopping) return;
+            lock.unlock();
+            bool written = false;
+            try {
+                if (chunk.failure) std::rethrow_exception(std::exchange(chunk.failure, nullptr));
+                written = document.append(chunk.body);
+            } catch (...) {
+                m_failure = std::current_exception();
+            }
+            lock.lock();
+            if (!written) {
+                m_writeEnded = true;
+                m_written.notify_all();
+                return;
+            }
+            ++m_writtenCount;
+            m_written.notify_all();
         }
-        ++m_written;
-        if (chunk.failure) std::rethrow_exception(std::exchange(chunk.failure, nullptr));
-        return document.append(chunk.body);
+    }
+
+    // After writing ended, on the caller's thread: what converting or writing
+    // threw, if anything; else writing failed (see the document's error()).
+    // Called with the mutex held.
+    void rethrowFailure() {
+        if (m_failure) std::rethrow_exception(std::exchange(m_failure, nullptr));
     }
 
     std::vector<Chunk> m_ring;
-    std::uint64_t m_submitted = 0;  // chunks handed over; guarded by m_mutex
-    std::uint64_t m_taken = 0;      // chunks a worker has begun; guarded by m_mutex
-    std::uint64_t m_written = 0;    // chunks written out; the caller's thread alone
-    bool m_stopping = false;        // guarded by m_mutex
+    // Guarded by m_mutex, as is every chunk's `converted`.
+    std::uint64_t m_submitted = 0;     // chunks handed over
+    std::uint64_t m_taken = 0;         // chunks a worker has begun
+    std::uint64_t m_writtenCount = 0;  // chunks written out
+    bool m_writeEnded = false;         // converting or writing a chunk failed
+    std::exception_ptr m_failure;      // what it threw, if anything
+    bool m_stopping = false;
     std::mutex m_mutex;
     std::condition_variable m_work;       // a chunk was handed over, or the workers must stop
-    std::condition_variable m_converted;  // a chunk was converted
+    std::condition_variable m_converted;  // a chunk was converted, or the writer must stop
+    std::condition_variable m_written;    // a chunk was written out, or writing ended
     std::vector<std::thread> m_threads;   // last: they start once the rest is ready
 };
 
@@ -144,16 +185,16 @@ unsigned BodyWorkersFor(std::size_t inputSize) {
 bool WriteBodyInParallel(const ConversionOptions& options, bool removePunctuation,
                          InputReader& input, DocumentSink& document, unsigned workers) {
     const bool crEndsLines = input.crEndsLines();
-    Pipeline pipeline(options, removePunctuation, crEndsLines, std::max(workers, 1u));
+    Pipeline pipeline(options, removePunctuation, crEndsLines, std::max(workers, 1u), document);
     LineLoop inPlace(options);
     inPlace.setRemovePunctuation(removePunctuation);
     inPlace.setDrain(&document);
     if (inPlace.takesLineParts()) input.cutLongLines(InputReader::kLinePartSize);
 
-    // The chunks are read into where they lie, so this thread only reads
-    // and writes: it copies no input and keeps up with the workers.
+    // The chunks are read into where they lie, so this thread only reads:
+    // it copies no input and keeps up with the workers.
     for (;;) {
-        Chunk* const chunk = pipeline.nextToFill(document);
+        Chunk* const chunk = pipeline.nextToFill();
         if (chunk == nullptr) return false;
         if (!input.nextLinesInto(chunk->input, kChunkSize)) break;
         chunk->cut = {input.continuesLine(), input.lineGoesOn()};
@@ -161,7 +202,7 @@ bool WriteBodyInParallel(const ConversionOptions& options, bool removePunctuatio
             pipeline.submit();
             continue;
         }
-        if (!pipeline.drain(document)) return false;
+        if (!pipeline.drain()) return false;
         inPlace.appendLines(chunk->input.lines, crEndsLines, document.buffer(), nullptr,
                             chunk->cut);
         if (!document.flushIfFull()) return false;
@@ -169,7 +210,7 @@ bool WriteBodyInParallel(const ConversionOptions& options, bool removePunctuatio
         chunk->input = OwnedLines{};
     }
     if (input.error() || input.crFoundLate()) return false;
-    return pipeline.drain(document);
+    return pipeline.drain();
 }
 
 }  // namespace qv

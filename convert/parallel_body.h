@@ -11,10 +11,10 @@ struct ConversionOptions;
 
 // Lines convert independently of each other: what a line becomes depends on
 // the options and the line alone. So the input is cut into chunks of whole
-// lines, workers convert chunks with line loops of their own, and the
-// caller's thread reads the chunks and writes their body lines in the order
-// of the input: the document is the same, byte for byte, as one line loop
-// writes it, and reading, converting and writing overlap.
+// lines, workers convert chunks with line loops of their own, the caller's
+// thread reads the chunks, and a writer thread writes their body lines in the
+// order of the input: the document is the same, byte for byte, as one line
+// loop writes it, and reading, converting and writing overlap.
 //
 // Nothing reaches a host: this is for runs that show no progress and let no
 // events run, where "Remove trailing punctuation" cannot change.

@@ -156,6 +156,15 @@ bool MayBeAddress(std::string_view piece, const LinkSwitches& switches) {
 
 constexpr bool IsPieceBreak(char c) { return c == ' ' || c == '\t'; }
 
+// Whether the dot at `dot` ends a "www." or "ftp." that opens its piece,
+// with that prefix's switch on.
+bool OpensHostPrefix(std::string_view text, std::size_t dot, const LinkSwitches& switches) {
+    if (dot < 3 || (dot > 3 && !IsPieceBreak(text[dot - 4]))) return false;
+    const std::string_view name = text.substr(dot - 3, 3);
+    return (switches.ChangeWWW && EqualsLowerAscii(name, "www")) ||
+           (switches.ChangeFTP && EqualsLowerAscii(name, "ftp"));
+}
+
 }  // namespace
 
 LinkSpans RecogniseLink(std::string_view piece, const LinkSwitches& switches) {
@@ -167,6 +176,10 @@ LinkSpans FirstLink(std::string_view text, const LinkSwitches& switches) {
     // may be an address: the pieces of the other words are never looked at.
     ByteScanner<':', '@', '.'> scan(text);
     for (std::size_t at = scan.next(); at < text.size(); at = scan.next()) {
+        // Most dots end a sentence or sit inside a name: only the fourth byte
+        // of "www." or "ftp." opening a piece makes one worth a look, and a
+        // ":" or "@" later in the same piece is found by the scan as it is.
+        if (text[at] == '.' && !OpensHostPrefix(text, at, switches)) continue;
         std::size_t start = at;
         while (start > 0 && !IsPieceBreak(text[start - 1])) --start;
         std::size_t end = at + 1;

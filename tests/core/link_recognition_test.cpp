@@ -230,28 +230,32 @@ TEST(FirstLink, IsTheFirstPieceWrittenAsAnAnchor) {
     EXPECT_EQ(FirstLink("", kAllOn).kind, LinkKind::None);
 }
 
-// FirstLink looks only at the pieces that hold a byte an address needs; it
-// must find what trying every piece in turn finds.
+// FirstLink looks only at the pieces that hold a byte an address needs, and
+// at a dot only where it ends an opening "www." or "ftp."; it must find what
+// trying every piece in turn finds, under every switch that changes which
+// pieces are addresses.
 TEST(FirstLink, FindsWhatTryingEveryPieceFinds) {
-    static constexpr std::string_view kAlphabet = "wWfF.:/@x \t";
+    static constexpr std::string_view kAlphabet = "wWfFtp.:/@x \t";
     std::mt19937 random(20261222);
     std::string text;
-    for (int round = 0; round < 100000; ++round) {
-        text.clear();
-        const auto length = random() % 40;
-        for (unsigned i = 0; i < length; ++i) text += kAlphabet[random() % kAlphabet.size()];
-        LinkSpans expected;
-        for (std::size_t start = 0; start <= text.size();) {
-            const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
-            const LinkSpans link =
-                RecogniseLink(std::string_view(text).substr(start, end - start), kAllOn);
-            if (link.kind == LinkKind::Anchor) {
-                expected = link;
-                break;
+    for (const LinkSwitches& switches : {kAllOn, kWwwOff, kFtpOff, kAllOff}) {
+        for (int round = 0; round < 100000; ++round) {
+            text.clear();
+            const auto length = random() % 40;
+            for (unsigned i = 0; i < length; ++i) text += kAlphabet[random() % kAlphabet.size()];
+            LinkSpans expected;
+            for (std::size_t start = 0; start <= text.size();) {
+                const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
+                const LinkSpans link =
+                    RecogniseLink(std::string_view(text).substr(start, end - start), switches);
+                if (link.kind == LinkKind::Anchor) {
+                    expected = link;
+                    break;
+                }
+                start = end + 1;
             }
-            start = end + 1;
+            ASSERT_EQ(SpansText(FirstLink(text, switches)), SpansText(expected)) << text;
         }
-        ASSERT_EQ(SpansText(FirstLink(text, kAllOn)), SpansText(expected)) << text;
     }
 }
 
