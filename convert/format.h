@@ -10,6 +10,7 @@
 
 #include "convert/body_text.h"
 #include "convert/page_style.h"
+#include "io/input_reader.h"
 
 namespace qv {
 
@@ -89,6 +90,10 @@ struct FormatTraits {
     // A line's body depends on the lines around it, so the body is written
     // on one thread, in order.
     bool linesDependOnEachOther;
+    // Where a body whose lines depend on each other may yet be cut into
+    // chunks that writers of their own convert and finish, their bodies
+    // joined making the body of the whole; null when it may not be cut.
+    LineCutFinder chunkCut;
     bool headerRow;  // "Table header" applies: the first line gives header cells
 };
 
@@ -96,6 +101,10 @@ struct FormatTraits {
 // (the format's own trait, or a table whose first row is its header): the
 // body is then written on one thread, in order.
 bool LinesDependOnEachOther(const ConversionOptions& options);
+
+// True when the body may be written by several threads with these options:
+// its lines stand alone, or the format finds where it may be cut (chunkCut).
+bool CutsIntoChunks(const ConversionOptions& options);
 
 // One row per Format, in the enum's order.
 std::span<const FormatTraits> FormatTable();

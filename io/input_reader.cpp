@@ -263,7 +263,22 @@ bool InputReader::nextLines(std::string_view& lines) {
     }
 }
 
-bool InputReader::nextLinesInto(OwnedLines& run, std::size_t size) {
+// Where a run of the whole lines up to `end` may end by `findCut`: at the
+// first point it allows in the run's last quarter, so that little is carried
+// over to the next run, else at the first anywhere; `end` when it allows none.
+std::size_t InputReader::cutEnd(std::size_t end, LineCutFinder findCut) {
+    const std::string_view lines(m_buffer.get() + m_begin, end - m_begin);
+    const std::size_t late = lines.size() - lines.size() / 4;
+    std::size_t cut = findCut(lines, late, m_crEndsLines);
+    if (cut == std::string_view::npos && late > 0) cut = findCut(lines, 0, m_crEndsLines);
+    m_cutFound = cut != std::string_view::npos;
+    if (!m_cutFound) return end;
+    // The lines after the cut are read again for the next run.
+    m_searchedTo = m_begin + cut;
+    return m_begin + cut;
+}
+
+bool InputReader::nextLinesInto(OwnedLines& run, std::size_t size, LineCutFinder findCut) {
     // Room for the run and one more read, so that a run takes few reads.
     reserve(size + kBlockSize);
     std::size_t end = m_begin;
@@ -277,6 +292,13 @@ bool InputReader::nextLinesInto(OwnedLines& run, std::size_t size) {
             if (m_atEnd) return false;
         }
         refill();
+    }
+    m_cutFound = true;
+    if (findCut != nullptr && !(m_atEnd && end == m_end)) {
+        if (goesOn)
+            m_cutFound = false;
+        else
+            end = cutEnd(end, findCut);
     }
     // The reader's next buffer needs room for the rest and the next run, no
     // more: after a very long line it shrinks back.
