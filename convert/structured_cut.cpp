@@ -13,9 +13,9 @@ std::size_t LineStartFrom(std::string_view lines, std::size_t from, bool crEndsL
     if (from == 0) return 0;
     if (from >= lines.size()) return lines.size();
     // A CR LF's LF just before `from` ends the line before it.
-    if (crEndsLines && lines[from - 1] == '\n' && from >= 2 && lines[from - 2] == '\r')
-        return from;
-    const std::size_t stop = std::min(lines.find(crEndsLines ? '\r' : '\n', from - 1), lines.size());
+    if (crEndsLines && lines[from - 1] == '\n' && from >= 2 && lines[from - 2] == '\r') return from;
+    const std::size_t stop =
+        std::min(lines.find(crEndsLines ? '\r' : '\n', from - 1), lines.size());
     return NextLineStart(lines, stop, crEndsLines);
 }
 

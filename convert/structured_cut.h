@@ -8,7 +8,7 @@
 namespace qv {
 
 // The start of the first line in `lines` (whole lines as InputReader hands
-// them out) at or after `from` that follows a blank line and stands at the
+// them out) that follows a blank line starting at or after `from` and stands at the
 // margin as plain text: not indented, not quoted, no list item, no rule. A
 // writer that has taken the blank line holds nothing back and closes every
 // block there, exactly as finishing closes them, and takes that line as a
