@@ -264,11 +264,11 @@ bool InputReader::nextLines(std::string_view& lines) {
 }
 
 // Where a run of the whole lines up to `end` may end by `findCut`: at the
-// first point it allows in the run's last quarter, so that little is carried
+// first point it allows in the run's last sixteenth, so that little is carried
 // over to the next run, else at the first anywhere; `end` when it allows none.
 std::size_t InputReader::cutEnd(std::size_t end, LineCutFinder findCut) {
     const std::string_view lines(m_buffer.get() + m_begin, end - m_begin);
-    const std::size_t late = lines.size() - lines.size() / 4;
+    const std::size_t late = lines.size() - lines.size() / 16;
     std::size_t cut = findCut(lines, late, m_crEndsLines);
     if (cut == std::string_view::npos && late > 0) cut = findCut(lines, 0, m_crEndsLines);
     m_cutFound = cut != std::string_view::npos;
