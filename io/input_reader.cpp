@@ -263,14 +263,19 @@ bool InputReader::nextLines(std::string_view& lines) {
     }
 }
 
-// Where a run of the whole lines up to `end` may end by `findCut`: at the
-// first point it allows in the run's last sixteenth, so that little is carried
-// over to the next run, else at the first anywhere; `end` when it allows none.
+// Where a run of the whole lines up to `end` may end by `findCut`: at a
+// point it allows near the run's end, so that little is carried over to the
+// next run and the runs stay long: the first in the last sixteenth of the
+// run, else in the last eighth, and so on; `end` when it allows none.
 std::size_t InputReader::cutEnd(std::size_t end, LineCutFinder findCut) {
     const std::string_view lines(m_buffer.get() + m_begin, end - m_begin);
-    const std::size_t late = lines.size() - lines.size() / 16;
-    std::size_t cut = findCut(lines, late, m_crEndsLines);
-    if (cut == std::string_view::npos && late > 0) cut = findCut(lines, 0, m_crEndsLines);
+    std::size_t cut = std::string_view::npos;
+    for (std::size_t tail = std::max<std::size_t>(lines.size() / 16, 1);
+         cut == std::string_view::npos; tail *= 2) {
+        const std::size_t from = tail < lines.size() ? lines.size() - tail : 0;
+        cut = findCut(lines, from, m_crEndsLines);
+        if (from == 0) break;
+    }
     m_cutFound = cut != std::string_view::npos;
     if (!m_cutFound) return end;
     // The lines after the cut are read again for the next run.
