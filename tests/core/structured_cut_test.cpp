@@ -121,13 +121,29 @@ TEST(StructuredCut, KeepsTheBodyOfTheFixturesJoined) {
 // a blank line.
 std::string RandomText(std::mt19937& random) {
     static constexpr std::string_view kLines[] = {
-        "",        "",       "",           "Some text www.example.org", "TITLE IN CAPITALS",
-        "===",     "---",    "***",        "- item",                    "* item",
-        "1. step", "2) two", "a) letter",  "B. Letter",                 "+ plus",
-        "-- x",    ">",      "code  kept", "\tTabbed",                  "1984. a year",
+        "",
+        "",
+        "",
+        "Some text www.example.org",
+        "TITLE IN CAPITALS",
+        "===",
+        "---",
+        "***",
+        "- item",
+        "* item",
+        "1. step",
+        "2) two",
+        "a) letter",
+        "B. Letter",
+        "+ plus",
+        "-- x",
+        ">",
+        "code  kept",
+        "\tTabbed",
+        "1984. a year",
     };
-    static constexpr std::string_view kPrefixes[] = {"", "", "", " ", "  ", "    ", "      ",
-                                                     "        ", "\t", "> ", ">> ", "> > "};
+    static constexpr std::string_view kPrefixes[] = {
+        "", "", "", " ", "  ", "    ", "      ", "        ", "\t", "> ", ">> ", "> > "};
     std::uniform_int_distribution<std::size_t> line(0, std::size(kLines) - 1);
     std::uniform_int_distribution<std::size_t> prefix(0, std::size(kPrefixes) - 1);
     std::string text;
