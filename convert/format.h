@@ -48,7 +48,9 @@ using FrameWriter = void (*)(const FormatFrame& frame, std::string& out);
 // serves one line loop and may keep buffers between lines. Unless the lines
 // depend on each other (LinesDependOnEachOther), what a line becomes must
 // depend on the line alone: a large input is cut into chunks that line loops
-// of their own convert at once.
+// of their own convert at once. Where they do, a format may still name the
+// points a chunk may end at (FormatTraits::chunkCut): each chunk's writer
+// then finishes at its end.
 class LineWriter {
 public:
     virtual ~LineWriter() = default;
@@ -88,7 +90,7 @@ struct FormatTraits {
     bool goButton;      // "Go Button" applies
     bool enlargesFont;  // the font tag's whole-number size grows by one
     // A line's body depends on the lines around it, so the body is written
-    // on one thread, in order.
+    // on one thread, in order, unless chunkCut finds where it may be cut.
     bool linesDependOnEachOther;
     // Where a body whose lines depend on each other may yet be cut into
     // chunks that writers of their own convert and finish, their bodies
@@ -99,7 +101,8 @@ struct FormatTraits {
 
 // True when a line's body depends on the lines before it with these options
 // (the format's own trait, or a table whose first row is its header): the
-// body is then written on one thread, in order.
+// body is then written on one thread, in order, or in chunks cut where the
+// format's chunkCut allows.
 bool LinesDependOnEachOther(const ConversionOptions& options);
 
 // True when the body may be written by several threads with these options:
