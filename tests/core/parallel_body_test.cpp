@@ -154,10 +154,12 @@ TEST(ParallelStructuredText, WritesWhatOneWriterWrites) {
 // The whole run from the command line (several threads, one pass on the guess
 // of LF line ends) and from the window (one thread, a first pass) give the
 // same document, also when the input's first CR comes only near its end.
-TEST(ParallelRun, CommandLineAndWindowWriteTheSameDocument) {
+class BothRoads : public testing::TestWithParam<Format> {};
+
+TEST_P(BothRoads, WriteTheSameDocument) {
     test::ScratchFolder folder;
     ConversionOptions options;
-    options.OutFormat = Format::SmartFormat;
+    options.OutFormat = GetParam();
     options.ChangeWWW = options.ChangeFTP = options.EmailCheck = true;
     options.ProgramName = "Quorvel";
     test::RecordingHost host;
@@ -177,6 +179,12 @@ TEST(ParallelRun, CommandLineAndWindowWriteTheSameDocument) {
                   (std::vector<std::string>{"in.txt", "line.html", "window.html"}));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, BothRoads,
+                         testing::Values(Format::SmartFormat, Format::StructuredText),
+                         [](const testing::TestParamInfo<Format>& row) {
+                             return std::string(TraitsOf(row.param).name);
+                         });
 
 // A file size limit stands in for a full disk, in this test's own process:
 // the threaded run fails with the system's reason and keeps the old output.
