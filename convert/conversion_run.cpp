@@ -63,11 +63,11 @@ private:
 // The body: the body lines of the input, a run of lines at a time, written
 // into the document's buffer and flushed in blocks, or by several threads
 // where the policy allows them, the input is large and the format's lines
-// stand alone.
+// stand alone or the format finds where its body may be cut.
 RunOutcome WriteBody(ConversionHost& host, const ConversionOptions& options, InputReader& input,
                      DocumentSink& document, const RunPolicy& policy) {
     bool written = true;
-    const bool threads = policy.usesThreads && !LinesDependOnEachOther(options);
+    const bool threads = policy.usesThreads && CutsIntoChunks(options);
     if (const unsigned workers = threads ? BodyWorkersFor(input.fileSize()) : 0) {
         written = WriteBodyInParallel(options, host.removePunctuation(), input, document, workers);
     } else {

@@ -8,6 +8,7 @@
 #include "convert/line_end.h"
 #include "convert/page_frame.h"
 #include "convert/selection_box.h"
+#include "convert/structured_cut.h"
 #include "convert/structured_text.h"
 #include "convert/table_format.h"
 #include "text/byte_class.h"
@@ -99,56 +100,56 @@ constexpr std::array kTable{
         .lineForm = &PageTags::smartLines, .lineWriter = nullptr, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
         .centring = true, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = false, .headerRow = false},
+        .linesDependOnEachOther = false, .chunkCut = nullptr, .headerRow = false},
     FormatTraits{
         .format = F::RetainLinefeeds, .entry = "Retain original linefeeds", .keyword = "original linefeeds", .name = "linefeeds",
         .opening = nullptr, .closing = nullptr,
         .lineForm = &PageTags::linefeedLines, .lineWriter = nullptr, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
         .centring = true, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = false, .headerRow = false},
+        .linesDependOnEachOther = false, .chunkCut = nullptr, .headerRow = false},
     FormatTraits{
         .format = F::RetainFormat, .entry = "Retain original format", .keyword = "original format", .name = "original",
         .opening = AppendPreOpening, .closing = AppendPreClosing,
         .lineForm = &PageTags::wordLines, .lineWriter = nullptr, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
         .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = true,
-        .linesDependOnEachOther = false, .headerRow = false},
+        .linesDependOnEachOther = false, .chunkCut = nullptr, .headerRow = false},
     FormatTraits{
         .format = F::HtmlList, .entry = "HTML List", .keyword = "html list", .name = "list",
         .opening = AppendListOpening, .closing = AppendListClosing,
         .lineForm = &PageTags::listLines, .lineWriter = nullptr, .refusal = ListRefusal,
         .option = O::ListType, .optionCaption = "List Type", .choices = kListTypes,
         .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = false, .headerRow = false},
+        .linesDependOnEachOther = false, .chunkCut = nullptr, .headerRow = false},
     FormatTraits{
         .format = F::HtmlTable, .entry = "HTML Table", .keyword = "html table", .name = "table",
         .opening = AppendTableStart, .closing = AppendTableEnd,
         .lineForm = &PageTags::wordLines, .lineWriter = MakeTableLines, .refusal = nullptr,
         .option = O::Separator, .optionCaption = "Input Separator", .choices = kSeparators,
         .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = false, .headerRow = true},
+        .linesDependOnEachOther = false, .chunkCut = nullptr, .headerRow = true},
     FormatTraits{
         .format = F::SelectionBox, .entry = "Links Selection Box", .keyword = "selection box", .name = "links",
         .opening = AppendBoxStart, .closing = AppendBoxEnd,
         .lineForm = &PageTags::wordLines, .lineWriter = MakeSelectionBoxLines, .refusal = nullptr,
         .option = O::Target, .optionCaption = "Target", .choices = kTargets,
         .centring = true, .linkSwitches = false, .goButton = true, .enlargesFont = false,
-        .linesDependOnEachOther = false, .headerRow = false},
+        .linesDependOnEachOther = false, .chunkCut = nullptr, .headerRow = false},
     FormatTraits{
         .format = F::StructuredText, .entry = "Structured text", .keyword = "structured", .name = "structured",
         .opening = nullptr, .closing = nullptr,
         .lineForm = &PageTags::wordLines, .lineWriter = MakeStructuredText, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
         .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = true, .headerRow = false},
+        .linesDependOnEachOther = true, .chunkCut = FindStructuredCut, .headerRow = false},
     FormatTraits{
         .format = F::None, .entry = "", .keyword = "", .name = "",
         .opening = nullptr, .closing = nullptr,
         .lineForm = &PageTags::wordLines, .lineWriter = nullptr, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
         .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = false, .headerRow = false},
+        .linesDependOnEachOther = false, .chunkCut = nullptr, .headerRow = false},
 };
 // clang-format on
 
@@ -178,6 +179,10 @@ std::span<const FormatTraits> FormatTable() { return kTable; }
 bool LinesDependOnEachOther(const ConversionOptions& options) {
     const FormatTraits& format = TraitsOf(options.OutFormat);
     return format.linesDependOnEachOther || (format.headerRow && options.TableHeader);
+}
+
+bool CutsIntoChunks(const ConversionOptions& options) {
+    return !LinesDependOnEachOther(options) || TraitsOf(options.OutFormat).chunkCut != nullptr;
 }
 
 std::span<const FormatTraits> ListedFormats() { return FormatTable().first(kTable.size() - 1); }

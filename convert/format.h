@@ -10,6 +10,7 @@
 
 #include "convert/body_text.h"
 #include "convert/page_style.h"
+#include "io/input_reader.h"
 
 namespace qv {
 
@@ -47,7 +48,9 @@ using FrameWriter = void (*)(const FormatFrame& frame, std::string& out);
 // serves one line loop and may keep buffers between lines. Unless the lines
 // depend on each other (LinesDependOnEachOther), what a line becomes must
 // depend on the line alone: a large input is cut into chunks that line loops
-// of their own convert at once.
+// of their own convert at once. Where they do, a format may still name the
+// points a chunk may end at (FormatTraits::chunkCut): each chunk's writer
+// then finishes at its end.
 class LineWriter {
 public:
     virtual ~LineWriter() = default;
@@ -87,15 +90,24 @@ struct FormatTraits {
     bool goButton;      // "Go Button" applies
     bool enlargesFont;  // the font tag's whole-number size grows by one
     // A line's body depends on the lines around it, so the body is written
-    // on one thread, in order.
+    // on one thread, in order, unless chunkCut finds where it may be cut.
     bool linesDependOnEachOther;
+    // Where a body whose lines depend on each other may yet be cut into
+    // chunks that writers of their own convert and finish, their bodies
+    // joined making the body of the whole; null when it may not be cut.
+    LineCutFinder chunkCut;
     bool headerRow;  // "Table header" applies: the first line gives header cells
 };
 
 // True when a line's body depends on the lines before it with these options
 // (the format's own trait, or a table whose first row is its header): the
-// body is then written on one thread, in order.
+// body is then written on one thread, in order, or in chunks cut where the
+// format's chunkCut allows.
 bool LinesDependOnEachOther(const ConversionOptions& options);
+
+// True when the body may be written by several threads with these options:
+// its lines stand alone, or the format finds where it may be cut (chunkCut).
+bool CutsIntoChunks(const ConversionOptions& options);
 
 // One row per Format, in the enum's order.
 std::span<const FormatTraits> FormatTable();

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "convert/conversion_options.h"
+#include "convert/format.h"
 #include "convert/line_loop.h"
 #include "io/document_sink.h"
 #include "io/input_reader.h"
@@ -114,6 +116,7 @@ private:
             try {
                 chunk.body.clear();
                 loop.appendLines(chunk.input.lines, crEndsLines, chunk.body, nullptr, chunk.cut);
+                loop.finish(chunk.body);
             } catch (...) {
                 chunk.failure = std::current_exception();
             }
@@ -191,24 +194,36 @@ bool WriteBodyInParallel(const ConversionOptions& options, bool removePunctuatio
     inPlace.setDrain(&document);
     if (inPlace.takesLineParts()) input.cutLongLines(InputReader::kLinePartSize);
 
+    // Where lines depend on each other, a chunk ends where the format allows
+    // its body to be cut; one that cannot end there is converted here, and
+    // so are the chunks after it up to the next such end.
+    const LineCutFinder findCut =
+        LinesDependOnEachOther(options) ? TraitsOf(options.OutFormat).chunkCut : nullptr;
+    bool carried = false;  // the next chunk goes on from what inPlace took last
+
     // The chunks are read into where they lie, so this thread only reads:
     // it copies no input and keeps up with the workers.
     for (;;) {
         Chunk* const chunk = pipeline.nextToFill();
         if (chunk == nullptr) return false;
-        if (!input.nextLinesInto(chunk->input, kChunkSize)) break;
+        if (!input.nextLinesInto(chunk->input, kChunkSize, findCut)) break;
         chunk->cut = {input.continuesLine(), input.lineGoesOn()};
-        if (chunk->input.lines.size() < kInPlaceRun) {
+        const bool longRun = chunk->input.lines.size() >= kInPlaceRun;
+        const bool endsAtCut = input.cutFound();
+        if (!longRun && !carried && endsAtCut) {
             pipeline.submit();
             continue;
         }
         if (!pipeline.drain()) return false;
         inPlace.appendLines(chunk->input.lines, crEndsLines, document.buffer(), nullptr,
                             chunk->cut);
+        if (endsAtCut) inPlace.finish(document.buffer());
+        carried = !endsAtCut;
         if (!document.flushIfFull()) return false;
         // A buffer that held one very long line goes, rather than stay in the ring.
-        chunk->input = OwnedLines{};
+        if (longRun) chunk->input = OwnedLines{};
     }
+    if (carried) inPlace.finish(document.buffer());
     if (input.error() || input.crFoundLate()) return false;
     return pipeline.drain();
 }

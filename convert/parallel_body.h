@@ -10,7 +10,8 @@ class InputReader;
 struct ConversionOptions;
 
 // Lines convert independently of each other: what a line becomes depends on
-// the options and the line alone. So the input is cut into chunks of whole
+// the options and the line alone, or the format finds where its body may be
+// cut (FormatTraits::chunkCut). So the input is cut into chunks of whole
 // lines, workers convert chunks with line loops of their own, the caller's
 // thread reads the chunks, and a writer thread writes their body lines in the
 // order of the input: the document is the same, byte for byte, as one line

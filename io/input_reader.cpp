@@ -263,7 +263,30 @@ bool InputReader::nextLines(std::string_view& lines) {
     }
 }
 
-bool InputReader::nextLinesInto(OwnedLines& run, std::size_t size) {
+// Where a run of the whole lines up to `end` may end by `findCut`: at the
+// last point it allows, so that little is carried over to the next run and
+// the runs stay long. The search starts in the run's last sixteenth and
+// reaches back twice as far each time it finds none, so that it reads each
+// byte at most twice; `end` when no point is allowed.
+std::size_t InputReader::cutEnd(std::size_t end, LineCutFinder findCut) {
+    constexpr std::size_t none = std::string_view::npos;
+    const std::string_view lines(m_buffer.get() + m_begin, end - m_begin);
+    std::size_t cut = none;
+    for (std::size_t tail = std::max<std::size_t>(lines.size() / 16, 1); cut == none; tail *= 2) {
+        const std::size_t from = tail < lines.size() ? lines.size() - tail : 0;
+        cut = findCut(lines, from, m_crEndsLines);
+        if (from == 0) break;
+    }
+    m_cutFound = cut != none;
+    if (!m_cutFound) return end;
+    for (std::size_t later = cut; later != none; later = findCut(lines, cut + 1, m_crEndsLines))
+        cut = later;
+    // The lines after the cut are read again for the next run.
+    m_searchedTo = m_begin + cut;
+    return m_begin + cut;
+}
+
+bool InputReader::nextLinesInto(OwnedLines& run, std::size_t size, LineCutFinder findCut) {
     // Room for the run and one more read, so that a run takes few reads.
     reserve(size + kBlockSize);
     std::size_t end = m_begin;
@@ -277,6 +300,13 @@ bool InputReader::nextLinesInto(OwnedLines& run, std::size_t size) {
             if (m_atEnd) return false;
         }
         refill();
+    }
+    m_cutFound = true;
+    if (findCut != nullptr && !(m_atEnd && end == m_end)) {
+        if (goesOn)
+            m_cutFound = false;
+        else
+            end = cutEnd(end, findCut);
     }
     // The reader's next buffer needs room for the rest and the next run, no
     // more: after a very long line it shrinks back.

@@ -52,6 +52,11 @@ struct OwnedLines {
     std::string_view lines;  // within storage
 };
 
+// Where a run of whole lines may end when the lines after it must not depend
+// on the lines before it: the start of a line in `lines` at or after `from`
+// (and after at least one line), or npos when there is none.
+using LineCutFinder = std::size_t (*)(std::string_view lines, std::size_t from, bool crEndsLines);
+
 class InputReader {
 public:
     // A block's bytes and the document made from them stay in the processor's
@@ -128,7 +133,17 @@ public:
     // run is handed out in the buffer it was read into: `run`'s storage and
     // the reader's buffer change places, and only the bytes after the run's
     // last line are copied, to the front of the reader's new buffer.
-    bool nextLinesInto(OwnedLines& run, std::size_t size);
+    //
+    // With `findCut`, the run ends where it allows, near the run's end: the
+    // lines after that point are handed out with the next run. When it
+    // allows no point, the run takes every whole line read and cutFound()
+    // says so.
+    bool nextLinesInto(OwnedLines& run, std::size_t size, LineCutFinder findCut = nullptr);
+
+    // For the run nextLinesInto() handed out last: false when a cut finder
+    // was given and the run ends where it allowed none (the input's end
+    // always allows one).
+    bool cutFound() const { return m_cutFound; }
 
     // True when a line ends at CR LF or at a lone CR, a bare LF being part of
     // the line; false when every LF ends a line (and the input holds no CR).
@@ -148,6 +163,7 @@ private:
     std::size_t partEnd();
     void moveBack(std::size_t by);
     void handOut(std::size_t end, bool lineGoesOn);
+    std::size_t cutEnd(std::size_t end, LineCutFinder findCut);
     void refill();
     std::optional<FileError> prescanFile();
     std::optional<FileError> failure(int errorNumber);
@@ -172,6 +188,7 @@ private:
     std::size_t m_lastBreak = 0;         // just past the last space or tab found, if past m_begin
     bool m_lineGoesOn = false;
     bool m_continuesLine = false;
+    bool m_cutFound = true;
     bool m_atEnd = false;  // everything has been read
     bool m_crEndsLines = false;
     bool m_guessingLf = false;  // no first pass: a CR ends the guess

@@ -136,6 +136,45 @@ TEST(InputReader, OwnedRunsAcrossBlocks) {
     }
 }
 
+// A finder that allows a cut after every empty line.
+std::size_t AfterEmptyLine(std::string_view lines, std::size_t from, bool /*crEndsLines*/) {
+    const std::size_t at = lines.find("\n\n", from == 0 ? 0 : from - 1);
+    return at == std::string_view::npos ? at : at + 2;
+}
+
+// With a cut finder a run ends where it allows, close to the run's end even
+// when the allowed points stand far back, and says when it could not.
+TEST(InputReader, OwnedRunsEndWhereTheFinderAllows) {
+    constexpr std::size_t kBlock = InputReader::kBlockSize;
+    test::ScratchFolder folder;
+    std::string bytes;
+    for (int i = 0; bytes.size() < 8 * kBlock; ++i) bytes += i % 5 == 4 ? "\n" : "some words\n";
+    const std::size_t stretch = bytes.size();
+    while (bytes.size() < stretch + 3 * kBlock) bytes += "no empty line here\n";
+    for (int i = 0; i < 2000; ++i) bytes += "short\n\n";
+    test::WriteBytes(folder / "in.txt", bytes);
+
+    InputReader reader;
+    ASSERT_FALSE(reader.openFile(folder / "in.txt"));
+    OwnedLines run;
+    std::string all;
+    std::size_t uncut = 0, shortRuns = 0;
+    while (reader.nextLinesInto(run, kBlock, AfterEmptyLine)) {
+        all += run.lines;
+        if (!reader.cutFound()) {
+            ++uncut;
+            continue;
+        }
+        EXPECT_TRUE(run.lines.ends_with("\n\n") || all.size() == bytes.size()) << all.size();
+        // The last cut was taken, not the first one: only the run before the
+        // stretch without one is short.
+        if (all.size() <= stretch && run.lines.size() < kBlock * 3 / 4) ++shortRuns;
+    }
+    EXPECT_EQ(all, bytes);
+    EXPECT_LE(shortRuns, 1u);
+    EXPECT_GE(uncut, 1u);
+}
+
 // With long lines cut, a line longer than a part comes in runs that end just
 // after a space or a tab, never empty, each marked as going on or carrying on;
 // a line without one comes whole. Both ways of reading cut alike.

@@ -99,13 +99,67 @@ INSTANTIATE_TEST_SUITE_P(Formats, ParallelBody,
                                          FormatCase{"Plain", Format::None, "\n"}),
                          test::RowName());
 
+// Structured text, whose lines depend on each other, cut only where a writer
+// of its own may start: the fixtures over and over, a long mail quote and a
+// long list that allow no cut for several chunks, and a line longer than any
+// chunk, each shifted so that the chunks end in other places.
+std::string StructuredText(std::string_view lineEnd, std::size_t shift) {
+    std::string fixtures;
+    for (const char* file : {"readme.txt", "changelog.txt", "mail.txt", "lists.txt"})
+        fixtures += test::ReadBytes(std::string(QORVEX_TEST_DATA "/structured/") + file);
+    std::string text(shift, 'x');
+    text += "\n\n";
+    for (int round = 0; text.size() < (std::size_t{3} << 20); ++round) {
+        text += fixtures;
+        if (round == 100)
+            for (int i = 0; i < 40000; ++i) text += "> quoted, www.example.org\n>\n";
+        if (round == 200)
+            for (int i = 0; i < 40000; ++i) text += "- item\n\n  more of it\n\n";
+        if (round == 300) {
+            for (int i = 0; i < 60000; ++i) text += "long line www.example.org ";
+            text += "\n\n";
+        }
+    }
+    std::string out;
+    for (const char c : text) c == '\n' ? out += lineEnd : out += c;
+    return out;
+}
+
+TEST(ParallelStructuredText, WritesWhatOneWriterWrites) {
+    test::ScratchFolder folder;
+    ConversionOptions options;
+    options.OutFormat = Format::StructuredText;
+    options.ChangeWWW = options.ChangeFTP = options.EmailCheck = true;
+    const std::string path = folder / "in.txt";
+    for (const std::string_view lineEnd : {"\n", "\r\n"}) {
+        for (const std::size_t shift : {0u, 1u, 4321u}) {
+            const std::string text = StructuredText(lineEnd, shift);
+            test::WriteBytes(path, text);
+            LineLoop loop(options);
+            std::string expected;
+            loop.appendLines(text, lineEnd.size() == 2, expected, nullptr);
+            loop.finish(expected);
+            for (const unsigned workers : {1u, 3u}) {
+                InputReader reader;
+                ASSERT_FALSE(reader.openFile(path));
+                DocumentSink document;  // in memory
+                ASSERT_TRUE(WriteBodyInParallel(options, false, reader, document, workers));
+                EXPECT_TRUE(document.buffer() == expected)
+                    << workers << " workers, shift " << shift << ", line end " << lineEnd.size();
+            }
+        }
+    }
+}
+
 // The whole run from the command line (several threads, one pass on the guess
 // of LF line ends) and from the window (one thread, a first pass) give the
 // same document, also when the input's first CR comes only near its end.
-TEST(ParallelRun, CommandLineAndWindowWriteTheSameDocument) {
+class BothRoads : public testing::TestWithParam<Format> {};
+
+TEST_P(BothRoads, WriteTheSameDocument) {
     test::ScratchFolder folder;
     ConversionOptions options;
-    options.OutFormat = Format::SmartFormat;
+    options.OutFormat = GetParam();
     options.ChangeWWW = options.ChangeFTP = options.EmailCheck = true;
     options.ProgramName = "Quorvel";
     test::RecordingHost host;
@@ -125,6 +179,12 @@ TEST(ParallelRun, CommandLineAndWindowWriteTheSameDocument) {
                   (std::vector<std::string>{"in.txt", "line.html", "window.html"}));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, BothRoads,
+                         testing::Values(Format::SmartFormat, Format::StructuredText),
+                         [](const testing::TestParamInfo<Format>& row) {
+                             return std::string(TraitsOf(row.param).name);
+                         });
 
 // A file size limit stands in for a full disk, in this test's own process:
 // the threaded run fails with the system's reason and keeps the old output.

@@ -1,0 +1,44 @@
+#include "convert/structured_cut.h"
+
+#include <algorithm>
+
+#include "convert/structured_lines.h"
+#include "io/input_reader.h"
+
+namespace qv {
+namespace {
+
+// The start of the first line at or after `from`.
+std::size_t LineStartFrom(std::string_view lines, std::size_t from, bool crEndsLines) {
+    if (from == 0) return 0;
+    if (from >= lines.size()) return lines.size();
+    // A CR LF's LF just before `from` ends the line before it.
+    if (crEndsLines && lines[from - 1] == '\n' && from >= 2 && lines[from - 2] == '\r') return from;
+    const std::size_t stop =
+        std::min(lines.find(crEndsLines ? '\r' : '\n', from - 1), lines.size());
+    return NextLineStart(lines, stop, crEndsLines);
+}
+
+// A line that the writer, after a blank line, takes as at a document's start.
+bool StartsAfresh(std::string_view line) {
+    if (line.empty() || line.front() == ' ' || line.front() == '\t' || line.front() == '>')
+        return false;
+    return FindListMarker(line).kind == ListMarker::Kind::None && !IsRule(line);
+}
+
+}  // namespace
+
+std::size_t FindStructuredCut(std::string_view lines, std::size_t from, bool crEndsLines) {
+    const char lineEnd = crEndsLines ? '\r' : '\n';
+    bool afterBlank = false;  // the line before the first is not looked at
+    for (std::size_t start = LineStartFrom(lines, from, crEndsLines); start < lines.size();) {
+        const std::size_t stop = std::min(lines.find(lineEnd, start), lines.size());
+        const std::string_view line = lines.substr(start, stop - start);
+        if (afterBlank && StartsAfresh(line)) return start;
+        afterBlank = IsBlankText(line);
+        start = NextLineStart(lines, stop, crEndsLines);
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace qv
