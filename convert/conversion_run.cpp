@@ -157,8 +157,17 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options,
     // Windows-1252 starts the document over, declaring that, so no input is
     // read twice but a rare one, and none is kept whole in memory.
     const bool declaresInput = options.Style == PageStyle::Html5 && options.CharSet.empty();
-    if (declaresInput) reader.checkUtf8();
-    std::string_view charset = reader.handedOutUtf8() ? "utf-8" : "windows-1252";
+    std::string_view charset = "utf-8";
+    if (declaresInput && policy.outputDescriptor >= 0 && !fromClipboard) {
+        // What standard output was given stays given: the encoding is found
+        // before the head is written, at the cost of a second reading.
+        bool utf8 = true;
+        if (const auto error = reader.scanUtf8(utf8)) return ReadFailed(host, *error);
+        if (!utf8) charset = "windows-1252";
+    } else if (declaresInput) {
+        reader.checkUtf8();
+        if (!reader.handedOutUtf8()) charset = "windows-1252";
+    }
     frame.appendStart(host, document.buffer(), charset);
     RunOutcome body = WriteBody(host, options, reader, document, policy);
     if (body == RunOutcome::Delivered && reader.crFoundLate()) {

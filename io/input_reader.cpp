@@ -127,6 +127,53 @@ std::optional<FileError> InputReader::rewind(bool crEndsLines) {
     return std::nullopt;
 }
 
+namespace {
+
+// How many bytes at the end of `text` open a multi-byte sequence that the
+// next block may complete: up to three.
+std::size_t OpenTail(std::string_view text) {
+    for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+        const auto c = static_cast<unsigned char>(text[text.size() - back]);
+        if ((c & 0xC0) == 0x80) continue;  // a continuation byte: its lead is further back
+        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return length > back ? back : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<FileError> InputReader::scanUtf8(bool& utf8) {
+    utf8 = true;
+    std::string open;  // a sequence cut by the block's end, completed by the next
+    for (;;) {
+        const long n = readText(m_buffer.get(), m_capacity);
+        if (n < 0) return failure(errno);
+        if (n == 0) break;
+        std::string_view block(m_buffer.get(), static_cast<std::size_t>(n));
+        if (!open.empty()) {
+            const std::size_t taken = std::min<std::size_t>(block.size(), 4 - open.size());
+            open.append(block.substr(0, taken));
+            const std::size_t length = Utf8SequenceLength(open, 0);
+            if (length == 0 && open.size() < 4 && taken == block.size()) continue;
+            if (length == 0) {
+                utf8 = false;
+                break;
+            }
+            block.remove_prefix(length - (open.size() - taken));
+            open.clear();
+        }
+        const std::size_t tail = OpenTail(block);
+        if (!IsValidUtf8(block.substr(0, block.size() - tail))) {
+            utf8 = false;
+            break;
+        }
+        open.assign(block.substr(block.size() - tail));
+    }
+    if (!open.empty()) utf8 = false;
+    return seekToText();
+}
+
 void InputReader::openClipboardText(std::string text) {
     m_crEndsLines = HoldsCarriageReturn(text);
     m_utf8 = IsValidUtf8(text);

@@ -115,6 +115,12 @@ public:
     // was none.
     bool handedOutUtf8() const { return m_utf8; }
 
+    // Reads the opened file's text through once, before any line is handed
+    // out, and sets `utf8` to whether it is well-formed UTF-8 throughout;
+    // then stands at the text's start again. For a document that cannot start
+    // over once the input proves otherwise. Answers the failure, if any.
+    std::optional<FileError> scanUtf8(bool& utf8);
+
     // Reads the clipboard's `text` followed by one line end, in the text's own
     // convention (CR LF when it holds a CR, else LF), so that its last line
     // is a whole line.

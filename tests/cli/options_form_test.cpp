@@ -176,6 +176,34 @@ INSTANTIATE_TEST_SUITE_P(
             "NoCredit", {{"General/Credit", "1"}}, {"--no-credit"}, nullptr, "Web Page created"}),
     qv::test::RowName());
 
+// Standard output cannot start over when a text proves not to be UTF-8 late:
+// an HTML5 page declares the encoding the whole input has, and is the page a
+// file would hold. Characters cut by the reader's blocks stay UTF-8.
+TEST_F(OptionsForm, Html5PageOnStandardOutputDeclaresTheWholeInputsEncoding) {
+    QByteArray late(3'000'000, 'b');
+    late += "\n\xE9 last line\n";
+    QByteArray utf8 = "a";
+    for (int i = 0; i < 400'000; ++i) utf8 += "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80";
+    utf8 += "\n";
+    for (const auto& [name, text, charset] :
+         {std::tuple{"late.txt", late, "windows-1252"}, std::tuple{"utf8.txt", utf8, "utf-8"}}) {
+        SCOPED_TRACE(name);
+        writeFile(work(name), text);
+        const QStringList options{"--no-store", "--html5"};
+        ASSERT_EQ(run(QStringList(options) << "--" << name).exitCode, 0);
+        const QByteArray fromFile = bytesOf(work(QString::fromLatin1(name) + ".html"));
+        const RunResult piped = runPiped(QStringList(options) << "-", text);
+        EXPECT_EQ(piped.exitCode, 0) << piped.err;
+        EXPECT_NE(piped.out.find("<meta charset=\"" + std::string(charset) + "\">"),
+                  std::string::npos);
+        // The credit's clock may differ by a minute between the two runs.
+        const auto head = [](std::string_view page) {
+            return page.substr(0, page.rfind("<footer"));
+        };
+        EXPECT_EQ(head(piped.out), head(fromFile.toStdString()));
+    }
+}
+
 TEST_F(OptionsForm, StandardInputGivesTheDocumentOfTheSameFile) {
     // LF and CR LF mixed: the line-end rule needs the whole input.
     const QByteArray input = "one\ntwo www.x.com\r\nthree\n";
