@@ -128,6 +128,29 @@ void BodyText::append(std::string_view text, std::string& out) {
     out += ' ';
 }
 
+template <char Separator>
+std::size_t BodyText::appendFieldEndingAt(std::string_view line, std::size_t start,
+                                          std::string& out) {
+    PieceMarkScanner<Separator> scan(line);
+    scan.skipTo(start);
+    const std::size_t end =
+        AppendLineText(line, start, scan, linkSwitches(), m_anchor, out, m_drain);
+    out += ' ';
+    return end;
+}
+
+std::size_t BodyText::appendField(std::string_view line, std::size_t start, char separator,
+                                  std::string& out) {
+    switch (separator) {
+        case ',':
+            return appendFieldEndingAt<','>(line, start, out);
+        case ';':
+            return appendFieldEndingAt<';'>(line, start, out);
+        default:
+            return appendFieldEndingAt<'\t'>(line, start, out);
+    }
+}
+
 template <char LineEnd>
 bool BodyText::appendLinesEndingAt(std::string_view lines, const LineForm& form, std::string& out,
                                    LineListener* listener, LineCut cut) {

@@ -25,6 +25,8 @@ void TableFormat::appendRow(std::string_view line, BodyText& body, std::string& 
     const bool header = std::exchange(m_headerRow, false);
     const std::string_view cellOpen = header ? m_tags.headerCellOpen : m_tags.cellOpen;
     const std::string_view cellClose = header ? m_tags.headerCellClose : m_tags.cellClose;
+    // Room for the row at once: its tags and a little escaping beside the text.
+    out.reserve(out.size() + line.size() + line.size() / 8 + 64);
     out += m_tags.rowOpen;
     std::size_t start = 0;
     for (;;) {
@@ -52,6 +54,8 @@ void TableFormat::appendRow(std::string_view line, BodyText& body, std::string& 
             end = fieldEnd(line, at);
             m_unquoted.append(line.substr(at, end - at));
             body.append(m_unquoted, out);
+        } else if (m_scansFields) {
+            end = body.appendField(line, start, m_separator[0], out);
         } else {
             end = fieldEnd(line, start);
             body.append(line.substr(start, end - start), out);

@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "convert/body_text.h"
+
 namespace qv {
 
-class BodyText;
 struct PageTags;
 
 // The field separator that a `Separator` text names: "comma", "tab" and
@@ -23,7 +24,10 @@ class TableFormat {
 public:
     // With `headerRow`, the first row's cells are header cells.
     TableFormat(std::string separator, const PageTags& tags, bool headerRow = false)
-        : m_separator(std::move(separator)), m_tags(tags), m_headerRow(headerRow) {}
+        : m_separator(std::move(separator)),
+          m_tags(tags),
+          m_headerRow(headerRow),
+          m_scansFields(m_separator.size() == 1 && BodyText::CutsFieldsAt(m_separator[0])) {}
 
     // Appends the row of one input line, CR LF included: one cell per field,
     // each written as body text, so an empty field still shows its cell and
@@ -38,6 +42,7 @@ private:
     std::string m_separator;
     const PageTags& m_tags;
     bool m_headerRow;        // the next row is the header row
+    bool m_scansFields;      // body text finds the separator as it writes a field
     std::string m_unquoted;  // a quoted field's text, reused
 };
 
