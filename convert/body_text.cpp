@@ -133,10 +133,7 @@ std::size_t BodyText::appendFieldEndingAt(std::string_view line, std::size_t sta
                                           std::string& out) {
     PieceMarkScanner<Separator> scan(line);
     scan.skipTo(start);
-    const std::size_t end =
-        AppendLineText(line, start, scan, linkSwitches(), m_anchor, out, m_drain);
-    out += ' ';
-    return end;
+    return AppendLineText(line, start, scan, linkSwitches(), m_anchor, out, m_drain);
 }
 
 std::size_t BodyText::appendField(std::string_view line, std::size_t start, char separator,

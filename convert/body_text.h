@@ -70,7 +70,8 @@ public:
 
     // Appends the field of `line` that starts at `start` and runs to the next
     // `separator` (one of ',', ';' and a tab) or to the end of the line, as
-    // `append` would, and answers where it ends. The scan runs on through the
+    // `append` would but without the closing space, and answers where it
+    // ends. The scan runs on through the
     // line rather than over a copy of the field, so that short fields cost no
     // more than the bytes they hold.
     std::size_t appendField(std::string_view line, std::size_t start, char separator,
