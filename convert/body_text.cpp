@@ -37,30 +37,44 @@ template <char... LineEnd>
 struct PieceMarks {
     static std::uint32_t in(std::string_view text, std::size_t at) {
 #if defined(__SSE2__)
-        if (at >= 3 && text.size() - at >= 17) {
-            const auto load = [&text](std::size_t from) {
-                __m128i block;
-                std::memcpy(&block, text.data() + from, sizeof block);
-                return block;
-            };
-            const auto is = [](__m128i block, char c) {
-                return _mm_cmpeq_epi8(block, _mm_set1_epi8(c));
-            };
-            const __m128i here = load(at);
-            __m128i marks = _mm_setzero_si128();
-            for (const char c : {'@', '&', '<', '>', '"', '\x1B', '\xA3', LineEnd...})
-                marks = _mm_or_si128(marks, is(here, c));
-            const __m128i next = load(at + 1);
-            marks = _mm_or_si128(marks, _mm_and_si128(is(here, ':'), is(next, '/')));
-            const __m128i third =
-                _mm_or_si128(load(at - 3), _mm_set1_epi8(0x20));  // ASCII lower case
-            const __m128i host = _mm_or_si128(is(third, 'w'), is(third, 'f'));
-            marks = _mm_or_si128(marks, _mm_and_si128(is(here, '.'), host));
-            return static_cast<std::uint32_t>(_mm_movemask_epi8(marks));
-        }
-#endif
+        const auto load = [](const char* from) {
+            __m128i block;
+            std::memcpy(&block, from, sizeof block);
+            return block;
+        };
+        if (at >= 3 && text.size() - at >= 17)
+            return of(load(text.data() + at - 3), load(text.data() + at),
+                      load(text.data() + at + 1));
+        // At the start and near the end of a text, the block and the bytes
+        // around it are copied into zeros, which mark nothing: a short field
+        // or line costs one block, not a look at each byte.
+        char edge[3 + 16 + 1] = {};
+        const std::size_t before = at < 3 ? at : 3;
+        const std::size_t left = text.size() - at;
+        std::memcpy(edge + 3 - before, text.data() + at - before, before + (left < 17 ? left : 17));
+        return of(load(edge), load(edge + 3), load(edge + 4));
+#else
         return MatchBlock<':', '.', '@', '&', '<', '>', '"', '\x1B', '\xA3', LineEnd...>(text, at);
+#endif
     }
+
+#if defined(__SSE2__)
+    // The marks of the block `here`, given the bytes three before it and one
+    // after it.
+    static std::uint32_t of(__m128i third, __m128i here, __m128i next) {
+        const auto is = [](__m128i block, char c) {
+            return _mm_cmpeq_epi8(block, _mm_set1_epi8(c));
+        };
+        __m128i marks = _mm_setzero_si128();
+        for (const char c : {'@', '&', '<', '>', '"', '\x1B', '\xA3', LineEnd...})
+            marks = _mm_or_si128(marks, is(here, c));
+        marks = _mm_or_si128(marks, _mm_and_si128(is(here, ':'), is(next, '/')));
+        third = _mm_or_si128(third, _mm_set1_epi8(0x20));  // ASCII lower case
+        const __m128i host = _mm_or_si128(is(third, 'w'), is(third, 'f'));
+        marks = _mm_or_si128(marks, _mm_and_si128(is(here, '.'), host));
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(marks));
+    }
+#endif
 };
 
 template <char... LineEnd>
