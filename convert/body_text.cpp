@@ -42,16 +42,29 @@ struct PieceMarks {
             std::memcpy(&block, from, sizeof block);
             return block;
         };
-        if (at >= 3 && text.size() - at >= 17)
-            return of(load(text.data() + at - 3), load(text.data() + at),
-                      load(text.data() + at + 1));
-        // At the start and near the end of a text, the block and the bytes
-        // around it are copied into zeros, which mark nothing: a short field
-        // or line costs one block, not a look at each byte.
+        const char* data = text.data();
+        const std::size_t left = text.size() - at;
+        if (at >= 3 && left >= 17)
+            return of(load(data + at - 3), load(data + at), load(data + at + 1));
+        // The first block of a long text: nothing stands before it, and a '.'
+        // in its first three bytes starts no host name.
+        if (at == 0 && left >= 17) {
+            const __m128i here = load(data);
+            return of(_mm_slli_si128(here, 3), here, load(data + 1));
+        }
+        // The last block of a long text: the text's last sixteen bytes, their
+        // marks moved down; a ':' in the last byte starts no "://".
+        if (at >= 3 && text.size() >= 19) {
+            const std::size_t from = text.size() - 16;
+            const __m128i here = load(data + from);
+            return of(load(data + from - 3), here, _mm_srli_si128(here, 1)) >> (at - from);
+        }
+        // Otherwise, in a short text, the block and the bytes around it are
+        // copied into zeros, which mark nothing: a short field or line costs
+        // one block, not a look at each byte.
         char edge[3 + 16 + 1] = {};
         const std::size_t before = at < 3 ? at : 3;
-        const std::size_t left = text.size() - at;
-        std::memcpy(edge + 3 - before, text.data() + at - before, before + (left < 17 ? left : 17));
+        std::memcpy(edge + 3 - before, data + at - before, before + (left < 17 ? left : 17));
         return of(load(edge), load(edge + 3), load(edge + 4));
 #else
         return MatchBlock<':', '.', '@', '&', '<', '>', '"', '\x1B', '\xA3', LineEnd...>(text, at);
