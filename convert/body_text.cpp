@@ -37,30 +37,57 @@ template <char... LineEnd>
 struct PieceMarks {
     static std::uint32_t in(std::string_view text, std::size_t at) {
 #if defined(__SSE2__)
-        if (at >= 3 && text.size() - at >= 17) {
-            const auto load = [&text](std::size_t from) {
-                __m128i block;
-                std::memcpy(&block, text.data() + from, sizeof block);
-                return block;
-            };
-            const auto is = [](__m128i block, char c) {
-                return _mm_cmpeq_epi8(block, _mm_set1_epi8(c));
-            };
-            const __m128i here = load(at);
-            __m128i marks = _mm_setzero_si128();
-            for (const char c : {'@', '&', '<', '>', '"', '\x1B', '\xA3', LineEnd...})
-                marks = _mm_or_si128(marks, is(here, c));
-            const __m128i next = load(at + 1);
-            marks = _mm_or_si128(marks, _mm_and_si128(is(here, ':'), is(next, '/')));
-            const __m128i third =
-                _mm_or_si128(load(at - 3), _mm_set1_epi8(0x20));  // ASCII lower case
-            const __m128i host = _mm_or_si128(is(third, 'w'), is(third, 'f'));
-            marks = _mm_or_si128(marks, _mm_and_si128(is(here, '.'), host));
-            return static_cast<std::uint32_t>(_mm_movemask_epi8(marks));
+        const auto load = [](const char* from) {
+            __m128i block;
+            std::memcpy(&block, from, sizeof block);
+            return block;
+        };
+        const char* data = text.data();
+        const std::size_t left = text.size() - at;
+        if (at >= 3 && left >= 17)
+            return of(load(data + at - 3), load(data + at), load(data + at + 1));
+        // The first block of a long text: nothing stands before it, and a '.'
+        // in its first three bytes starts no host name.
+        if (at == 0 && left >= 17) {
+            const __m128i here = load(data);
+            return of(_mm_slli_si128(here, 3), here, load(data + 1));
         }
-#endif
+        // The last block of a long text: the text's last sixteen bytes, their
+        // marks moved down; a ':' in the last byte starts no "://".
+        if (at >= 3 && text.size() >= 19) {
+            const std::size_t from = text.size() - 16;
+            const __m128i here = load(data + from);
+            return of(load(data + from - 3), here, _mm_srli_si128(here, 1)) >> (at - from);
+        }
+        // Otherwise, in a short text, the block and the bytes around it are
+        // copied into zeros, which mark nothing: a short field or line costs
+        // one block, not a look at each byte.
+        char edge[3 + 16 + 1] = {};
+        const std::size_t before = at < 3 ? at : 3;
+        std::memcpy(edge + 3 - before, data + at - before, before + (left < 17 ? left : 17));
+        return of(load(edge), load(edge + 3), load(edge + 4));
+#else
         return MatchBlock<':', '.', '@', '&', '<', '>', '"', '\x1B', '\xA3', LineEnd...>(text, at);
+#endif
     }
+
+#if defined(__SSE2__)
+    // The marks of the block `here`, given the bytes three before it and one
+    // after it.
+    static std::uint32_t of(__m128i third, __m128i here, __m128i next) {
+        const auto is = [](__m128i block, char c) {
+            return _mm_cmpeq_epi8(block, _mm_set1_epi8(c));
+        };
+        __m128i marks = _mm_setzero_si128();
+        for (const char c : {'@', '&', '<', '>', '"', '\x1B', '\xA3', LineEnd...})
+            marks = _mm_or_si128(marks, is(here, c));
+        marks = _mm_or_si128(marks, _mm_and_si128(is(here, ':'), is(next, '/')));
+        third = _mm_or_si128(third, _mm_set1_epi8(0x20));  // ASCII lower case
+        const __m128i host = _mm_or_si128(is(third, 'w'), is(third, 'f'));
+        marks = _mm_or_si128(marks, _mm_and_si128(is(here, '.'), host));
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(marks));
+    }
+#endif
 };
 
 template <char... LineEnd>
@@ -126,6 +153,26 @@ void BodyText::append(std::string_view text, std::string& out) {
     PieceMarkScanner<> scan(text);
     AppendLineText(text, 0, scan, linkSwitches(), m_anchor, out, m_drain);
     out += ' ';
+}
+
+template <char Separator>
+std::size_t BodyText::appendFieldEndingAt(std::string_view line, std::size_t start,
+                                          std::string& out) {
+    PieceMarkScanner<Separator> scan(line);
+    scan.skipTo(start);
+    return AppendLineText(line, start, scan, linkSwitches(), m_anchor, out, m_drain);
+}
+
+std::size_t BodyText::appendField(std::string_view line, std::size_t start, char separator,
+                                  std::string& out) {
+    switch (separator) {
+        case ',':
+            return appendFieldEndingAt<','>(line, start, out);
+        case ';':
+            return appendFieldEndingAt<';'>(line, start, out);
+        default:
+            return appendFieldEndingAt<'\t'>(line, start, out);
+    }
 }
 
 template <char LineEnd>

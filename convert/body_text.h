@@ -68,6 +68,20 @@ public:
     // code page; never clears `out`.
     void append(std::string_view text, std::string& out);
 
+    // Appends the field of `line` that starts at `start` and runs to the next
+    // `separator` (one of ',', ';' and a tab) or to the end of the line, as
+    // `append` would but without the closing space, and answers where it
+    // ends. The scan runs on through the
+    // line rather than over a copy of the field, so that short fields cost no
+    // more than the bytes they hold.
+    std::size_t appendField(std::string_view line, std::size_t start, char separator,
+                            std::string& out);
+
+    // Whether `appendField` takes `separator`.
+    static bool CutsFieldsAt(char separator) {
+        return separator == ',' || separator == ';' || separator == '\t';
+    }
+
     // Appends the body line of every line in `lines`, whole lines as
     // InputReader::nextLines hands them out (ending at LF, or at CR LF or a
     // lone CR when `crEndsLines`): `form.before`, the line as body text and
@@ -84,6 +98,9 @@ public:
     LinkSwitches linkSwitches() const;
 
 private:
+    template <char Separator>
+    std::size_t appendFieldEndingAt(std::string_view line, std::size_t start, std::string& out);
+
     template <char LineEnd>
     bool appendLinesEndingAt(std::string_view lines, const LineForm& form, std::string& out,
                              LineListener* listener, LineCut cut);

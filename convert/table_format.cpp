@@ -1,5 +1,6 @@
 #include "convert/table_format.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "convert/body_text.h"
@@ -21,46 +22,77 @@ std::size_t TableFormat::fieldEnd(std::string_view line, std::size_t start) cons
     return found == std::string_view::npos ? line.size() : found;
 }
 
-void TableFormat::appendRow(std::string_view line, BodyText& body, std::string& out) {
-    const bool header = std::exchange(m_headerRow, false);
-    const std::string_view cellOpen = header ? m_tags.headerCellOpen : m_tags.cellOpen;
-    const std::string_view cellClose = header ? m_tags.headerCellClose : m_tags.cellClose;
-    out += m_tags.rowOpen;
-    std::size_t start = 0;
+namespace {
+
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string joined;
+    for (const std::string_view part : parts) joined.append(part);
+    return joined;
+}
+
+}  // namespace
+
+TableFormat::RowTags TableFormat::RowTagsOf(const PageTags& tags, bool header) {
+    const std::string_view cellOpen = header ? tags.headerCellOpen : tags.cellOpen;
+    const std::string_view cellClose = header ? tags.headerCellClose : tags.cellClose;
+    return {Joined({tags.rowOpen, cellOpen}), Joined({" ", cellClose, cellOpen}),
+            Joined({" ", cellClose, tags.rowEndLine})};
+}
+
+TableFormat::TableFormat(std::string separator, const PageTags& tags, bool headerRow)
+    : m_separator(std::move(separator)),
+      m_rows{RowTagsOf(tags, false), RowTagsOf(tags, true)},
+      m_headerRow(headerRow),
+      m_scansFields(m_separator.size() == 1 && BodyText::CutsFieldsAt(m_separator[0])) {}
+
+std::size_t TableFormat::appendQuoted(std::string_view line, std::size_t start, BodyText& body,
+                                      std::string& out) {
+    m_unquoted.clear();
+    std::size_t at = start + 1;
     for (;;) {
+        const std::size_t quote = line.find('"', at);
+        if (quote == std::string_view::npos) {  // unclosed: the rest of the line
+            m_unquoted.append(line.substr(at));
+            at = line.size();
+            break;
+        }
+        m_unquoted.append(line.substr(at, quote - at));
+        if (quote + 1 < line.size() && line[quote + 1] == '"') {
+            m_unquoted += '"';
+            at = quote + 2;
+            continue;
+        }
+        at = quote + 1;
+        break;
+    }
+    const std::size_t end = fieldEnd(line, at);
+    m_unquoted.append(line.substr(at, end - at));
+    body.append(m_unquoted, out);
+    return end;
+}
+
+void TableFormat::appendRow(std::string_view line, BodyText& body, std::string& out) {
+    const RowTags& row = m_rows[std::exchange(m_headerRow, false) ? 1 : 0];
+    // Room for the row at once: its tags and a little escaping beside the text.
+    out.reserve(out.size() + line.size() + line.size() / 8 + 64);
+    out += row.start;
+    for (std::size_t start = 0;;) {
         std::size_t end = 0;
-        out += cellOpen;
+        bool spaced = true;  // the field's closing space is written
         if (!m_separator.empty() && start < line.size() && line[start] == '"') {
-            m_unquoted.clear();
-            std::size_t at = start + 1;
-            for (;;) {
-                const std::size_t quote = line.find('"', at);
-                if (quote == std::string_view::npos) {  // unclosed: the rest of the line
-                    m_unquoted.append(line.substr(at));
-                    at = line.size();
-                    break;
-                }
-                m_unquoted.append(line.substr(at, quote - at));
-                if (quote + 1 < line.size() && line[quote + 1] == '"') {
-                    m_unquoted += '"';
-                    at = quote + 2;
-                    continue;
-                }
-                at = quote + 1;
-                break;
-            }
-            end = fieldEnd(line, at);
-            m_unquoted.append(line.substr(at, end - at));
-            body.append(m_unquoted, out);
+            end = appendQuoted(line, start, body, out);
+        } else if (m_scansFields) {
+            end = body.appendField(line, start, m_separator[0], out);
+            spaced = false;
         } else {
             end = fieldEnd(line, start);
             body.append(line.substr(start, end - start), out);
         }
-        out += cellClose;
+        const std::string_view close = end == line.size() ? row.end : row.between;
+        out += spaced ? close.substr(1) : close;
         if (end == line.size()) break;
         start = end + m_separator.size();
     }
-    out += m_tags.rowEndLine;
 }
 
 }  // namespace qv

@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "convert/body_text.h"
+
 namespace qv {
 
-class BodyText;
 struct PageTags;
 
 // The field separator that a `Separator` text names: "comma", "tab" and
@@ -22,8 +23,7 @@ std::string SeparatorFor(std::string_view separatorText);
 class TableFormat {
 public:
     // With `headerRow`, the first row's cells are header cells.
-    TableFormat(std::string separator, const PageTags& tags, bool headerRow = false)
-        : m_separator(std::move(separator)), m_tags(tags), m_headerRow(headerRow) {}
+    TableFormat(std::string separator, const PageTags& tags, bool headerRow = false);
 
     // Appends the row of one input line, CR LF included: one cell per field,
     // each written as body text, so an empty field still shows its cell and
@@ -31,13 +31,29 @@ public:
     void appendRow(std::string_view line, BodyText& body, std::string& out);
 
 private:
+    // The tags around a row's fields, each run of them written at once: the
+    // row's start, what stands between two fields and the row's end. The last
+    // two start with the space that closes a field's body text.
+    struct RowTags {
+        std::string start;
+        std::string between;
+        std::string end;
+    };
+    static RowTags RowTagsOf(const PageTags& tags, bool header);
+
+    // Writes the quoted field that starts at `start`, followed by its closing
+    // space, and answers where the field ends.
+    std::size_t appendQuoted(std::string_view line, std::size_t start, BodyText& body,
+                             std::string& out);
+
     // The end of the field starting at `start`: the separator's position, or
     // the line's length.
     std::size_t fieldEnd(std::string_view line, std::size_t start) const;
 
     std::string m_separator;
-    const PageTags& m_tags;
+    RowTags m_rows[2];       // of an ordinary row and of the header row
     bool m_headerRow;        // the next row is the header row
+    bool m_scansFields;      // body text finds the separator as it writes a field
     std::string m_unquoted;  // a quoted field's text, reused
 };
 

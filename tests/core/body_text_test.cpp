@@ -50,6 +50,43 @@ TEST(BodyText, ShortcutNeverPassesOverAPieceThatChanges) {
     EXPECT_GT(plain, 10000);  // plain pieces, which the shortcut copies, are among them
 }
 
+// A piece at either end of a text, or in a text shorter than a block, is
+// marked from the text's first or last block; the same holds for a field cut
+// out of a line by its separators.
+TEST(BodyText, ShortcutHoldsAtTheEdgesOfATextAndOfAField) {
+    ConversionOptions options;
+    options.ChangeWWW = options.ChangeFTP = options.EmailCheck = true;
+    static constexpr std::string_view kAlphabet = "wWfFtTpP.:/@xa()[]'\"&<>;!,-\xA3";
+    static constexpr std::size_t kEdges[] = {0, 1, 2, 3, 4, 12, 15, 16, 17, 18, 19, 33};
+    std::mt19937 random(20261223);
+    std::string piece, text, expected, out, line;
+    for (int round = 0; round < 100000; ++round) {
+        piece.clear();
+        const auto length = random() % 13;
+        for (unsigned i = 0; i < length; ++i) piece += kAlphabet[random() % kAlphabet.size()];
+        const std::size_t before = kEdges[random() % std::size(kEdges)];
+        const std::size_t after = kEdges[random() % std::size(kEdges)];
+        const std::string prefix = before == 0 ? "" : std::string(before - 1, 'a') + ' ';
+        const std::string suffix = after == 0 ? "" : ' ' + std::string(after - 1, 'a');
+        expected.assign(prefix);
+        if (!AppendLinked(piece, {true, true, true, false}, expected))
+            AppendEscaped(piece, expected);
+        expected += suffix;
+        text.assign(prefix).append(piece).append(suffix);
+        BodyText body(options);
+        out.clear();
+        body.append(text, out);
+        ASSERT_EQ(out, expected + ' ') << '[' << text << ']';
+        line.assign("ab\t").append(text).append("\tcd");
+        out.clear();
+        ASSERT_EQ(body.appendField(line, 3, '\t', out), 3 + text.size());
+        ASSERT_EQ(out, expected) << '[' << text << ']';
+        out.clear();
+        ASSERT_EQ(body.appendField(text, 0, '\t', out), text.size());
+        ASSERT_EQ(out, expected) << '[' << text << ']';
+    }
+}
+
 TEST(BodyText, KeepsSpacesAndTabsAroundEveryPiece) {
     ConversionOptions options;
     options.ChangeWWW = true;
