@@ -37,26 +37,35 @@ template <char... LineEnd>
 struct PieceMarks {
     static std::uint32_t in(std::string_view text, std::size_t at) {
 #if defined(__SSE2__)
-        if (at >= 3 && text.size() - at >= 17) {
-            const auto load = [&text](std::size_t from) {
+        // The block is looked at whole whenever the text holds sixteen bytes,
+        // so that a short text (a line on its own) is filtered as well as a
+        // long one: near the end the last sixteen bytes stand in, their marks
+        // moved down. The byte after the last and the three before the first
+        // are read as zero where the text has none; neither can make a mark.
+        const std::size_t left = text.size() - at;
+        const std::size_t from = left >= 16 ? at : text.size() - 16;
+        if (text.size() >= 16 && (from == 0 || from >= 3)) {
+            const auto load = [&text](std::size_t start) {
                 __m128i block;
-                std::memcpy(&block, text.data() + from, sizeof block);
+                std::memcpy(&block, text.data() + start, sizeof block);
                 return block;
             };
             const auto is = [](__m128i block, char c) {
                 return _mm_cmpeq_epi8(block, _mm_set1_epi8(c));
             };
-            const __m128i here = load(at);
+            const __m128i here = load(from);
             __m128i marks = _mm_setzero_si128();
             for (const char c : {'@', '&', '<', '>', '"', '\x1B', '\xA3', LineEnd...})
                 marks = _mm_or_si128(marks, is(here, c));
-            const __m128i next = load(at + 1);
+            const __m128i next =
+                text.size() - from >= 17 ? load(from + 1) : _mm_srli_si128(here, 1);
             marks = _mm_or_si128(marks, _mm_and_si128(is(here, ':'), is(next, '/')));
-            const __m128i third =
-                _mm_or_si128(load(at - 3), _mm_set1_epi8(0x20));  // ASCII lower case
+            const __m128i third = _mm_or_si128(from >= 3 ? load(from - 3) : _mm_slli_si128(here, 3),
+                                               _mm_set1_epi8(0x20));  // ASCII lower case
             const __m128i host = _mm_or_si128(is(third, 'w'), is(third, 'f'));
             marks = _mm_or_si128(marks, _mm_and_si128(is(here, '.'), host));
-            return static_cast<std::uint32_t>(_mm_movemask_epi8(marks));
+            const auto mask = static_cast<std::uint32_t>(_mm_movemask_epi8(marks));
+            return left >= 16 ? mask : mask >> (16 - left);
         }
 #endif
         return MatchBlock<':', '.', '@', '&', '<', '>', '"', '\x1B', '\xA3', LineEnd...>(text, at);

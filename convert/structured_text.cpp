@@ -20,6 +20,11 @@ std::string_view TrimmedText(std::string_view text) {
     return text;
 }
 
+// Spares most lines the call that tells a rule: `text` starts with no blank.
+bool StartsLikeRule(std::string_view text) {
+    return text.front() == '-' || text.front() == '*' || text.front() == '_';
+}
+
 }  // namespace
 
 void StructuredText::appendLine(std::string_view line, BodyText& body, std::string& out) {
@@ -42,7 +47,8 @@ void StructuredText::finish(BodyText& body, std::string& out) {
 
 void StructuredText::takeLine(std::string_view line, std::string& out) {
     const QuotedLine quoted = StripQuoteMarks(line);
-    const bool blank = IsBlankText(quoted.content);
+    const Indentation indent = IndentationOf(quoted.content);
+    const bool blank = indent.bytes == quoted.content.size();
     if (m_holding && resolveHeldLine(quoted.depth, quoted.content, blank, out)) return;
     if (blank) {
         // A blank line decides nothing yet: the next line shows whether the
@@ -58,7 +64,6 @@ void StructuredText::takeLine(std::string_view line, std::string& out) {
         setQuoteDepth(quoted.depth, out);
         m_afterBlank = true;
     }
-    const Indentation indent = IndentationOf(quoted.content);
     const std::string_view text = quoted.content.substr(indent.bytes);
 
     if (m_leaf == Leaf::Preformatted) {
@@ -83,7 +88,7 @@ void StructuredText::takeLine(std::string_view line, std::string& out) {
         return;
     }
 
-    if (IsRule(text)) {
+    if (StartsLikeRule(text) && IsRule(text)) {
         setQuoteDepth(m_quoteDepth, out);  // closes the lists and the paragraph
         AppendLine(out, m_tags.rule);
         m_afterBlank = true;
