@@ -37,39 +37,55 @@ template <char... LineEnd>
 struct PieceMarks {
     static std::uint32_t in(std::string_view text, std::size_t at) {
 #if defined(__SSE2__)
-        // The block is looked at whole whenever the text holds sixteen bytes,
-        // so that a short text (a line on its own) is filtered as well as a
-        // long one: near the end the last sixteen bytes stand in, their marks
-        // moved down. The byte after the last and the three before the first
-        // are read as zero where the text has none; neither can make a mark.
+        // The block is looked at whole wherever it can be, so that a short
+        // text (a line on its own) is filtered as well as a long one: near the
+        // end the last sixteen bytes stand in, their marks moved down, and a
+        // text shorter than a block is read with zeros after it. The byte
+        // after the last and the three before the first are read as zero
+        // where the text has none; neither can make a mark.
+        const auto load = [&text](std::size_t start) {
+            __m128i block;
+            std::memcpy(&block, text.data() + start, sizeof block);
+            return block;
+        };
+        if (text.size() < 16 && at == 0) {
+            char padded[16] = {};
+            std::memcpy(padded, text.data(), text.size());
+            __m128i here;
+            std::memcpy(&here, padded, sizeof here);
+            return marks(here, _mm_srli_si128(here, 1), _mm_slli_si128(here, 3));
+        }
         const std::size_t left = text.size() - at;
         const std::size_t from = left >= 16 ? at : text.size() - 16;
         if (text.size() >= 16 && (from == 0 || from >= 3)) {
-            const auto load = [&text](std::size_t start) {
-                __m128i block;
-                std::memcpy(&block, text.data() + start, sizeof block);
-                return block;
-            };
-            const auto is = [](__m128i block, char c) {
-                return _mm_cmpeq_epi8(block, _mm_set1_epi8(c));
-            };
             const __m128i here = load(from);
-            __m128i marks = _mm_setzero_si128();
-            for (const char c : {'@', '&', '<', '>', '"', '\x1B', '\xA3', LineEnd...})
-                marks = _mm_or_si128(marks, is(here, c));
             const __m128i next =
                 text.size() - from >= 17 ? load(from + 1) : _mm_srli_si128(here, 1);
-            marks = _mm_or_si128(marks, _mm_and_si128(is(here, ':'), is(next, '/')));
-            const __m128i third = _mm_or_si128(from >= 3 ? load(from - 3) : _mm_slli_si128(here, 3),
-                                               _mm_set1_epi8(0x20));  // ASCII lower case
-            const __m128i host = _mm_or_si128(is(third, 'w'), is(third, 'f'));
-            marks = _mm_or_si128(marks, _mm_and_si128(is(here, '.'), host));
-            const auto mask = static_cast<std::uint32_t>(_mm_movemask_epi8(marks));
+            const std::uint32_t mask =
+                marks(here, next, from >= 3 ? load(from - 3) : _mm_slli_si128(here, 3));
             return left >= 16 ? mask : mask >> (16 - left);
         }
 #endif
         return MatchBlock<':', '.', '@', '&', '<', '>', '"', '\x1B', '\xA3', LineEnd...>(text, at);
     }
+
+#if defined(__SSE2__)
+    // The marks of the block `here`, given the bytes one after each of its
+    // bytes and three before.
+    static std::uint32_t marks(__m128i here, __m128i next, __m128i third) {
+        const auto is = [](__m128i block, char c) {
+            return _mm_cmpeq_epi8(block, _mm_set1_epi8(c));
+        };
+        __m128i found = _mm_setzero_si128();
+        for (const char c : {'@', '&', '<', '>', '"', '\x1B', '\xA3', LineEnd...})
+            found = _mm_or_si128(found, is(here, c));
+        found = _mm_or_si128(found, _mm_and_si128(is(here, ':'), is(next, '/')));
+        const __m128i lower = _mm_or_si128(third, _mm_set1_epi8(0x20));  // ASCII lower case
+        const __m128i host = _mm_or_si128(is(lower, 'w'), is(lower, 'f'));
+        found = _mm_or_si128(found, _mm_and_si128(is(here, '.'), host));
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(found));
+    }
+#endif
 };
 
 template <char... LineEnd>

@@ -25,6 +25,16 @@ bool StartsLikeRule(std::string_view text) {
     return text.front() == '-' || text.front() == '*' || text.front() == '_';
 }
 
+// Spares most lines the call that finds a list marker: a bullet, a digit, or
+// a letter with its "." or ")".
+bool MayStartListMarker(std::string_view text) {
+    const char first = text.front();
+    if (first == '*' || first == '-' || first == '+' || first == '\xE2') return true;
+    if (first >= '0' && first <= '9') return true;
+    const bool letter = (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z');
+    return letter && text.size() > 1 && (text[1] == '.' || text[1] == ')');
+}
+
 }  // namespace
 
 void StructuredText::appendLine(std::string_view line, BodyText& body, std::string& out) {
@@ -49,7 +59,8 @@ void StructuredText::takeLine(std::string_view line, std::string& out) {
     const QuotedLine quoted = StripQuoteMarks(line);
     const Indentation indent = IndentationOf(quoted.content);
     const bool blank = indent.bytes == quoted.content.size();
-    if (m_holding && resolveHeldLine(quoted.depth, quoted.content, blank, out)) return;
+    const std::string_view text = quoted.content.substr(indent.bytes);
+    if (m_holding && resolveHeldLine(quoted.depth, text, blank, out)) return;
     if (blank) {
         // A blank line decides nothing yet: the next line shows whether the
         // list, the quote or the preformatted block goes on.
@@ -64,7 +75,6 @@ void StructuredText::takeLine(std::string_view line, std::string& out) {
         setQuoteDepth(quoted.depth, out);
         m_afterBlank = true;
     }
-    const std::string_view text = quoted.content.substr(indent.bytes);
 
     if (m_leaf == Leaf::Preformatted) {
         if (indent.columns < m_preColumn + kPreIndent) {
@@ -94,7 +104,7 @@ void StructuredText::takeLine(std::string_view line, std::string& out) {
         m_afterBlank = true;
         return;
     }
-    const ListMarker marker = FindListMarker(text);
+    const ListMarker marker = MayStartListMarker(text) ? FindListMarker(text) : ListMarker{};
     if (marker.kind != ListMarker::Kind::None && acceptsMarker(indent.columns, marker))
         takeListItem(indent.columns, text, marker, out);
     else
@@ -102,12 +112,12 @@ void StructuredText::takeLine(std::string_view line, std::string& out) {
     m_afterBlank = false;
 }
 
-bool StructuredText::resolveHeldLine(std::size_t depth, std::string_view content, bool blank,
+bool StructuredText::resolveHeldLine(std::size_t depth, std::string_view text, bool blank,
                                      std::string& out) {
     m_holding = false;
-    if (!blank && depth == m_heldDepth) {
-        const bool section = IsLineOf(content, '=');
-        if (section || IsLineOf(content, '-')) {
+    if (!blank && depth == m_heldDepth && (text.front() == '=' || text.front() == '-')) {
+        const bool section = IsLineOf(text, '=');
+        if (section || IsLineOf(text, '-')) {
             if (section)
                 writeHeading(m_tags.section, TrimmedText(m_held), m_tags.sectionEnd, out);
             else
