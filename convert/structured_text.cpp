@@ -20,9 +20,12 @@ std::string_view TrimmedText(std::string_view text) {
     return text;
 }
 
-// Spares most lines the call that tells a rule: `text` starts with no blank.
+// Spares most lines the call that tells a rule, a bullet's line among them:
+// a rule starts with three of its marks, as `text` starts with no blank.
 bool StartsLikeRule(std::string_view text) {
-    return text.front() == '-' || text.front() == '*' || text.front() == '_';
+    const char mark = text.front();
+    return (mark == '-' || mark == '*' || mark == '_') && text.size() >= 3 && text[1] == mark &&
+           text[2] == mark;
 }
 
 // Spares most lines the call that finds a list marker: a bullet, a digit, or
