@@ -36,28 +36,6 @@ ListMarker Finish(ListMarker marker, std::string_view text, std::size_t bytes,
 
 }  // namespace
 
-QuotedLine StripQuoteMarks(std::string_view line) {
-    QuotedLine quoted{0, line};
-    std::size_t at = 0;
-    while (at < line.size() && line[at] == '>') {
-        ++quoted.depth;
-        ++at;
-        if (at < line.size() && line[at] == ' ') ++at;
-    }
-    quoted.content = line.substr(at);
-    return quoted;
-}
-
-bool IsBlankText(std::string_view text) { return FirstNonBlank(text) == text.size(); }
-
-Indentation IndentationOf(std::string_view text) {
-    Indentation indent;
-    for (; indent.bytes < text.size() && IsSpaceOrTab(text[indent.bytes]); ++indent.bytes)
-        indent.columns =
-            text[indent.bytes] == '\t' ? NextTabStop(indent.columns) : indent.columns + 1;
-    return indent;
-}
-
 Outdented Outdent(std::string_view text, std::size_t columns) {
     std::size_t at = 0, column = 0;
     while (column < columns && at < text.size() && IsSpaceOrTab(text[at])) {
@@ -100,7 +78,7 @@ bool IsLineOf(std::string_view text, char mark) {
     if (first == text.size() || text[first] != mark) return false;
     std::size_t end = first;
     while (end < text.size() && text[end] == mark) ++end;
-    return end - first >= 3 && IsBlankText(text.substr(end));
+    return end - first >= 3 && FirstNonBlank(text.substr(end)) == text.size() - end;
 }
 
 bool IsRule(std::string_view text) {

@@ -15,10 +15,18 @@ struct QuotedLine {
     std::size_t depth = 0;
     std::string_view content;  // after the last mark and one space following it
 };
-QuotedLine StripQuoteMarks(std::string_view line);
-
-// True when `text` holds nothing but spaces and tabs.
-bool IsBlankText(std::string_view text);
+// Inline, as the ones below: every line is looked at this way.
+inline QuotedLine StripQuoteMarks(std::string_view line) {
+    QuotedLine quoted{0, line};
+    std::size_t at = 0;
+    while (at < line.size() && line[at] == '>') {
+        ++quoted.depth;
+        ++at;
+        if (at < line.size() && line[at] == ' ') ++at;
+    }
+    quoted.content = line.substr(at);
+    return quoted;
+}
 
 // The leading spaces and tabs of `text`: how many bytes, and the column they
 // reach, a tab reaching the next multiple of eight.
@@ -26,7 +34,26 @@ struct Indentation {
     std::size_t bytes = 0;
     std::size_t columns = 0;
 };
-Indentation IndentationOf(std::string_view text);
+inline Indentation IndentationOf(std::string_view text) {
+    Indentation indent;
+    for (; indent.bytes < text.size(); ++indent.bytes) {
+        const char c = text[indent.bytes];
+        if (c == ' ')
+            ++indent.columns;
+        else if (c == '\t')
+            indent.columns = (indent.columns / 8 + 1) * 8;
+        else
+            break;
+    }
+    return indent;
+}
+
+// True when `text` holds nothing but spaces and tabs.
+inline bool IsBlankText(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+    return at == text.size();
+}
 
 // `text` (whose first byte stands at column `column`) after its first
 // `columns` columns of leading white space, a tab that reaches past them

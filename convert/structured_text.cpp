@@ -20,6 +20,24 @@ std::string_view TrimmedText(std::string_view text) {
     return text;
 }
 
+// Spares most lines the call that tells a rule, a bullet's line among them:
+// a rule starts with three of its marks, as `text` starts with no blank.
+bool StartsLikeRule(std::string_view text) {
+    const char mark = text.front();
+    return (mark == '-' || mark == '*' || mark == '_') && text.size() >= 3 && text[1] == mark &&
+           text[2] == mark;
+}
+
+// Spares most lines the call that finds a list marker: a bullet, a digit, or
+// a letter with its "." or ")".
+bool MayStartListMarker(std::string_view text) {
+    const char first = text.front();
+    if (first == '*' || first == '-' || first == '+' || first == '\xE2') return true;
+    if (first >= '0' && first <= '9') return true;
+    const bool letter = (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z');
+    return letter && text.size() > 1 && (text[1] == '.' || text[1] == ')');
+}
+
 }  // namespace
 
 void StructuredText::appendLine(std::string_view line, BodyText& body, std::string& out) {
@@ -42,8 +60,10 @@ void StructuredText::finish(BodyText& body, std::string& out) {
 
 void StructuredText::takeLine(std::string_view line, std::string& out) {
     const QuotedLine quoted = StripQuoteMarks(line);
-    const bool blank = IsBlankText(quoted.content);
-    if (m_holding && resolveHeldLine(quoted.depth, quoted.content, blank, out)) return;
+    const Indentation indent = IndentationOf(quoted.content);
+    const bool blank = indent.bytes == quoted.content.size();
+    const std::string_view text = quoted.content.substr(indent.bytes);
+    if (m_holding && resolveHeldLine(quoted.depth, text, blank, out)) return;
     if (blank) {
         // A blank line decides nothing yet: the next line shows whether the
         // list, the quote or the preformatted block goes on.
@@ -58,8 +78,6 @@ void StructuredText::takeLine(std::string_view line, std::string& out) {
         setQuoteDepth(quoted.depth, out);
         m_afterBlank = true;
     }
-    const Indentation indent = IndentationOf(quoted.content);
-    const std::string_view text = quoted.content.substr(indent.bytes);
 
     if (m_leaf == Leaf::Preformatted) {
         if (indent.columns < m_preColumn + kPreIndent) {
@@ -83,13 +101,13 @@ void StructuredText::takeLine(std::string_view line, std::string& out) {
         return;
     }
 
-    if (IsRule(text)) {
+    if (StartsLikeRule(text) && IsRule(text)) {
         setQuoteDepth(m_quoteDepth, out);  // closes the lists and the paragraph
         AppendLine(out, m_tags.rule);
         m_afterBlank = true;
         return;
     }
-    const ListMarker marker = FindListMarker(text);
+    const ListMarker marker = MayStartListMarker(text) ? FindListMarker(text) : ListMarker{};
     if (marker.kind != ListMarker::Kind::None && acceptsMarker(indent.columns, marker))
         takeListItem(indent.columns, text, marker, out);
     else
@@ -97,12 +115,12 @@ void StructuredText::takeLine(std::string_view line, std::string& out) {
     m_afterBlank = false;
 }
 
-bool StructuredText::resolveHeldLine(std::size_t depth, std::string_view content, bool blank,
+bool StructuredText::resolveHeldLine(std::size_t depth, std::string_view text, bool blank,
                                      std::string& out) {
     m_holding = false;
-    if (!blank && depth == m_heldDepth) {
-        const bool section = IsLineOf(content, '=');
-        if (section || IsLineOf(content, '-')) {
+    if (!blank && depth == m_heldDepth && (text.front() == '=' || text.front() == '-')) {
+        const bool section = IsLineOf(text, '=');
+        if (section || IsLineOf(text, '-')) {
             if (section)
                 writeHeading(m_tags.section, TrimmedText(m_held), m_tags.sectionEnd, out);
             else

@@ -88,7 +88,7 @@ private:
     };
 
     void takeLine(std::string_view line, std::string& out);
-    bool resolveHeldLine(std::size_t depth, std::string_view content, bool blank, std::string& out);
+    bool resolveHeldLine(std::size_t depth, std::string_view text, bool blank, std::string& out);
     void takeListItem(std::size_t column, std::string_view text, const ListMarker& marker,
                       std::string& out);
     void takeText(std::size_t column, std::string_view content, std::string_view text,

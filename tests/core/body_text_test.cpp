@@ -20,27 +20,32 @@ namespace {
 TEST(BodyText, ShortcutNeverPassesOverAPieceThatChanges) {
     ConversionOptions options;
     options.ChangeWWW = options.ChangeFTP = options.EmailCheck = true;
-    // Bytes that matter to link recognition, in every mix, up to 12 long;
-    // the writer's block scan needs text before and after the piece too.
+    // Bytes that matter to link recognition, in every mix, up to 12 long,
+    // with more or less text around: the writer's block scan looks at the
+    // bytes before and after a block, and a short text (a line on its own)
+    // has few or none of them.
     static constexpr std::string_view kAlphabet = "wWfFtTpP.:/@xa()[]'\"&<>;!,-\xA3";
     static constexpr std::string_view kAround = "plain text around the piece ";
     std::mt19937 random(20261222);
     std::string piece, text, expected, out;
+    const auto around = [&random] { return random() % (kAround.size() + 1); };
     int plain = 0;
     for (int round = 0; round < 300000; ++round) {
         piece.clear();
         const auto length = random() % 13;
         for (unsigned i = 0; i < length; ++i) piece += kAlphabet[random() % kAlphabet.size()];
         const bool punctuation = (round & 1) != 0;
-        expected.assign(kAround);
+        const std::string_view before = kAround.substr(kAround.size() - around());
+        const std::string_view after = kAround.substr(0, around());
+        expected.assign(before);
         if (!AppendLinked(piece, {true, true, true, punctuation}, expected)) {
             ++plain;
             AppendEscaped(piece, expected);
         }
         expected += ' ';
-        expected += kAround;
+        expected += after;
         expected += ' ';
-        text.assign(kAround).append(piece).append(" ").append(kAround);
+        text.assign(before).append(piece).append(" ").append(after);
         BodyText body(options);
         body.setRemovePunctuation(punctuation);
         out.clear();
