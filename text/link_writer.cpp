@@ -13,9 +13,11 @@ void AppendAddress(std::string_view address, std::string& out) {
     AppendMarkupEscaped(address, out);
 }
 
+// A bracket, a quote, a trailing mark or, beside an e-mail address, whatever
+// character ends the piece.
 void AppendParts(const std::array<std::string_view, 2>& parts, std::string& out) {
-    out.append(parts[0]);
-    out.append(parts[1]);
+    AppendWithoutEscapeByte(parts[0], out);
+    AppendWithoutEscapeByte(parts[1], out);
 }
 
 }  // namespace

@@ -282,7 +282,9 @@ TEST(PathologicalSelectionBox, AMillionAddressesGiveAMillionOptions) {
 TEST(HostileBytes, EscapeByteReachesNoPageInAnyFormat) {
     const std::string input =
         "http://a.org/\x1B$B \x1B(B http://b.org/autofocus/onfocus=alert(1)//\r\n"
-        "www.c.org/\x1B$B,x@d.org\x1B(B \x1B$B text,cell\x1B(B\r\n";
+        "www.c.org/\x1B$B,x@d.org\x1B(B \x1B$B text,cell\x1B(B\r\n"
+        // Beside an anchor: the character that ends a bracketed e-mail address.
+        "(y@e.org\x1B\r\n";
     for (const qv::FormatTraits& format : qv::ListedFormats()) {
         SCOPED_TRACE(format.entry);
         WholeRun run;
