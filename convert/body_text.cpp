@@ -20,8 +20,6 @@
 namespace qv {
 namespace {
 
-constexpr bool IsPieceBreak(char c) { return c == ' ' || c == '\t'; }
-
 bool StartsLikeHost(std::string_view piece) {
     return StartsWithLowerAscii(piece, "www.") || StartsWithLowerAscii(piece, "ftp.");
 }
@@ -103,7 +101,7 @@ bool MayChangePiece(std::string_view text, std::size_t at, std::size_t lineStart
         case '.': {
             if (at - lineStart < 3) return false;
             const std::size_t start = at - 3;
-            return (start == lineStart || IsPieceBreak(text[start - 1])) &&
+            return (start == lineStart || IsSpaceOrTab(text[start - 1])) &&
                    StartsLikeHost(text.substr(start, 4));
         }
         default:
@@ -129,9 +127,9 @@ std::size_t AppendLineText(std::string_view text, std::size_t lineStart,
         }
         if (!MayChangePiece(text, at, lineStart)) continue;
         std::size_t start = at;
-        while (start > written && !IsPieceBreak(text[start - 1])) --start;
+        while (start > written && !IsSpaceOrTab(text[start - 1])) --start;
         std::size_t end = at + 1;
-        while (end < text.size() && !IsPieceBreak(text[end]) && !endsLine(text[end])) ++end;
+        while (end < text.size() && !IsSpaceOrTab(text[end]) && !endsLine(text[end])) ++end;
         out.append(text.data() + written, start - written);
         const std::string_view piece = text.substr(start, end - start);
         const LinkSpans link = RecogniseLink(piece, switches);

@@ -7,7 +7,6 @@ constexpr std::string_view kBullet = "\xE2\x80\xA2";  // U+2022 in UTF-8
 constexpr std::size_t kMostDigits = 9;                // keeps the number within 32 bits
 constexpr std::size_t kLongestHeading = 60;
 
-constexpr bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 constexpr bool IsLower(char c) { return c >= 'a' && c <= 'z'; }

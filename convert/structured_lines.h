@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "text/byte_class.h"
+
 namespace qv {
 
 // A line without its mail quote marks: ">" at the line's start, then each
@@ -51,7 +53,7 @@ inline Indentation IndentationOf(std::string_view text) {
 // True when `text` holds nothing but spaces and tabs.
 inline bool IsBlankText(std::string_view text) {
     std::size_t at = 0;
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+    while (at < text.size() && IsSpaceOrTab(text[at])) ++at;
     return at == text.size();
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "convert/line_end.h"
+#include "text/byte_class.h"
 
 namespace qv {
 namespace {
@@ -11,8 +12,6 @@ namespace {
 // Lines indented this many columns beyond the text they stand in are
 // preformatted.
 constexpr std::size_t kPreIndent = 4;
-
-constexpr bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view TrimmedText(std::string_view text) {
     while (!text.empty() && IsSpaceOrTab(text.front())) text.remove_prefix(1);

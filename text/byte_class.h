@@ -36,6 +36,9 @@ constexpr bool HasClass(char c, ByteClass cls) {
     return (kByteClass[static_cast<unsigned char>(c)] & cls) != 0;
 }
 
+// A space or a tab: what separates the pieces of a line and what indents it.
+constexpr bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
+
 constexpr char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 // The value of a hexadecimal digit (either letter case), or -1 for any other byte.

@@ -154,12 +154,10 @@ bool MayBeAddress(std::string_view piece, const LinkSwitches& switches) {
     return {};
 }
 
-constexpr bool IsPieceBreak(char c) { return c == ' ' || c == '\t'; }
-
 // Whether the dot at `dot` ends a "www." or "ftp." that opens its piece,
 // with that prefix's switch on.
 bool OpensHostPrefix(std::string_view text, std::size_t dot, const LinkSwitches& switches) {
-    if (dot < 3 || (dot > 3 && !IsPieceBreak(text[dot - 4]))) return false;
+    if (dot < 3 || (dot > 3 && !IsSpaceOrTab(text[dot - 4]))) return false;
     const std::string_view name = text.substr(dot - 3, 3);
     return (switches.ChangeWWW && EqualsLowerAscii(name, "www")) ||
            (switches.ChangeFTP && EqualsLowerAscii(name, "ftp"));
@@ -181,9 +179,9 @@ LinkSpans FirstLink(std::string_view text, const LinkSwitches& switches) {
         // ":" or "@" later in the same piece is found by the scan as it is.
         if (text[at] == '.' && !OpensHostPrefix(text, at, switches)) continue;
         std::size_t start = at;
-        while (start > 0 && !IsPieceBreak(text[start - 1])) --start;
+        while (start > 0 && !IsSpaceOrTab(text[start - 1])) --start;
         std::size_t end = at + 1;
-        while (end < text.size() && !IsPieceBreak(text[end])) ++end;
+        while (end < text.size() && !IsSpaceOrTab(text[end])) ++end;
         const LinkSpans link = RecogniseLink(text.substr(start, end - start), switches);
         if (link.kind == LinkKind::Anchor) return link;
         scan.skipTo(end);
