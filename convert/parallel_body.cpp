@@ -1,5 +1,7 @@
 #include "convert/parallel_body.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
@@ -299,11 +301,22 @@ BodyEnd WriteChunks(const ConversionOptions& options, bool removePunctuation, Ru
     return pipeline.drain() ? BodyEnd::Written : BodyEnd::Failed;
 }
 
+// The processors this process may run on: fewer than the machine has when
+// it was confined to some (taskset, a container's cpuset), where more threads
+// than processors would only take turns.
+unsigned UsableProcessors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::thread::hardware_concurrency();
+}
+
 }  // namespace
 
 unsigned BodyWorkersFor(std::size_t inputSize) {
     if (inputSize < kParallelFrom) return 0;
-    const unsigned processors = std::thread::hardware_concurrency();
+    const unsigned processors = UsableProcessors();
     return processors < 2 ? 0 : std::min(processors - 1, kMostWorkers);
 }
 

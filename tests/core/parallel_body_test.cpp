@@ -4,6 +4,7 @@
 #include "convert/parallel_body.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -272,6 +273,22 @@ TEST(ParallelRun, AFullDiskFailsTheRunAndKeepsTheOldOutput) {
 TEST(ParallelRun, SmallInputsStayOnOneThread) {
     EXPECT_EQ(BodyWorkersFor(1000), 0u);
     EXPECT_LE(BodyWorkersFor(std::size_t{1} << 30), 4u);
+}
+
+// Confined to one processor (taskset, a container), a run starts no workers
+// that would only take turns with it.
+TEST(ParallelRun, OneUsableProcessorMeansOneThread) {
+    cpu_set_t all;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
+    std::size_t first = 0;
+    while (!CPU_ISSET(first, &all)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+    const unsigned workers = BodyWorkersFor(std::size_t{1} << 30);
+    ::sched_setaffinity(0, sizeof all, &all);
+    EXPECT_EQ(workers, 0u);
 }
 
 }  // namespace
