@@ -177,7 +177,7 @@ template <char LineEnd>
 bool BodyText::appendLinesEndingAt(std::string_view lines, const LineForm& form, std::string& out,
                                    LineListener* listener, LineCut cut) {
     PieceMarkScanner<LineEnd> scan(lines);
-    const LinkSwitches switches = linkSwitches();
+    LinkSwitches switches = linkSwitches();
     // A part always follows a space or a tab, so its pieces start where it
     // does, as they would in the whole line.
     bool continuing = cut.continuesLine;
@@ -199,7 +199,11 @@ bool BodyText::appendLinesEndingAt(std::string_view lines, const LineForm& form,
         const std::size_t next = NextLineStart(lines, stop, LineEnd == '\r');
         const std::uint64_t length = NormalisedLength(lines, lineStart, next, LineEnd == '\r') +
                                      std::exchange(m_partsLength, 0);
-        if (listener != nullptr && !listener->lineDone(length)) return false;
+        if (listener != nullptr) {
+            if (!listener->lineDone(length)) return false;
+            // Events may have run: the next line takes the box as it stands now.
+            switches = linkSwitches();
+        }
         lineStart = next;
     }
     return true;

@@ -7,6 +7,7 @@
 #include "convert/page_frame.h"
 #include "convert/parallel_body.h"
 #include "convert/progress_meter.h"
+#include "convert/run_progress.h"
 #include "convert/selection_box.h"
 #include "convert/version.h"
 #include "io/content_hash.h"
@@ -37,17 +38,17 @@ RunOutcome WriteFailed(ConversionHost& host, const FileError& error) {
 // From the window, the progress figure after every line and the events every
 // 16,000 bytes; "Remove trailing punctuation" can change only while events
 // run, so it is read again after each yield.
-class WindowProgress final : public LineListener {
+class WindowProgress final : public RunProgress {
 public:
-    WindowProgress(ConversionHost& host, LineLoop& loop, std::uint64_t inputLength)
-        : m_host(host), m_loop(loop), m_meter(inputLength) {}
+    WindowProgress(ConversionHost& host, std::uint64_t inputLength)
+        : RunProgress(host.removePunctuation()), m_host(host), m_meter(inputLength) {}
 
     bool lineDone(std::uint64_t length) override {
         m_position += length;
         const ProgressMeter::Step step = m_meter.after(m_position);
         if (step.yield) {
             if (!m_host.letEventsRun()) return false;
-            m_loop.setRemovePunctuation(m_host.removePunctuation());
+            setRemovePunctuation(m_host.removePunctuation());
         }
         if (step.textChanged) m_host.showProgress(m_meter.text());
         return true;
@@ -55,7 +56,6 @@ public:
 
 private:
     ConversionHost& m_host;
-    LineLoop& m_loop;
     ProgressMeter m_meter;
     std::uint64_t m_position = 0;
 };
@@ -66,26 +66,31 @@ private:
 // stand alone or the format finds where its body may be cut.
 RunOutcome WriteBody(ConversionHost& host, const ConversionOptions& options, InputReader& input,
                      DocumentSink& document, const RunPolicy& policy) {
-    bool written = true;
+    WindowProgress progress(host, input.length());
+    BodyEnd end = BodyEnd::Written;
     const bool threads = policy.usesThreads && CutsIntoChunks(options);
     if (const unsigned workers = threads ? BodyWorkersFor(input.fileSize()) : 0) {
-        written = WriteBodyInParallel(options, host.removePunctuation(), input, document, workers);
+        end = policy.showsProgress
+                  ? WriteBodyInParallel(options, progress, input, document, workers)
+                  : WriteBodyInParallel(options, progress.removePunctuation(), input, document,
+                                        workers);
     } else {
         LineLoop loop(options);
-        loop.setRemovePunctuation(host.removePunctuation());
+        progress.follow(&loop);
         loop.setDrain(&document);
         if (loop.takesLineParts()) input.cutLongLines(InputReader::kLinePartSize);
-        WindowProgress progress(host, loop, input.length());
         LineListener* const listener = policy.showsProgress ? &progress : nullptr;
         std::string_view lines;
-        while (written && input.nextLines(lines)) {
+        while (end == BodyEnd::Written && input.nextLines(lines)) {
             const LineCut cut{input.continuesLine(), input.lineGoesOn()};
             if (!loop.appendLines(lines, input.crEndsLines(), document.buffer(), listener, cut))
-                return RunOutcome::Cancelled;
-            written = document.flushIfFull();
+                end = BodyEnd::Stopped;
+            else if (!document.flushIfFull())
+                end = BodyEnd::Failed;
         }
-        if (written) loop.finish(document.buffer());
+        if (end == BodyEnd::Written) loop.finish(document.buffer());
     }
+    if (end == BodyEnd::Stopped) return RunOutcome::Cancelled;
     if (input.error()) return ReadFailed(host, *input.error());
     if (document.error()) return WriteFailed(host, *document.error());
     return RunOutcome::Delivered;

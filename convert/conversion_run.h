@@ -22,8 +22,7 @@ struct RunPolicy {
     // The progress figure after every line, and events let run every 16,000
     // bytes, after which "Remove trailing punctuation" is read again.
     bool showsProgress = false;
-    // A large input is converted by several threads; such a run shows no
-    // progress while it writes the body.
+    // A large input is converted by several threads.
     bool usesThreads = false;
     // The file is read once, on the guess that LF ends its lines, and the
     // document starts over when a CR turns up; otherwise a first pass over
@@ -40,7 +39,7 @@ struct RunPolicy {
 };
 
 // A run from the window: the window stays alive and shows how far it got.
-inline constexpr RunPolicy kWindowRun{.showsProgress = true};
+inline constexpr RunPolicy kWindowRun{.showsProgress = true, .usesThreads = true};
 // A run from the command line: nothing is shown, so it goes as fast as it can.
 inline constexpr RunPolicy kCommandLineRun{
     .usesThreads = true, .readsAhead = true, .namedFilesOnly = true};

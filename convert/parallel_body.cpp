@@ -1,12 +1,17 @@
 #include "convert/parallel_body.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <mutex>
+#include <new>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -14,6 +19,7 @@
 #include "convert/conversion_options.h"
 #include "convert/format.h"
 #include "convert/line_loop.h"
+#include "convert/run_progress.h"
 #include "io/document_sink.h"
 #include "io/input_reader.h"
 
@@ -32,12 +38,76 @@ constexpr std::size_t kInPlaceRun = 4 * kChunkSize;
 constexpr std::size_t kParallelFrom = std::size_t{2} << 20;
 constexpr unsigned kMostWorkers = 4;
 
+// From the line starting at `from`, "Remove trailing punctuation" stands at `on`.
+struct PunctuationChange {
+    std::size_t from;
+    bool on;
+};
+
 struct Chunk {
     OwnedLines input;  // whole lines of the input, in the buffer they were read into
     LineCut cut;       // a long line's part at either end
+    // "Remove trailing punctuation" for its first line, and where it changed
+    // while its lines were told to the run's progress.
+    bool removePunctuation = false;
+    std::vector<PunctuationChange> changes;
     std::string body;  // their body lines
     bool converted = false;
     std::exception_ptr failure;  // what converting it threw (no memory), for the caller's thread
+};
+
+// Appends the chunk's body lines, each line in the state of "Remove trailing
+// punctuation" it was told to take.
+void ConvertChunk(LineLoop& loop, const Chunk& chunk, bool crEndsLines, std::string& out) {
+    const std::string_view lines = chunk.input.lines;
+    loop.setRemovePunctuation(chunk.removePunctuation);
+    LineCut cut = chunk.cut;
+    std::size_t from = 0;
+    for (const PunctuationChange& change : chunk.changes) {
+        loop.appendLines(lines.substr(from, change.from - from), crEndsLines, out, nullptr,
+                         {.continuesLine = cut.continuesLine, .lineGoesOn = false});
+        cut.continuesLine = false;
+        loop.setRemovePunctuation(change.on);
+        from = change.from;
+    }
+    loop.appendLines(lines.substr(from), crEndsLines, out, nullptr, cut);
+}
+
+// Tells the run's progress of each line of a chunk, in the lengths a line
+// loop would tell it, before the chunk is converted: events run where they
+// would had the lines been converted one by one, and the chunk notes where
+// "Remove trailing punctuation" changed meanwhile.
+class LineTeller {
+public:
+    explicit LineTeller(RunProgress& progress) : m_progress(progress) {}
+
+    // False when the progress stops the run.
+    bool tell(Chunk& chunk, bool crEndsLines) {
+        const std::string_view lines = chunk.input.lines;
+        const char lineEnd = crEndsLines ? '\r' : '\n';
+        chunk.removePunctuation = m_progress.removePunctuation();
+        chunk.changes.clear();
+        for (std::size_t start = 0; start < lines.size();) {
+            const std::size_t stop = std::min(lines.find(lineEnd, start), lines.size());
+            if (stop == lines.size() && chunk.cut.lineGoesOn) {
+                m_partsLength += stop - start;
+                break;
+            }
+            const std::size_t next = NextLineStart(lines, stop, crEndsLines);
+            const bool before = m_progress.removePunctuation();
+            if (!m_progress.lineDone(NormalisedLength(lines, start, next, crEndsLines) +
+                                     std::exchange(m_partsLength, 0)))
+                return false;
+            if (m_progress.removePunctuation() != before && next < lines.size())
+                chunk.changes.push_back({next, !before});
+            start = next;
+        }
+        return true;
+    }
+
+private:
+    RunProgress& m_progress;
+    std::uint64_t m_partsLength = 0;  // of a line whose first parts came in the chunks before
 };
 
 // A ring of chunks: the caller fills them in order, the workers convert them
@@ -47,25 +117,23 @@ struct Chunk {
 // cap the speed of all.
 class Pipeline {
 public:
-    Pipeline(const ConversionOptions& options, bool removePunctuation, bool crEndsLines,
-             unsigned workers, DocumentSink& document)
+    Pipeline(const ConversionOptions& options, bool crEndsLines, unsigned workers,
+             DocumentSink& document)
         : m_ring(2 * workers) {
-        for (unsigned i = 0; i < workers; ++i)
-            m_threads.emplace_back([this, &options, removePunctuation, crEndsLines] {
-                work(options, removePunctuation, crEndsLines);
-            });
-        m_threads.emplace_back([this, &document] { write(document); });
+        try {
+            for (unsigned i = 0; i < workers; ++i)
+                m_threads.emplace_back(
+                    [this, &options, crEndsLines] { work(options, crEndsLines); });
+            m_threads.emplace_back([this, &document] { write(document); });
+        } catch (const std::system_error&) {
+            // A thread's stack could not be had: the run is out of memory,
+            // and the threads begun must end before their vector goes.
+            stop();
+            throw std::bad_alloc();
+        }
     }
 
-    ~Pipeline() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
-        m_work.notify_all();
-        m_converted.notify_all();
-        for (std::thread& thread : m_threads) thread.join();
-    }
+    ~Pipeline() { stop(); }
 
     Pipeline(const Pipeline&) = delete;
     Pipeline& operator=(const Pipeline&) = delete;
@@ -104,9 +172,18 @@ public:
     }
 
 private:
-    void work(const ConversionOptions& options, bool removePunctuation, bool crEndsLines) {
+    void stop() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_work.notify_all();
+        m_converted.notify_all();
+        for (std::thread& thread : m_threads) thread.join();
+    }
+
+    void work(const ConversionOptions& options, bool crEndsLines) {
         LineLoop loop(options);
-        loop.setRemovePunctuation(removePunctuation);
         std::unique_lock lock(m_mutex);
         for (;;) {
             m_work.wait(lock, [this] { return m_stopping || m_taken < m_submitted; });
@@ -115,7 +192,7 @@ private:
             lock.unlock();
             try {
                 chunk.body.clear();
-                loop.appendLines(chunk.input.lines, crEndsLines, chunk.body, nullptr, chunk.cut);
+                ConvertChunk(loop, chunk, crEndsLines, chunk.body);
                 loop.finish(chunk.body);
             } catch (...) {
                 chunk.failure = std::current_exception();
@@ -177,22 +254,17 @@ private:
     std::vector<std::thread> m_threads;   // last: they start once the rest is ready
 };
 
-}  // namespace
-
-unsigned BodyWorkersFor(std::size_t inputSize) {
-    if (inputSize < kParallelFrom) return 0;
-    const unsigned processors = std::thread::hardware_concurrency();
-    return processors < 2 ? 0 : std::min(processors - 1, kMostWorkers);
-}
-
-bool WriteBodyInParallel(const ConversionOptions& options, bool removePunctuation,
-                         InputReader& input, DocumentSink& document, unsigned workers) {
+// The caller's side of the pipeline: reads the chunks, tells the progress
+// (if any) of their lines, and hands them over or converts them itself.
+BodyEnd WriteChunks(const ConversionOptions& options, bool removePunctuation, RunProgress* progress,
+                    InputReader& input, DocumentSink& document, unsigned workers) {
     const bool crEndsLines = input.crEndsLines();
-    Pipeline pipeline(options, removePunctuation, crEndsLines, std::max(workers, 1u), document);
+    Pipeline pipeline(options, crEndsLines, std::max(workers, 1u), document);
     LineLoop inPlace(options);
-    inPlace.setRemovePunctuation(removePunctuation);
     inPlace.setDrain(&document);
     if (inPlace.takesLineParts()) input.cutLongLines(InputReader::kLinePartSize);
+    std::optional<LineTeller> teller;
+    if (progress != nullptr) teller.emplace(*progress);
 
     // Where lines depend on each other, a chunk ends where the format allows
     // its body to be cut; one that cannot end there is converted here, and
@@ -205,27 +277,57 @@ bool WriteBodyInParallel(const ConversionOptions& options, bool removePunctuatio
     // it copies no input and keeps up with the workers.
     for (;;) {
         Chunk* const chunk = pipeline.nextToFill();
-        if (chunk == nullptr) return false;
+        if (chunk == nullptr) return BodyEnd::Failed;
         if (!input.nextLinesInto(chunk->input, kChunkSize, findCut)) break;
         chunk->cut = {input.continuesLine(), input.lineGoesOn()};
+        chunk->removePunctuation = removePunctuation;
+        if (teller && !teller->tell(*chunk, crEndsLines)) return BodyEnd::Stopped;
         const bool longRun = chunk->input.lines.size() >= kInPlaceRun;
         const bool endsAtCut = input.cutFound();
         if (!longRun && !carried && endsAtCut) {
             pipeline.submit();
             continue;
         }
-        if (!pipeline.drain()) return false;
-        inPlace.appendLines(chunk->input.lines, crEndsLines, document.buffer(), nullptr,
-                            chunk->cut);
+        if (!pipeline.drain()) return BodyEnd::Failed;
+        ConvertChunk(inPlace, *chunk, crEndsLines, document.buffer());
         if (endsAtCut) inPlace.finish(document.buffer());
         carried = !endsAtCut;
-        if (!document.flushIfFull()) return false;
+        if (!document.flushIfFull()) return BodyEnd::Failed;
         // A buffer that held one very long line goes, rather than stay in the ring.
         if (longRun) chunk->input = OwnedLines{};
     }
     if (carried) inPlace.finish(document.buffer());
-    if (input.error() || input.crFoundLate()) return false;
-    return pipeline.drain();
+    if (input.error() || input.crFoundLate()) return BodyEnd::Failed;
+    return pipeline.drain() ? BodyEnd::Written : BodyEnd::Failed;
+}
+
+// The processors this process may run on: fewer than the machine has when
+// it was confined to some (taskset, a container's cpuset), where more threads
+// than processors would only take turns.
+unsigned UsableProcessors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::thread::hardware_concurrency();
+}
+
+}  // namespace
+
+unsigned BodyWorkersFor(std::size_t inputSize) {
+    if (inputSize < kParallelFrom) return 0;
+    const unsigned processors = UsableProcessors();
+    return processors < 2 ? 0 : std::min(processors - 1, kMostWorkers);
+}
+
+BodyEnd WriteBodyInParallel(const ConversionOptions& options, bool removePunctuation,
+                            InputReader& input, DocumentSink& document, unsigned workers) {
+    return WriteChunks(options, removePunctuation, nullptr, input, document, workers);
+}
+
+BodyEnd WriteBodyInParallel(const ConversionOptions& options, RunProgress& progress,
+                            InputReader& input, DocumentSink& document, unsigned workers) {
+    return WriteChunks(options, progress.removePunctuation(), &progress, input, document, workers);
 }
 
 }  // namespace qv

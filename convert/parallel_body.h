@@ -7,6 +7,7 @@ namespace qv {
 
 class DocumentSink;
 class InputReader;
+class RunProgress;
 struct ConversionOptions;
 
 // Lines convert independently of each other: what a line becomes depends on
@@ -17,18 +18,34 @@ struct ConversionOptions;
 // order of the input: the document is the same, byte for byte, as one line
 // loop writes it, and reading, converting and writing overlap.
 //
-// Nothing reaches a host: this is for runs that show no progress and let no
-// events run, where "Remove trailing punctuation" cannot change.
+// A run that shows its progress tells it of every line as the line is read,
+// before it is converted, in the lengths and the order one line loop tells
+// them; events run there, and "Remove trailing punctuation" may change. Each
+// chunk then converts its lines in the states they were told to take, so the
+// document is still the one a single line loop writes with the same progress.
 
 // The number of workers worth starting for an input of `inputSize` bytes;
 // 0 when one thread does better.
 unsigned BodyWorkersFor(std::size_t inputSize);
 
+enum class BodyEnd {
+    Written,
+    // Reading or writing failed (see their error()), or the input proved to
+    // hold a CR after it was read on the guess that LF ends its lines (see
+    // InputReader::crFoundLate()).
+    Failed,
+    Stopped,  // the progress stopped the run
+};
+
 // Writes the body lines of what `input` has left into `document` with
-// `workers` threads (at least one). False when reading or writing failed
-// (see their error()), and when the input proved to hold a CR after it was
-// read on the guess that LF ends its lines (see InputReader::crFoundLate()).
-bool WriteBodyInParallel(const ConversionOptions& options, bool removePunctuation,
-                         InputReader& input, DocumentSink& document, unsigned workers);
+// `workers` threads (at least one), every line in the one state of "Remove
+// trailing punctuation" given.
+BodyEnd WriteBodyInParallel(const ConversionOptions& options, bool removePunctuation,
+                            InputReader& input, DocumentSink& document, unsigned workers);
+
+// As above, telling `progress` of every line and taking its state of "Remove
+// trailing punctuation" for the lines after each.
+BodyEnd WriteBodyInParallel(const ConversionOptions& options, RunProgress& progress,
+                            InputReader& input, DocumentSink& document, unsigned workers);
 
 }  // namespace qv

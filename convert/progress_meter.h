@@ -33,10 +33,17 @@ public:
     const std::string& text() const { return m_text; }
 
 private:
+    // The figure at `units` units read.
+    long percentAt(std::uint64_t units) const;
+    // The first unit after `units` whose figure is not the one shown.
+    std::uint64_t percentChangesAt(std::uint64_t units) const;
+
     std::uint64_t m_length;
     std::uint64_t m_lastYieldBlock = 0;  // B / 125 at the last yield
     long m_percent = -1;
     std::string m_text;
+    // Lines that end in these units change neither the figure nor the yield.
+    std::uint64_t m_quietFrom = 1, m_quietUntil = 0;
 };
 
 }  // namespace qv

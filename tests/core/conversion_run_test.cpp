@@ -294,6 +294,23 @@ TEST_F(ConversionRun, YieldsAlsoAfterALongLineThatJumpsOverTheMark) {
     EXPECT_EQ(host.yields, 1);
 }
 
+// The box is read again after each yield: the line after it already takes
+// the new state, though it was read in the same block as the line before.
+TEST_F(ConversionRun, ATickOfRemovePunctuationDuringAYieldCountsFromTheNextLine) {
+    options.ChangeWWW = true;
+    // 15,998 bytes and a LF, counted as CR LF, end at byte 16,000: a yield.
+    WriteBytes(in, std::string(15998, 'w') + "\nsee http://example.org/end.\n");
+    host.onYield = [](RecordingHost& window) {
+        window.punctuation = true;
+        return true;
+    };
+    ASSERT_EQ(convert(in, out), RunOutcome::Delivered);
+    EXPECT_EQ(host.yields, 1);
+    EXPECT_NE(
+        ReadBytes(out).find("see <A HREF=\"http://example.org/end\">http://example.org/end</A>."),
+        std::string::npos);
+}
+
 TEST_F(ConversionRun, EndingTheProgramDuringAYieldStopsAndCleansUp) {
     WriteBytes(in, std::string(100000, 'z') + "\n" + std::string(100000, 'z') + "\n");
     WriteBytes(out, "old");

@@ -4,6 +4,7 @@
 #include "convert/parallel_body.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -23,8 +24,8 @@ namespace qv {
 namespace {
 
 // About 3 MiB of lines that every format treats differently: words,
-// addresses, escapes, empty lines, tabs and separators, quotes, and one line
-// longer than any chunk.
+// addresses (one with a trailing mark), escapes, empty lines, tabs and separators, quotes, and one
+// line longer than any chunk.
 std::string MixedText(std::string_view lineEnd) {
     static constexpr std::string_view kLines[] = {
         "Hello world, see http://example.org/a?b=1&c=2 and www.example.org.",
@@ -36,6 +37,7 @@ std::string MixedText(std::string_view lineEnd) {
         "\"unclosed, quote",
         "javascript://alert(1) &quot;http://x.example&quot;",
         "plain text of an ordinary changelog line - version 1.2.3",
+        "the trailing mark of http://example.org/end. goes if the box says so",
     };
     std::string text;
     for (std::size_t i = 0; text.size() < (std::size_t{3} << 20); ++i) {
@@ -84,7 +86,7 @@ TEST_P(ParallelBody, WritesWhatOneLineLoopWrites) {
         InputReader reader;
         ASSERT_FALSE(reader.openFile(path));
         DocumentSink document;  // in memory
-        ASSERT_TRUE(WriteBodyInParallel(options, true, reader, document, workers));
+        ASSERT_EQ(WriteBodyInParallel(options, true, reader, document, workers), BodyEnd::Written);
         EXPECT_TRUE(document.buffer() == expected) << workers << " workers";
     }
 }
@@ -143,7 +145,8 @@ TEST(ParallelStructuredText, WritesWhatOneWriterWrites) {
                 InputReader reader;
                 ASSERT_FALSE(reader.openFile(path));
                 DocumentSink document;  // in memory
-                ASSERT_TRUE(WriteBodyInParallel(options, false, reader, document, workers));
+                ASSERT_EQ(WriteBodyInParallel(options, false, reader, document, workers),
+                          BodyEnd::Written);
                 EXPECT_TRUE(document.buffer() == expected)
                     << workers << " workers, shift " << shift << ", line end " << lineEnd.size();
             }
@@ -178,6 +181,58 @@ TEST_P(BothRoads, WriteTheSameDocument) {
         EXPECT_EQ(test::FolderNames(folder.path()),
                   (std::vector<std::string>{"in.txt", "line.html", "window.html"}));
     }
+}
+
+// From the window, several threads must show the progress, let events run
+// and follow "Remove trailing punctuation" as one thread does: the same
+// figures, the same number of yields, and a change made during a yield taking
+// effect from the next line on, across chunks and a line longer than any.
+TEST_P(BothRoads, FollowTheWindowAsOneThreadDoes) {
+    test::ScratchFolder folder;
+    ConversionOptions options;
+    options.OutFormat = GetParam();
+    options.ChangeWWW = options.ChangeFTP = options.EmailCheck = true;
+    constexpr RunPolicy kOneThread{.showsProgress = true};
+    for (const std::string_view lineEnd : {"\n", "\r\n"}) {
+        test::WriteBytes(folder / "in.txt", MixedText(lineEnd));
+        std::vector<std::string> progress[2];
+        int yields[2] = {};
+        const RunPolicy* const policies[2] = {&kOneThread, &kWindowRun};
+        const char* const names[2] = {"one.html", "threads.html"};
+        for (int road = 0; road < 2; ++road) {
+            test::RecordingHost host;
+            host.onYield = [](test::RecordingHost& window) {
+                if (window.yields % 37 == 0 || window.yields % 53 == 0)
+                    window.punctuation = !window.punctuation;
+                return true;
+            };
+            ASSERT_EQ(ConvertText(host, options, folder / "in.txt", folder / names[road],
+                                  *policies[road]),
+                      RunOutcome::Delivered);
+            progress[road] = host.progress;
+            yields[road] = host.yields;
+        }
+        EXPECT_GT(yields[0], 100);
+        EXPECT_EQ(yields[1], yields[0]);
+        EXPECT_EQ(progress[1], progress[0]);
+        EXPECT_TRUE(test::ReadBytes(folder / names[1]) == test::ReadBytes(folder / names[0]))
+            << "line end " << lineEnd.size();
+    }
+}
+
+// Asked to end during a yield, the threaded run stops at once and leaves no
+// file behind.
+TEST_P(BothRoads, StopWhenTheWindowEnds) {
+    test::ScratchFolder folder;
+    ConversionOptions options;
+    options.OutFormat = GetParam();
+    test::WriteBytes(folder / "in.txt", MixedText("\n"));
+    test::RecordingHost host;
+    host.onYield = [](test::RecordingHost& window) { return window.yields < 50; };
+    EXPECT_EQ(ConvertText(host, options, folder / "in.txt", folder / "out.html", kWindowRun),
+              RunOutcome::Cancelled);
+    EXPECT_EQ(host.yields, 50);
+    EXPECT_EQ(test::FolderNames(folder.path()), (std::vector<std::string>{"in.txt"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, BothRoads,
@@ -218,6 +273,22 @@ TEST(ParallelRun, AFullDiskFailsTheRunAndKeepsTheOldOutput) {
 TEST(ParallelRun, SmallInputsStayOnOneThread) {
     EXPECT_EQ(BodyWorkersFor(1000), 0u);
     EXPECT_LE(BodyWorkersFor(std::size_t{1} << 30), 4u);
+}
+
+// Confined to one processor (taskset, a container), a run starts no workers
+// that would only take turns with it.
+TEST(ParallelRun, OneUsableProcessorMeansOneThread) {
+    cpu_set_t all;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
+    std::size_t first = 0;
+    while (!CPU_ISSET(first, &all)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+    const unsigned workers = BodyWorkersFor(std::size_t{1} << 30);
+    ::sched_setaffinity(0, sizeof all, &all);
+    EXPECT_EQ(workers, 0u);
 }
 
 }  // namespace
