@@ -36,7 +36,8 @@ constexpr std::size_t kInPlaceRun = 4 * kChunkSize;
 
 // Below this the threads cost more than they save.
 constexpr std::size_t kParallelFrom = std::size_t{2} << 20;
-constexpr unsigned kMostWorkers = 4;
+// Past this, the threads that read and write are what the run waits for.
+constexpr unsigned kMostWorkers = 8;
 
 // From the line starting at `from`, "Remove trailing punctuation" stands at `on`.
 struct PunctuationChange {
@@ -316,8 +317,11 @@ unsigned UsableProcessors() {
 
 unsigned BodyWorkersFor(std::size_t inputSize) {
     if (inputSize < kParallelFrom) return 0;
+    // The reading and the writing thread are busy nearly all the run, so
+    // each keeps a processor where there are enough.
     const unsigned processors = UsableProcessors();
-    return processors < 2 ? 0 : std::min(processors - 1, kMostWorkers);
+    if (processors < 2) return 0;
+    return std::clamp(processors - 2, 1u, kMostWorkers);
 }
 
 BodyEnd WriteBodyInParallel(const ConversionOptions& options, bool removePunctuation,

@@ -272,23 +272,32 @@ TEST(ParallelRun, AFullDiskFailsTheRunAndKeepsTheOldOutput) {
 
 TEST(ParallelRun, SmallInputsStayOnOneThread) {
     EXPECT_EQ(BodyWorkersFor(1000), 0u);
-    EXPECT_LE(BodyWorkersFor(std::size_t{1} << 30), 4u);
+    EXPECT_LE(BodyWorkersFor(std::size_t{1} << 30), 8u);
 }
 
-// Confined to one processor (taskset, a container), a run starts no workers
-// that would only take turns with it.
-TEST(ParallelRun, OneUsableProcessorMeansOneThread) {
+// Confined to some processors (taskset, a container), a run starts no more
+// workers than they can run beside the reading and the writing thread.
+TEST(ParallelRun, WorkersFollowTheUsableProcessors) {
     cpu_set_t all;
     ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
-    std::size_t first = 0;
-    while (!CPU_ISSET(first, &all)) ++first;
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(first, &one);
-    ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
-    const unsigned workers = BodyWorkersFor(std::size_t{1} << 30);
-    ::sched_setaffinity(0, sizeof all, &all);
-    EXPECT_EQ(workers, 0u);
+    struct Case {
+        int processors;
+        unsigned workers;
+    };
+    for (const Case c : {Case{1, 0}, Case{2, 1}, Case{3, 1}, Case{6, 4}}) {
+        if (c.processors > CPU_COUNT(&all)) continue;
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (std::size_t cpu = 0, taken = 0; taken < static_cast<std::size_t>(c.processors); ++cpu)
+            if (CPU_ISSET(cpu, &all)) {
+                CPU_SET(cpu, &some);
+                ++taken;
+            }
+        ASSERT_EQ(::sched_setaffinity(0, sizeof some, &some), 0);
+        const unsigned workers = BodyWorkersFor(std::size_t{1} << 30);
+        ::sched_setaffinity(0, sizeof all, &all);
+        EXPECT_EQ(workers, c.workers) << c.processors << " processors";
+    }
 }
 
 }  // namespace
