@@ -41,23 +41,19 @@ RunOutcome WriteFailed(ConversionHost& host, const FileError& error) {
 class WindowProgress final : public RunProgress {
 public:
     WindowProgress(ConversionHost& host, std::uint64_t inputLength)
-        : RunProgress(host.removePunctuation()), m_host(host), m_meter(inputLength) {}
+        : RunProgress(inputLength, host.removePunctuation()), m_host(host) {}
 
-    bool lineDone(std::uint64_t length) override {
-        m_position += length;
-        const ProgressMeter::Step step = m_meter.after(m_position);
+private:
+    bool take(ProgressMeter::Step step, const std::string& text) override {
         if (step.yield) {
             if (!m_host.letEventsRun()) return false;
             setRemovePunctuation(m_host.removePunctuation());
         }
-        if (step.textChanged) m_host.showProgress(m_meter.text());
+        if (step.textChanged) m_host.showProgress(text);
         return true;
     }
 
-private:
     ConversionHost& m_host;
-    ProgressMeter m_meter;
-    std::uint64_t m_position = 0;
 };
 
 // The body: the body lines of the input, a run of lines at a time, written

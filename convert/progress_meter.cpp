@@ -9,9 +9,15 @@ namespace {
 
 constexpr std::uint64_t kUnit = 128;
 constexpr std::uint64_t kUnitsPerYield = 125;  // 16,000 bytes
+constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
 
 std::uint64_t UnitsAt(std::uint64_t position) {
     return position == 0 ? 1 : (position + kUnit - 1) / kUnit;
+}
+
+// The first position that lies in unit `units` or a later one.
+std::uint64_t FirstPositionIn(std::uint64_t units) {
+    return units > kNever / kUnit ? kNever : (units - 1) * kUnit + 1;
 }
 
 }  // namespace
@@ -24,7 +30,6 @@ long ProgressMeter::percentAt(std::uint64_t units) const {
 }
 
 std::uint64_t ProgressMeter::percentChangesAt(std::uint64_t units) const {
-    constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
     if (m_length == 0) return kNever;
     // The figure grows with the units, so the first unit that shows another
     // one is found from its estimate and then made exact with the figure's
@@ -39,10 +44,8 @@ std::uint64_t ProgressMeter::percentChangesAt(std::uint64_t units) const {
 }
 
 ProgressMeter::Step ProgressMeter::after(std::uint64_t position) {
+    if (quietAt(position)) return {};
     const std::uint64_t units = UnitsAt(position);
-    // Most lines end where neither the figure nor the yield can change.
-    if (units >= m_quietFrom && units < m_quietUntil) return {};
-
     Step step;
     const std::uint64_t block = units / kUnitsPerYield;
     if (units % kUnitsPerYield == 0 || block > m_lastYieldBlock) {
@@ -58,8 +61,11 @@ ProgressMeter::Step ProgressMeter::after(std::uint64_t position) {
     }
     // Up to the next multiple of 125 units, and past this block's own
     // multiple, only a unit that changes the figure can do anything.
-    m_quietFrom = std::max(units, m_lastYieldBlock * kUnitsPerYield + 1);
-    m_quietUntil = std::min((m_lastYieldBlock + 1) * kUnitsPerYield, percentChangesAt(units));
+    const std::uint64_t quietFrom = std::max(units, m_lastYieldBlock * kUnitsPerYield + 1);
+    const std::uint64_t quietUntil =
+        std::min((m_lastYieldBlock + 1) * kUnitsPerYield, percentChangesAt(units));
+    m_quietFirst = FirstPositionIn(quietFrom);
+    m_quietEnd = FirstPositionIn(quietUntil);
     return step;
 }
 

@@ -28,6 +28,12 @@ public:
     // The step after a line that ended `position` bytes into the input.
     Step after(std::uint64_t position);
 
+    // Whether a line that ends at `position` changes nothing: after() would
+    // answer an empty step (most lines, told at once).
+    bool quietAt(std::uint64_t position) const {
+        return position >= m_quietFirst && position < m_quietEnd;
+    }
+
     // " Progress ... " and the percentage as "##%" writes it: rounded,
     // without leading zeros, so that 0 shows as "%" alone.
     const std::string& text() const { return m_text; }
@@ -42,8 +48,9 @@ private:
     std::uint64_t m_lastYieldBlock = 0;  // B / 125 at the last yield
     long m_percent = -1;
     std::string m_text;
-    // Lines that end in these units change neither the figure nor the yield.
-    std::uint64_t m_quietFrom = 1, m_quietUntil = 0;
+    // Lines that end at these positions change neither the figure nor the
+    // yield.
+    std::uint64_t m_quietFirst = 1, m_quietEnd = 0;
 };
 
 }  // namespace qv

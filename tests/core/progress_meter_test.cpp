@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <vector>
 
 namespace qv {
@@ -54,6 +56,32 @@ TEST(ProgressMeter, YieldsEvery16000BytesAndAfterLinesThatJumpThere) {
     EXPECT_EQ(Yields({12800, 38400, 40000, 47900, 48000, 48100}),
               (std::vector<std::uint64_t>{38400, 47900, 48000}));
     EXPECT_EQ(Yields({1, 100, 1000}), (std::vector<std::uint64_t>{}));
+}
+
+// The meter skips the lines that change nothing: over random line lengths,
+// from a byte to long lines, and inputs short and long, every step must be
+// the one the figure's formula gives when worked out afresh for each line.
+TEST(ProgressMeter, SkipsNoStepTheFormulaTakes) {
+    std::mt19937_64 random(7);
+    for (const std::uint64_t length : {std::uint64_t{900}, std::uint64_t{123457},
+                                       std::uint64_t{64} << 20, std::uint64_t{1} << 40}) {
+        ProgressMeter meter(length);
+        std::uint64_t position = 0, lastYieldBlock = 0;
+        long percent = -1;
+        for (int line = 0; line < 200000 && position < length + 50000; ++line) {
+            const std::uint64_t longest = line % 1000 == 0 ? 40000 : random() % 4 == 0 ? 300 : 3;
+            position += 1 + random() % longest;
+            const std::uint64_t units = (position + 127) / 128;
+            const bool yield = units % 125 == 0 || units / 125 > lastYieldBlock;
+            if (yield) lastYieldBlock = units / 125;
+            const long figure = std::lround(static_cast<double>((units - 1) * 128) /
+                                            static_cast<double>(length) * 100.0);
+            const ProgressMeter::Step step = meter.after(position);
+            ASSERT_EQ(step.yield, yield) << position << " of " << length;
+            ASSERT_EQ(step.textChanged, figure != percent) << position << " of " << length;
+            percent = figure;
+        }
+    }
 }
 
 }  // namespace
