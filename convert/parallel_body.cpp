@@ -268,8 +268,9 @@ BodyEnd WriteChunks(const ConversionOptions& options, bool removePunctuation, Ru
     if (progress != nullptr) teller.emplace(*progress);
 
     // Where lines depend on each other, a chunk ends where the format allows
-    // its body to be cut; one that cannot end there is converted here, and
-    // so are the chunks after it up to the next such end.
+    // its body to be cut, and grows to find such a place; one that cannot end
+    // there all the same is converted here, and so are the chunks after it
+    // up to the next such end.
     const LineCutFinder findCut =
         LinesDependOnEachOther(options) ? TraitsOf(options.OutFormat).chunkCut : nullptr;
     bool carried = false;  // the next chunk goes on from what inPlace took last
@@ -279,7 +280,7 @@ BodyEnd WriteChunks(const ConversionOptions& options, bool removePunctuation, Ru
     for (;;) {
         Chunk* const chunk = pipeline.nextToFill();
         if (chunk == nullptr) return BodyEnd::Failed;
-        if (!input.nextLinesInto(chunk->input, kChunkSize, findCut)) break;
+        if (!input.nextLinesInto(chunk->input, kChunkSize, findCut, kInPlaceRun)) break;
         chunk->cut = {input.continuesLine(), input.lineGoesOn()};
         chunk->removePunctuation = removePunctuation;
         if (teller && !teller->tell(*chunk, crEndsLines)) return BodyEnd::Stopped;

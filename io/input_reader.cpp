@@ -333,27 +333,38 @@ std::size_t InputReader::cutEnd(std::size_t end, LineCutFinder findCut) {
     return m_begin + cut;
 }
 
-bool InputReader::nextLinesInto(OwnedLines& run, std::size_t size, LineCutFinder findCut) {
+bool InputReader::readRun(std::size_t size, std::size_t& end, bool& goesOn) {
     // Room for the run and one more read, so that a run takes few reads.
     reserve(size + kBlockSize);
-    std::size_t end = m_begin;
-    bool goesOn = false;
     for (;;) {
         if (m_crFoundLate) return false;
         if (m_atEnd || m_end - m_begin >= size) {
             end = m_atEnd && !m_error ? m_end : wholeLinesEnd();
             if (end == m_begin && !m_atEnd) goesOn = (end = partEnd()) > m_begin;
-            if (end > m_begin) break;
+            if (end > m_begin) return true;
             if (m_atEnd) return false;
         }
         refill();
     }
+}
+
+bool InputReader::nextLinesInto(OwnedLines& run, std::size_t size, LineCutFinder findCut,
+                                std::size_t longest) {
+    std::size_t end = m_begin;
+    bool goesOn = false;
+    if (!readRun(size, end, goesOn)) return false;
     m_cutFound = true;
-    if (findCut != nullptr && !(m_atEnd && end == m_end)) {
-        if (goesOn)
-            m_cutFound = false;
-        else
+    if (findCut != nullptr && !goesOn) {
+        // A run with nowhere to cut reads on, while it may grow, to find one.
+        for (;;) {
+            if (m_atEnd && end == m_end) break;  // the input's end is always a cut
             end = cutEnd(end, findCut);
+            const std::size_t length = end - m_begin;
+            if (m_cutFound || m_atEnd || 2 * length >= longest) break;
+            if (!readRun(2 * length, end, goesOn)) return false;
+        }
+    } else if (findCut != nullptr && !(m_atEnd && end == m_end)) {
+        m_cutFound = false;
     }
     // The reader's next buffer needs room for the rest and the next run, no
     // more: after a very long line it shrinks back.

@@ -144,7 +144,10 @@ public:
     // lines after that point are handed out with the next run. When it
     // allows no point, the run takes every whole line read and cutFound()
     // says so.
-    bool nextLinesInto(OwnedLines& run, std::size_t size, LineCutFinder findCut = nullptr);
+    // A run that allows no point reads on, doubling while it stays shorter
+    // than `longest`, before it gives up.
+    bool nextLinesInto(OwnedLines& run, std::size_t size, LineCutFinder findCut = nullptr,
+                       std::size_t longest = 0);
 
     // For the run nextLinesInto() handed out last: false when a cut finder
     // was given and the run ends where it allowed none (the input's end
@@ -166,6 +169,10 @@ private:
     void takeText(std::string text);
     void reserve(std::size_t size);
     std::size_t wholeLinesEnd();
+    // Reads until at least `size` bytes are unread, or the input ends, and
+    // sets `end` past the whole lines (or the part of one) among them. False
+    // when none are left, or a CR turned up on the guess of LF line ends.
+    bool readRun(std::size_t size, std::size_t& end, bool& goesOn);
     std::size_t partEnd();
     void moveBack(std::size_t by);
     void handOut(std::size_t end, bool lineGoesOn);

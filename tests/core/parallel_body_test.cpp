@@ -103,8 +103,9 @@ INSTANTIATE_TEST_SUITE_P(Formats, ParallelBody,
 
 // Structured text, whose lines depend on each other, cut only where a writer
 // of its own may start: the fixtures over and over, a long mail quote and a
-// long list that allow no cut for several chunks, and a line longer than any
-// chunk, each shifted so that the chunks end in other places.
+// long list that allow no cut for several chunks, a list for which a chunk
+// must grow, and a line longer than any chunk, each shifted so that the
+// chunks end in other places.
 std::string StructuredText(std::string_view lineEnd, std::size_t shift) {
     std::string fixtures;
     for (const char* file : {"readme.txt", "changelog.txt", "mail.txt", "lists.txt"})
@@ -117,6 +118,8 @@ std::string StructuredText(std::string_view lineEnd, std::size_t shift) {
             for (int i = 0; i < 40000; ++i) text += "> quoted, www.example.org\n>\n";
         if (round == 200)
             for (int i = 0; i < 40000; ++i) text += "- item\n\n  more of it\n\n";
+        if (round == 250)  // longer than a chunk, shorter than a chunk may grow
+            for (int i = 0; i < 5000; ++i) text += "- an item of a list with no blank line\n";
         if (round == 300) {
             for (int i = 0; i < 60000; ++i) text += "long line www.example.org ";
             text += "\n\n";
