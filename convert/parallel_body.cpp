@@ -36,8 +36,9 @@ constexpr std::size_t kInPlaceRun = 4 * kChunkSize;
 
 // Below this the threads cost more than they save.
 constexpr std::size_t kParallelFrom = std::size_t{2} << 20;
-// Past this, the threads that read and write are what the run waits for.
-constexpr unsigned kMostWorkers = 8;
+// Past this the run waits for the threads that read and write, and more
+// workers only add chunks in flight (memory) and contention (CPU time).
+constexpr unsigned kMostWorkers = 4;
 
 // From the line starting at `from`, "Remove trailing punctuation" stands at `on`.
 struct PunctuationChange {

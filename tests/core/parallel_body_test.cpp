@@ -275,7 +275,7 @@ TEST(ParallelRun, AFullDiskFailsTheRunAndKeepsTheOldOutput) {
 
 TEST(ParallelRun, SmallInputsStayOnOneThread) {
     EXPECT_EQ(BodyWorkersFor(1000), 0u);
-    EXPECT_LE(BodyWorkersFor(std::size_t{1} << 30), 8u);
+    EXPECT_LE(BodyWorkersFor(std::size_t{1} << 30), 4u);
 }
 
 // Confined to some processors (taskset, a container), a run starts no more
