@@ -65,7 +65,8 @@ RunOutcome WriteBody(ConversionHost& host, const ConversionOptions& options, Inp
     WindowProgress progress(host, input.length());
     BodyEnd end = BodyEnd::Written;
     const bool threads = policy.usesThreads && CutsIntoChunks(options);
-    if (const unsigned workers = threads ? BodyWorkersFor(input.fileSize()) : 0) {
+    const unsigned mostWorkers = TraitsOf(options.OutFormat).mostWorkers;
+    if (const unsigned workers = threads ? BodyWorkersFor(input.fileSize(), mostWorkers) : 0) {
         end = policy.showsProgress
                   ? WriteBodyInParallel(options, progress, input, document, workers)
                   : WriteBodyInParallel(options, progress.removePunctuation(), input, document,

@@ -96,6 +96,10 @@ struct FormatTraits {
     // chunks that writers of their own convert and finish, their bodies
     // joined making the body of the whole; null when it may not be cut.
     LineCutFinder chunkCut;
+    // The most workers worth starting on a large input: past it the threads
+    // that read and write are what the run waits for, so a format whose lines
+    // cost more to convert keeps more of them busy.
+    unsigned mostWorkers;
     bool headerRow;  // "Table header" applies: the first line gives header cells
 };
 

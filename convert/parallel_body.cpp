@@ -36,9 +36,6 @@ constexpr std::size_t kInPlaceRun = 4 * kChunkSize;
 
 // Below this the threads cost more than they save.
 constexpr std::size_t kParallelFrom = std::size_t{2} << 20;
-// Past this the run waits for the threads that read and write, and more
-// workers only add chunks in flight (memory) and contention (CPU time).
-constexpr unsigned kMostWorkers = 4;
 
 // From the line starting at `from`, "Remove trailing punctuation" stands at `on`.
 struct PunctuationChange {
@@ -317,13 +314,13 @@ unsigned UsableProcessors() {
 
 }  // namespace
 
-unsigned BodyWorkersFor(std::size_t inputSize) {
+unsigned BodyWorkersFor(std::size_t inputSize, unsigned mostWorkers) {
     if (inputSize < kParallelFrom) return 0;
     // The reading and the writing thread are busy nearly all the run, so
     // each keeps a processor where there are enough.
     const unsigned processors = UsableProcessors();
     if (processors < 2) return 0;
-    return std::clamp(processors - 2, 1u, kMostWorkers);
+    return std::clamp(processors - 2, 1u, std::max(mostWorkers, 1u));
 }
 
 BodyEnd WriteBodyInParallel(const ConversionOptions& options, bool removePunctuation,

@@ -24,9 +24,10 @@ struct ConversionOptions;
 // chunk then converts its lines in the states they were told to take, so the
 // document is still the one a single line loop writes with the same progress.
 
-// The number of workers worth starting for an input of `inputSize` bytes;
-// 0 when one thread does better.
-unsigned BodyWorkersFor(std::size_t inputSize);
+// The number of workers worth starting for an input of `inputSize` bytes,
+// at most `mostWorkers` (the format's FormatTraits::mostWorkers); 0 when one
+// thread does better.
+unsigned BodyWorkersFor(std::size_t inputSize, unsigned mostWorkers);
 
 enum class BodyEnd {
     Written,

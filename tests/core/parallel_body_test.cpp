@@ -274,8 +274,8 @@ TEST(ParallelRun, AFullDiskFailsTheRunAndKeepsTheOldOutput) {
 }
 
 TEST(ParallelRun, SmallInputsStayOnOneThread) {
-    EXPECT_EQ(BodyWorkersFor(1000), 0u);
-    EXPECT_LE(BodyWorkersFor(std::size_t{1} << 30), 4u);
+    EXPECT_EQ(BodyWorkersFor(1000, 4), 0u);
+    EXPECT_LE(BodyWorkersFor(std::size_t{1} << 30, 4), 4u);
 }
 
 // Confined to some processors (taskset, a container), a run starts no more
@@ -297,7 +297,7 @@ TEST(ParallelRun, WorkersFollowTheUsableProcessors) {
                 ++taken;
             }
         ASSERT_EQ(::sched_setaffinity(0, sizeof some, &some), 0);
-        const unsigned workers = BodyWorkersFor(std::size_t{1} << 30);
+        const unsigned workers = BodyWorkersFor(std::size_t{1} << 30, 4);
         ::sched_setaffinity(0, sizeof all, &all);
         EXPECT_EQ(workers, c.workers) << c.processors << " processors";
     }
