@@ -255,8 +255,14 @@ private:
 
 // The caller's side of the pipeline: reads the chunks, tells the progress
 // (if any) of their lines, and hands them over or converts them itself.
-BodyEnd WriteChunks(const ConversionOptions& options, bool removePunctuation, RunProgress* progress,
-                    InputReader& input, DocumentSink& document, unsigned workers) {
+BodyEnd WriteChunks(const ConversionOptions& runOptions, bool removePunctuation,
+                    RunProgress* progress, InputReader& input, DocumentSink& document,
+                    unsigned workers) {
+    // The workers read the options while events run on this thread, and the
+    // window may change them there (the text of the format's option): they
+    // read a copy, as the options stood when the body began, which is also
+    // what one line loop reads.
+    const ConversionOptions options = runOptions;
     const bool crEndsLines = input.crEndsLines();
     Pipeline pipeline(options, crEndsLines, std::max(workers, 1u), document);
     LineLoop inPlace(options);
