@@ -357,7 +357,10 @@ bool InputReader::nextLinesInto(OwnedLines& run, std::size_t size, LineCutFinder
     if (findCut != nullptr && !goesOn) {
         // A run with nowhere to cut reads on, while it may grow, to find one.
         for (;;) {
-            if (m_atEnd && end == m_end) break;  // the input's end is always a cut
+            if (m_atEnd && end == m_end) {  // the input's end is always a cut
+                m_cutFound = true;
+                break;
+            }
             end = cutEnd(end, findCut);
             const std::size_t length = end - m_begin;
             if (m_cutFound || m_atEnd || 2 * length >= longest) break;
