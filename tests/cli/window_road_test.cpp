@@ -14,17 +14,23 @@ struct Ended {
     QByteArray out, err;
 };
 
+// This process's environment with `home` as the user's home and settings folder.
+QProcessEnvironment WithHome(const QTemporaryDir& home) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    return environment;
+}
+
 // Runs the program without arguments in an environment without any display,
 // then with the variables in `display` set.
 Ended RunWithout(const QTemporaryDir& home,
                  std::initializer_list<std::pair<const char*, const char*>> display) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = WithHome(home);
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     for (const auto& [name, value] : display)
         environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QORVEX_BINARY), {});
@@ -64,10 +70,8 @@ TEST(WindowRoad, ADisplayThatCannotBeReachedEndsTheSameWay) {
 
 TEST(WindowRoad, TheSystemEndingTheProgramTakesTheExitPath) {
     const QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = WithHome(home);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QORVEX_BINARY), {});
@@ -96,10 +100,8 @@ TEST(WindowRoad, WindowFlagOpensTheWindowOnTheFile) {
         QSettings stored(store, QSettings::IniFormat);
         stored.setValue(QStringLiteral("General/Input"), 0);  // the clipboard
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = WithHome(home);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QORVEX_BINARY),
