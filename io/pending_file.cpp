@@ -15,11 +15,14 @@ namespace {
 // fixed buffer, and its state says when it is whole. More records than runs
 // the command line converts at once on a large machine.
 enum State : int { kFree, kWriting, kReady, kTaken };
+// Wholly initialised, so that the records are zeroed memory the program only
+// touches when it uses them: a megabyte written at every start-up would cost
+// each run a page fault per record.
 struct Record {
     std::atomic<int> state{kFree};
-    char path[PATH_MAX];
+    char path[PATH_MAX] = {};
 };
-std::array<Record, 256> g_records;
+constinit std::array<Record, 256> g_records;
 // Set by the handler before it looks at the records. A run on another thread
 // may create its file while the handler works; whichever of the two comes
 // second sees the other (both use sequentially consistent order) and removes
