@@ -426,7 +426,9 @@ TEST_F(OptionsForm, ParallelRunsWithoutStoreGiveTheDocumentsOfOneRun) {
 
 TEST_F(OptionsForm, ProgressLineOnlyOnATerminalAndOnlyForLongWork) {
     // A named pipe whose writer comes late keeps the run busy for over a second.
-    const QString late = u"rm -f late && mkfifo late && { sleep 1.5; echo piped > late; } & "_s;
+    // Only the writer goes to the background: the pipe is there before the run starts.
+    const QString late =
+        u"rm -f late && mkfifo late || exit 1; { sleep 1.5; echo piped > late; } & "_s;
     const QString program = QStringLiteral(QORVEX_BINARY);
 
     const RunResult piped = runPiped(
