@@ -23,6 +23,15 @@ void ShowError(ConversionHost& host, std::string text, MessageIcon icon) {
     host.showMessage(HostMessage{std::move(text), "Error", icon});
 }
 
+// The window's road finds the input's line ends and length (for the
+// progress) first. The command line reads ahead on a guess, unless its
+// document goes to a stream, which cannot start over: then it finds the line
+// ends first, and nothing shows a length.
+FirstPass FirstPassFor(const RunPolicy& policy) {
+    if (!policy.readsAhead) return FirstPass::Length;
+    return policy.outputDescriptor >= 0 ? FirstPass::LineEnds : FirstPass::None;
+}
+
 RunOutcome ReadFailed(ConversionHost& host, const FileError& error) {
     ShowError(host, "Input File " + error.path + " could not be read: " + error.reason,
               MessageIcon::Critical);
@@ -121,8 +130,7 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options,
     InputReader reader;
     if (fromClipboard) {
         reader.openClipboardText(host.clipboardText());
-    } else if (const auto error = reader.openFile(
-                   input, /*firstPass=*/!policy.readsAhead || policy.outputDescriptor >= 0)) {
+    } else if (const auto error = reader.openFile(input, FirstPassFor(policy))) {
         return ReadFailed(host, *error);
     }
 

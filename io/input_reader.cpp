@@ -26,7 +26,7 @@ std::optional<FileError> InputReader::failure(int errorNumber) {
     return FileError{m_path, std::generic_category().message(errorNumber)};
 }
 
-std::optional<FileError> InputReader::openFile(const std::string& path, bool firstPass) {
+std::optional<FileError> InputReader::openFile(const std::string& path, FirstPass firstPass) {
     m_path = path;
     m_fd = OpenFile(path, O_RDONLY);
     if (!m_fd) return failure(errno);
@@ -38,7 +38,7 @@ std::optional<FileError> InputReader::openFile(const std::string& path, bool fir
     if (m_encoding != InputEncoding::Bytes) {
         if (const auto error = seekToText()) return error;
     }
-    if (firstPass) return prescanFile();
+    if (firstPass != FirstPass::None) return prescanFile(firstPass == FirstPass::Length);
     m_guessingLf = true;
     return std::nullopt;
 }
@@ -87,7 +87,9 @@ long InputReader::readText(char* data, std::size_t size) {
 // The first pass decides the line-end convention, which needs the whole file
 // when it holds no CR, and yields the normalised length for the progress
 // figure: every LF there becomes two bytes.
-std::optional<FileError> InputReader::prescanFile() {
+// With `measure`, also finds length(); counting the line feeds costs about a
+// third of a pass that only looks for a CR.
+std::optional<FileError> InputReader::prescanFile(bool measure) {
     std::uint64_t bytes = 0;
     std::uint64_t lineFeeds = 0;
     for (;;) {
@@ -100,10 +102,11 @@ std::optional<FileError> InputReader::prescanFile() {
             m_crEndsLines = true;
             // The size of the rest stands in for its length, unless it is
             // decoded: then only reading on tells.
-            if (!m_utf16) break;
+            if (!m_utf16 || !measure) break;
         }
-        lineFeeds += CountLf(block);
+        if (measure) lineFeeds += CountLf(block);
     }
+    if (!measure) return seekToText();
     if (m_crEndsLines) {
         struct stat status {};
         if (::fstat(m_fd.get(), &status) != 0) return failure(errno);

@@ -44,6 +44,13 @@ inline std::uint64_t NormalisedLength(std::string_view lines, std::size_t start,
 // else is bytes, as they stand.
 enum class InputEncoding { Bytes, Utf8WithMark, Utf16LittleEndian, Utf16BigEndian };
 
+// What InputReader::openFile() learns of a file before it hands out its lines.
+enum class FirstPass {
+    None,      // nothing: the file is read once, on the guess that LF ends its lines
+    LineEnds,  // its line-end convention
+    Length,    // its line-end convention and length()
+};
+
 // Lines read straight into a buffer that the holder owns, so that they can
 // be handed to another thread without being copied.
 struct OwnedLines {
@@ -72,14 +79,15 @@ public:
     // Reads the file at `path`. Answers the failure (the path and the system's
     // reason) when it cannot be opened or read.
     //
-    // With `firstPass` the file is scanned once before its lines are handed
-    // out, for its line-end convention and for length(). Without, it is read
-    // only once, on the guess that LF ends its lines, and length() stays 0: a
-    // CR then makes nextLines() stop with crFoundLate(), the lines handed out
-    // so far were cut wrongly, and rewind() starts the file over with CR line
-    // ends. Most files hold no CR, and most that do show one in their first
-    // line.
-    std::optional<FileError> openFile(const std::string& path, bool firstPass = true);
+    // With a first pass the file is scanned once before its lines are handed
+    // out, for its line-end convention and, if asked, for length(). Without,
+    // it is read only once, on the guess that LF ends its lines: a CR then
+    // makes nextLines() stop with crFoundLate(), the lines handed out so far
+    // were cut wrongly, and rewind() starts the file over with CR line ends.
+    // Most files hold no CR, and most that do show one in their first line.
+    // length() stays 0 unless it was asked for.
+    std::optional<FileError> openFile(const std::string& path,
+                                      FirstPass firstPass = FirstPass::Length);
 
     // What the file was; clipboard text is always bytes.
     InputEncoding encoding() const { return m_encoding; }
@@ -178,7 +186,7 @@ private:
     void handOut(std::size_t end, bool lineGoesOn);
     std::size_t cutEnd(std::size_t end, LineCutFinder findCut);
     void refill();
-    std::optional<FileError> prescanFile();
+    std::optional<FileError> prescanFile(bool measure);
     std::optional<FileError> failure(int errorNumber);
     void detectEncoding();
     std::optional<FileError> seekToText();

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_P(InputEncodings, AreReadAsTheirMarkSays) {
-    for (const bool firstPass : {true, false}) {
+    for (const FirstPass firstPass : {FirstPass::Length, FirstPass::LineEnds, FirstPass::None}) {
         test::WriteBytes(folder / "in.txt", GetParam().bytes);
         InputReader reader;
         ASSERT_FALSE(reader.openFile(folder / "in.txt", firstPass));
@@ -46,8 +46,7 @@ TEST_P(InputEncodings, AreReadAsTheirMarkSays) {
             ASSERT_FALSE(reader.rewind());
             read = test::ReadLines(reader);
         }
-        EXPECT_EQ(read.lines, GetParam().lines)
-            << (firstPass ? "with" : "without") << " a first pass";
+        EXPECT_EQ(read.lines, GetParam().lines) << "first pass " << static_cast<int>(firstPass);
         EXPECT_FALSE(reader.error());
     }
 }

@@ -61,6 +61,19 @@ TEST_P(InputLines, FollowTheLineEndRule) {
     }
 }
 
+// What goes to a stream cannot start over: the line ends are known before
+// the first line, with no length measured.
+TEST_P(InputLines, FollowTheLineEndRuleAfterALineEndPass) {
+    const std::string path = folder / "in.txt";
+    test::WriteBytes(path, GetParam().bytes);
+    InputReader reader;
+    ASSERT_FALSE(reader.openFile(path, FirstPass::LineEnds));
+    const Read read = ReadAll(reader);
+    EXPECT_EQ(read.lines, GetParam().lines);
+    EXPECT_FALSE(reader.crFoundLate());
+    EXPECT_EQ(read.length, 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, InputLines,
     testing::Values(

@@ -92,7 +92,8 @@ TEST(InputRuns, HoldWholeLinesAcrossEveryBlockEdge) {
         const std::string text = RandomText(random, withCr);
         const std::string path = folder / "in.txt";
         test::WriteBytes(path, text);
-        for (const bool firstPass : {true, false}) {
+        for (const FirstPass firstPass :
+             {FirstPass::Length, FirstPass::LineEnds, FirstPass::None}) {
             InputReader reader;
             ASSERT_FALSE(reader.openFile(path, firstPass));
             Lines lines = LinesOfRuns(reader, text);
@@ -102,7 +103,7 @@ TEST(InputRuns, HoldWholeLinesAcrossEveryBlockEdge) {
                 lines = LinesOfRuns(reader, text);
             }
             EXPECT_EQ(lines, ReferenceLines(text))
-                << "round " << round << (firstPass ? ", first pass" : ", guessed");
+                << "round " << round << ", first pass " << static_cast<int>(firstPass);
         }
     }
 }
@@ -113,7 +114,7 @@ TEST(InputRuns, AGuessOfLfEndsAtTheFirstCr) {
     const std::string text = std::string(300000, 'x') + "\n" + std::string(300000, 'y') + "\r\nz";
     test::WriteBytes(path, text);
     InputReader reader;
-    ASSERT_FALSE(reader.openFile(path, false));
+    ASSERT_FALSE(reader.openFile(path, FirstPass::None));
     EXPECT_FALSE(reader.crEndsLines());
     std::string_view run;
     while (reader.nextLines(run)) {
