@@ -209,8 +209,8 @@ bool DocumentSink::nameUnnamed() {
     return false;
 }
 
-bool DocumentSink::writeOut(std::string_view bytes) {
-    if (WriteAll(m_file.get(), bytes)) return true;
+bool DocumentSink::writeOut(std::string_view first, std::string_view second) {
+    if (WriteAll(m_file.get(), first, second)) return true;
     fail(errno);
     return false;
 }
@@ -223,13 +223,41 @@ bool DocumentSink::flush() {
     return true;
 }
 
+// Writes the whole blocks of the buffer followed by `bytes`, in one call and
+// with no copy first, and keeps the rest in the buffer. So every write but the
+// document's last ends at a multiple of the block size: a system that caches
+// a file in large pages (ext4 lately) caches writes that start and end
+// between those multiples in small ones, which made writing a 74 MiB
+// document a third slower.
+bool DocumentSink::writeBlocks(std::string_view bytes) {
+    if (m_error) return false;
+    if (!m_file) {  // the document is kept in memory
+        m_buffer += bytes;
+        return true;
+    }
+    const std::size_t total = m_buffer.size() + bytes.size();
+    const std::size_t whole = total - total % kBlockSize;
+    if (whole <= m_buffer.size()) {
+        if (whole > 0) {
+            if (!writeOut(std::string_view(m_buffer).substr(0, whole))) return false;
+            m_buffer.erase(0, whole);
+        }
+        m_buffer += bytes;
+        return true;
+    }
+    const std::size_t taken = whole - m_buffer.size();
+    if (!writeOut(m_buffer, bytes.substr(0, taken))) return false;
+    m_buffer.assign(bytes.substr(taken));
+    return true;
+}
+
 bool DocumentSink::append(std::string_view bytes) {
     if (m_error) return false;
-    if (!m_file || !m_buffer.empty() || bytes.size() < kBlockSize) {
+    if (m_buffer.size() + bytes.size() < kBlockSize) {
         m_buffer += bytes;
-        return flushIfFull();
+        return true;
     }
-    return writeOut(bytes);  // a whole block needs no copy first
+    return writeBlocks(bytes);
 }
 
 std::optional<FileError> DocumentSink::restart() {

@@ -52,8 +52,9 @@ public:
 
     std::string& buffer() { return m_buffer; }
 
-    // Writes the buffer out once it holds a block. False after a failure.
-    bool flushIfFull() { return m_buffer.size() < kBlockSize || flush(); }
+    // Writes the buffer's whole blocks out once it holds one, and keeps the
+    // rest. False after a failure.
+    bool flushIfFull() { return m_buffer.size() < kBlockSize || writeBlocks({}); }
 
     // As flushIfFull(), for a writer in the middle of a long piece. After a
     // failure the bytes are dropped: the run fails, and they would only pile up.
@@ -84,7 +85,8 @@ private:
     bool replaceOutput();
     bool overwriteOutput();
     bool flush();
-    bool writeOut(std::string_view bytes);
+    bool writeBlocks(std::string_view bytes);
+    bool writeOut(std::string_view first, std::string_view second = {});
     void fail(int errorNumber);
     void discard();
 

@@ -1,6 +1,7 @@
 #include "io/file_descriptor.h"
 
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -54,6 +55,24 @@ bool WriteAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
+}
+
+bool WriteAll(int fd, std::string_view first, std::string_view second) {
+    while (!first.empty() && !second.empty()) {
+        iovec pieces[2] = {{const_cast<char*>(first.data()), first.size()},
+                           {const_cast<char*>(second.data()), second.size()}};
+        const ssize_t n = ::writev(fd, pieces, 2);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        const auto written = static_cast<std::size_t>(n);
+        if (written >= first.size()) {
+            second.remove_prefix(written - first.size());
+            first = {};
+        } else {
+            first.remove_prefix(written);
+        }
+    }
+    return WriteAll(fd, first) && WriteAll(fd, second);
 }
 
 }  // namespace qv

@@ -43,5 +43,7 @@ long ReadSome(int fd, char* data, std::size_t size);
 // Writes all of `bytes`, going on after a signal and a short write. False on
 // failure, with errno set.
 bool WriteAll(int fd, std::string_view bytes);
+// As WriteAll() of `first` and then `second`, in one call where it can be.
+bool WriteAll(int fd, std::string_view first, std::string_view second);
 
 }  // namespace qv

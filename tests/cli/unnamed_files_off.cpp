@@ -4,6 +4,7 @@
 // permissions never stop).
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +18,7 @@ namespace {
 
 using OpenFunction = int (*)(const char*, int, ...);
 using WriteFunction = ssize_t (*)(int, const void*, size_t);
+using WritevFunction = ssize_t (*)(int, const iovec*, int);
 
 bool InRefusingFolder(const char* path) {
     const char* const folder = std::getenv("QORVEX_TEST_FOLDER_REFUSES");
@@ -41,6 +43,17 @@ bool IsHiddenTemporary(int fd) {
     if (n < 5) return false;
     target[n] = '\0';
     return std::strcmp(target + n - 5, ".part") == 0;
+}
+
+// Raises the signal the test names, once, at the first write into the hidden
+// temporary file.
+void RaiseAtFirstWrite(int fd) {
+    static bool raised = false;
+    const char* const number = std::getenv("QORVEX_TEST_SIGNAL");
+    if (!raised && number != nullptr && IsHiddenTemporary(fd)) {
+        raised = true;
+        ::raise(std::atoi(number));
+    }
 }
 
 }  // namespace
@@ -73,11 +86,12 @@ extern "C" int mkostemps(char* pattern, int suffixLength, int flags) {
 
 extern "C" ssize_t write(int fd, const void* data, size_t size) {
     static const auto real = reinterpret_cast<WriteFunction>(dlsym(RTLD_NEXT, "write"));
-    static bool raised = false;
-    const char* const number = std::getenv("QORVEX_TEST_SIGNAL");
-    if (!raised && number != nullptr && IsHiddenTemporary(fd)) {
-        raised = true;
-        ::raise(std::atoi(number));
-    }
+    RaiseAtFirstWrite(fd);
     return real(fd, data, size);
+}
+
+extern "C" ssize_t writev(int fd, const iovec* pieces, int count) {
+    static const auto real = reinterpret_cast<WritevFunction>(dlsym(RTLD_NEXT, "writev"));
+    RaiseAtFirstWrite(fd);
+    return real(fd, pieces, count);
 }
