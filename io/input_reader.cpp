@@ -215,14 +215,14 @@ std::size_t InputReader::wholeLinesEnd() {
     const std::string_view fresh(m_buffer.get() + from, m_end - from);
     m_searchedTo = m_end;
     if (!m_crEndsLines) {
-        const std::size_t lf = fresh.rfind('\n');
+        const std::size_t lf = FindLast(fresh, '\n');
         return lf == std::string_view::npos ? m_begin : from + lf + 1;
     }
-    std::size_t cr = fresh.rfind('\r');
+    std::size_t cr = FindLast(fresh, '\r');
     if (cr == std::string_view::npos) return m_begin;
     if (cr + 1 == fresh.size()) {
         if (cr == 0) return m_begin;
-        cr = fresh.rfind('\r', cr - 1);
+        cr = FindLast(fresh.substr(0, cr), '\r');
         if (cr == std::string_view::npos) return m_begin;
     }
     const std::size_t end = cr + 1 < fresh.size() && fresh[cr + 1] == '\n' ? cr + 2 : cr + 1;

@@ -93,6 +93,15 @@ struct MatchBytes {
 template <char... Bytes>
 using ByteScanner = BlockScanner<MatchBytes<Bytes...>>;
 
+// Where the last `byte` of `text` stands, or npos. string_view::rfind looks
+// at one byte at a time, and a reader looks back over all of a long line.
+inline std::size_t FindLast(std::string_view text, char byte) {
+    if (text.empty()) return std::string_view::npos;  // its data may be null
+    const void* const at = ::memrchr(text.data(), byte, text.size());
+    return at == nullptr ? std::string_view::npos
+                         : static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
+}
+
 // How many bytes of `text` equal `byte`.
 inline std::size_t CountByte(std::string_view text, char byte) {
     std::size_t count = 0;
