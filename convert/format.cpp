@@ -100,42 +100,42 @@ constexpr std::array kTable{
         .lineForm = &PageTags::smartLines, .lineWriter = nullptr, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
         .centring = true, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = false, .chunkCut = nullptr, .mostWorkers = 4, .headerRow = false},
+        .linesDependOnEachOther = false, .chunkCut = nullptr, .mostWorkers = 6, .headerRow = false},
     FormatTraits{
         .format = F::RetainLinefeeds, .entry = "Retain original linefeeds", .keyword = "original linefeeds", .name = "linefeeds",
         .opening = nullptr, .closing = nullptr,
         .lineForm = &PageTags::linefeedLines, .lineWriter = nullptr, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
         .centring = true, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = false, .chunkCut = nullptr, .mostWorkers = 4, .headerRow = false},
+        .linesDependOnEachOther = false, .chunkCut = nullptr, .mostWorkers = 6, .headerRow = false},
     FormatTraits{
         .format = F::RetainFormat, .entry = "Retain original format", .keyword = "original format", .name = "original",
         .opening = AppendPreOpening, .closing = AppendPreClosing,
         .lineForm = &PageTags::wordLines, .lineWriter = nullptr, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
         .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = true,
-        .linesDependOnEachOther = false, .chunkCut = nullptr, .mostWorkers = 4, .headerRow = false},
+        .linesDependOnEachOther = false, .chunkCut = nullptr, .mostWorkers = 6, .headerRow = false},
     FormatTraits{
         .format = F::HtmlList, .entry = "HTML List", .keyword = "html list", .name = "list",
         .opening = AppendListOpening, .closing = AppendListClosing,
         .lineForm = &PageTags::listLines, .lineWriter = nullptr, .refusal = ListRefusal,
         .option = O::ListType, .optionCaption = "List Type", .choices = kListTypes,
         .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = false, .chunkCut = nullptr, .mostWorkers = 4, .headerRow = false},
+        .linesDependOnEachOther = false, .chunkCut = nullptr, .mostWorkers = 6, .headerRow = false},
     FormatTraits{
         .format = F::HtmlTable, .entry = "HTML Table", .keyword = "html table", .name = "table",
         .opening = AppendTableStart, .closing = AppendTableEnd,
         .lineForm = &PageTags::wordLines, .lineWriter = MakeTableLines, .refusal = nullptr,
         .option = O::Separator, .optionCaption = "Input Separator", .choices = kSeparators,
         .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = false, .chunkCut = nullptr, .mostWorkers = 4, .headerRow = true},
+        .linesDependOnEachOther = false, .chunkCut = nullptr, .mostWorkers = 6, .headerRow = true},
     FormatTraits{
         .format = F::SelectionBox, .entry = "Links Selection Box", .keyword = "selection box", .name = "links",
         .opening = AppendBoxStart, .closing = AppendBoxEnd,
         .lineForm = &PageTags::wordLines, .lineWriter = MakeSelectionBoxLines, .refusal = nullptr,
         .option = O::Target, .optionCaption = "Target", .choices = kTargets,
         .centring = true, .linkSwitches = false, .goButton = true, .enlargesFont = false,
-        .linesDependOnEachOther = false, .chunkCut = nullptr, .mostWorkers = 4, .headerRow = false},
+        .linesDependOnEachOther = false, .chunkCut = nullptr, .mostWorkers = 6, .headerRow = false},
     FormatTraits{
         .format = F::StructuredText, .entry = "Structured text", .keyword = "structured", .name = "structured",
         .opening = nullptr, .closing = nullptr,
@@ -149,7 +149,7 @@ constexpr std::array kTable{
         .lineForm = &PageTags::wordLines, .lineWriter = nullptr, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
         .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = false, .chunkCut = nullptr, .mostWorkers = 4, .headerRow = false},
+        .linesDependOnEachOther = false, .chunkCut = nullptr, .mostWorkers = 6, .headerRow = false},
 };
 // clang-format on
 
