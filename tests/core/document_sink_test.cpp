@@ -19,9 +19,9 @@ constexpr std::size_t kBlock = std::size_t{1} << 16;
 // buffer, each of bytes of its own: the file must hold them all, in order,
 // however the sink splits them between the buffer and its writes.
 std::string Feed(DocumentSink& document) {
-    const std::vector<std::size_t> sizes = {1,     kBlock - 1, 1,           kBlock, kBlock + 1, 0,
-                                            3 * kBlock + 5,    200000,      7,      kBlock - 8,
-                                            8,     2 * kBlock, kBlock / 2,  kBlock / 2 + 1};
+    const std::vector<std::size_t> sizes = {
+        1,      kBlock - 1, 1,          kBlock, kBlock + 1, 0,          3 * kBlock + 5,
+        200000, 7,          kBlock - 8, 8,      2 * kBlock, kBlock / 2, kBlock / 2 + 1};
     std::string all;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         std::string piece(sizes[i], '\0');
