@@ -85,10 +85,9 @@ long InputReader::readText(char* data, std::size_t size) {
 }
 
 // The first pass decides the line-end convention, which needs the whole file
-// when it holds no CR, and yields the normalised length for the progress
-// figure: every LF there becomes two bytes.
-// With `measure`, also finds length(); counting the line feeds costs about a
-// third of a pass that only looks for a CR.
+// when it holds no CR. With `measure` it also yields length(), the normalised
+// length for the progress figure (every LF there becomes two bytes): counting
+// the line feeds costs about a third of a pass that only looks for a CR.
 std::optional<FileError> InputReader::prescanFile(bool measure) {
     std::uint64_t bytes = 0;
     std::uint64_t lineFeeds = 0;
