@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/command_options.h"
-#include "app/options_form.h"
+#include "app/cli/command_options.h"
+#include "app/cli/legacy_form.h"
+#include "app/cli/options_form.h"
 #include "app/window_loader.h"
 #include "platform/settings_store.h"
 

@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "app/main_controller.h"
-#include "app/window_startup.h"
+#include "app/window/main_controller.h"
+#include "app/window/window_startup.h"
 #include "convert/conversion_options.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/command_line.h"
+#include "app/cli/legacy_form.h"
 
 // The argument text is taken as one string: trimmed of spaces, and a leading
 // double quote takes the first and the last character with it.

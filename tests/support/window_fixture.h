@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/main_controller.h"
-#include "app/window_startup.h"
+#include "app/window/main_controller.h"
+#include "app/window/window_startup.h"
 #include "convert/conversion_options.h"
 #include "platform/settings_store.h"
 #include "support/scripted_services.h"

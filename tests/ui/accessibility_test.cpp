@@ -2,7 +2,7 @@
 #include <QAccessible>
 #include <QTabWidget>
 
-#include "app/live_preview.h"
+#include "app/window/live_preview.h"
 #include "support/window_fixture.h"
 #include "ui/preview_window.h"
 

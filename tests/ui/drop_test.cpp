@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QUrl>
 
-#include "app/live_preview.h"
+#include "app/window/live_preview.h"
 #include "support/window_fixture.h"
 #include "ui/controls.h"
 #include "ui/preview_window.h"

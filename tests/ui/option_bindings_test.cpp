@@ -4,7 +4,7 @@
 
 #include <QComboBox>
 
-#include "app/option_controls.h"
+#include "app/window/option_controls.h"
 #include "support/window_fixture.h"
 #include "ui/controls.h"
 

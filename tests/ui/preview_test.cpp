@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 
-#include "app/live_preview.h"
+#include "app/window/live_preview.h"
 #include "platform/text_codec.h"
 #include "support/window_fixture.h"
 #include "ui/controls.h"

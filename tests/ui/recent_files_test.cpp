@@ -1,5 +1,5 @@
 // The recent-file rule after a Convert press.
-#include "app/recent_files.h"
+#include "app/window/recent_files.h"
 
 #include <gtest/gtest.h>
 

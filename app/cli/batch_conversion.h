@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/file_conversion.h"
+#include "app/cli/file_conversion.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "app/command_line_host.h"
+#include "app/cli/command_line_host.h"
 
 #include <unistd.h>
 

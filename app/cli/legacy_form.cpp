@@ -1,12 +1,12 @@
-#include "app/command_line.h"
+#include "app/cli/legacy_form.h"
 
 #include <cstdio>
 #include <new>
 
-#include "app/command_line_host.h"
-#include "app/command_options.h"
+#include "app/cli/command_line_host.h"
+#include "app/cli/command_options.h"
+#include "app/cli/run_signals.h"
 #include "app/option_bindings.h"
-#include "app/run_signals.h"
 #include "convert/conversion_options.h"
 #include "convert/conversion_run.h"
 #include "convert/version.h"

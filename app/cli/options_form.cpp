@@ -1,15 +1,15 @@
-#include "app/options_form.h"
+#include "app/cli/options_form.h"
 
 #include <csignal>
 #include <cstdio>
 #include <thread>
 
-#include "app/batch_conversion.h"
-#include "app/command_line_host.h"
-#include "app/command_options.h"
+#include "app/cli/batch_conversion.h"
+#include "app/cli/command_line_host.h"
+#include "app/cli/command_options.h"
+#include "app/cli/run_settings.h"
+#include "app/cli/run_signals.h"
 #include "app/option_bindings.h"
-#include "app/run_settings.h"
-#include "app/run_signals.h"
 #include "convert/conversion_options.h"
 #include "convert/format.h"
 #include "platform/text_codec.h"

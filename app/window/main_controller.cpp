@@ -1,4 +1,4 @@
-#include "app/main_controller.h"
+#include "app/window/main_controller.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/live_preview.h"
-#include "app/recent_files.h"
+#include "app/window/live_preview.h"
+#include "app/window/recent_files.h"
 #include "convert/conversion_options.h"
 #include "convert/conversion_run.h"
 #include "convert/version.h"

@@ -1,4 +1,4 @@
-#include "app/file_conversion.h"
+#include "app/cli/file_conversion.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,9 +10,9 @@
 #include <optional>
 #include <utility>
 
-#include "app/command_line_host.h"
-#include "app/command_options.h"
-#include "app/standard_streams.h"
+#include "app/cli/command_line_host.h"
+#include "app/cli/command_options.h"
+#include "app/cli/standard_streams.h"
 #include "convert/conversion_run.h"
 
 namespace qv {

@@ -1,4 +1,4 @@
-#include "app/batch_progress.h"
+#include "app/cli/batch_progress.h"
 
 namespace qv {
 namespace {

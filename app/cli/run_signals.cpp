@@ -1,4 +1,4 @@
-#include "app/run_signals.h"
+#include "app/cli/run_signals.h"
 
 #include <csignal>
 

@@ -1,14 +1,14 @@
-#include "app/window_startup.h"
+#include "app/window/window_startup.h"
 
 #include <QApplication>
 #include <QSettings>
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/end_signals.h"
-#include "app/main_controller.h"
 #include "app/option_bindings.h"
-#include "app/option_controls.h"
+#include "app/window/end_signals.h"
+#include "app/window/main_controller.h"
+#include "app/window/option_controls.h"
 #include "convert/conversion_options.h"
 #include "platform/services.h"
 #include "platform/settings_layout.h"

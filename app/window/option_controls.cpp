@@ -1,4 +1,4 @@
-#include "app/option_controls.h"
+#include "app/window/option_controls.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "app/batch_conversion.h"
+#include "app/cli/batch_conversion.h"
 
 #include <unistd.h>
 
@@ -11,8 +11,8 @@
 #include <optional>
 #include <thread>
 
-#include "app/batch_progress.h"
-#include "app/command_options.h"
+#include "app/cli/batch_progress.h"
+#include "app/cli/command_options.h"
 
 namespace qv {
 namespace {

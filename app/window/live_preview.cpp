@@ -1,4 +1,4 @@
-#include "app/live_preview.h"
+#include "app/window/live_preview.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -10,8 +10,8 @@
 #include <QRadioButton>
 
 #include "app/option_bindings.h"
-#include "app/option_persistence.h"
-#include "app/preview_host.h"
+#include "app/window/option_persistence.h"
+#include "app/window/preview_host.h"
 #include "convert/conversion_options.h"
 #include "convert/conversion_run.h"
 #include "platform/services.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <set>
 
-#include "app/command_options.h"
+#include "app/cli/command_options.h"
 #include "platform/settings_layout.h"
 
 class QSettings;

@@ -1,4 +1,4 @@
-#include "app/run_settings.h"
+#include "app/cli/run_settings.h"
 
 #include <QDir>
 #include <QSettings>

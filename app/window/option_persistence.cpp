@@ -1,7 +1,7 @@
-#include "app/option_persistence.h"
+#include "app/window/option_persistence.h"
 
 #include "app/option_bindings.h"
-#include "app/option_controls.h"
+#include "app/window/option_controls.h"
 #include "convert/conversion_options.h"
 #include "platform/text_codec.h"
 #include "ui/controls.h"

@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/option_persistence.h"
-#include "app/window_host.h"
+#include "app/window/option_persistence.h"
+#include "app/window/window_host.h"
 
 namespace qv {
 
