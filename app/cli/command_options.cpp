@@ -1,5 +1,7 @@
 #include "app/cli/command_options.h"
 
+#include <unistd.h>
+
 #include <QCommandLineParser>
 #include <QHash>
 #include <QStringList>
@@ -8,9 +10,11 @@
 #include <memory>
 #include <optional>
 
+#include "app/cli/legacy_form.h"
 #include "app/option_bindings.h"
 #include "convert/format.h"
 #include "convert/version.h"
+#include "io/file_utils.h"
 #include "text/byte_class.h"
 
 using namespace Qt::StringLiterals;
@@ -149,7 +153,8 @@ ParsedCommand Exit(int status) {
 // Refuses what no run could do with the files named, before any is touched.
 std::optional<QString> FileRefusal(const CommandOptions& options) {
     const auto stdinCount = std::count(options.files.begin(), options.files.end(), kStandardStream);
-    if (options.files.empty() && !options.showOptions) return u"no input file"_s;
+    if (options.files.empty() && !options.showOptions)
+        return u"no input file: name one or more files, or pipe the text in"_s;
     if (stdinCount > 1) return u"standard input can be read only once"_s;
     if (!options.output.empty() && options.files.size() > 1)
         return u"--output names the output of a single input"_s;
@@ -163,9 +168,17 @@ std::optional<QString> FileRefusal(const CommandOptions& options) {
 std::string ValidValues(FormatOption option) { return JoinNames(ChoicesOf(option)); }
 
 bool IsOptionsForm(const std::vector<std::string>& arguments) {
-    if (arguments.empty()) return false;
-    const std::string& first = arguments.front();
-    return first.starts_with('-') && first != "--help" && first != "--version";
+    // "--help" and "--version" among file names keep their old meaning: a
+    // part of the one name.
+    const bool anOption = std::any_of(arguments.begin(), arguments.end(), [](const auto& word) {
+        return word.starts_with('-') && word != "--help" && word != "--version";
+    });
+    if (!anOption) return false;
+    // A file whose name the words spell, spaces and all, is still converted
+    // the old way: that is what a name with spaces given unquoted meant.
+    std::string joined = arguments.front();
+    for (std::size_t i = 1; i < arguments.size(); ++i) joined.append(" ").append(arguments[i]);
+    return !FileExists(CommandLineFileName(joined));
 }
 
 WindowRequest FindWindowRequest(const std::vector<std::string>& arguments, int& refused) {
@@ -187,10 +200,11 @@ std::string UsageText() {
         "Without FILE, opens the main window. With FILE, converts it to FILE.html\n"
         "beside it with the stored options and ends. --window opens the main window\n"
         "with FILE as its input file.\n"
-        "When the first argument begins with '-', the arguments are options and files:\n"
-        "each FILE becomes FILE.html beside it; '-' reads standard input and writes\n"
-        "standard output; '--' ends the options. Options not given are read from the\n"
-        "store, which this form never writes.\n\n"
+        "When an argument begins with '-' and the arguments joined do not name a file,\n"
+        "they are options and files: each FILE becomes FILE.html beside it; '-', or no\n"
+        "FILE with a pipe on standard input, reads standard input and writes standard\n"
+        "output; '--' ends the options. Options not given are read from the store,\n"
+        "which this form never writes.\n\n"
         "  -o, --output FILE          the output of the one input; '-' for standard output\n"
         "  -d, --output-dir DIR       put each output in DIR\n"
         "  -j, --jobs N               convert N files at once (default: the machine's cores)\n"
@@ -270,6 +284,10 @@ ParsedCommand ParseCommandOptions(const std::vector<std::string>& arguments) {
         if (!jobs) return Exit(2);
         run.jobs = *jobs;
     }
+    // Without a file the run is a filter, as text tools are; on a terminal
+    // nobody would know it waits for typing, so it says how to use it.
+    if (run.files.empty() && !run.showOptions && ::isatty(STDIN_FILENO) == 0)
+        run.files.emplace_back(kStandardStream);
     if (const auto refusal = FileRefusal(run)) return Exit(RefuseUsage(*refusal));
 
     // The flags in the order given: a later flag for the same option wins.

@@ -33,8 +33,9 @@ struct ParsedCommand {
 };
 
 // True when `arguments` (without the program's name) take the options form:
-// the first one begins with "-" and is not "--help" or "--version", which
-// keep their old meaning.
+// a word begins with "-" (other than "--help" and "--version", which keep
+// their old meaning), and the words joined with spaces name no file that
+// exists. Words without an option stay one file name, as they always were.
 bool IsOptionsForm(const std::vector<std::string>& arguments);
 
 // Parses the options form. File names keep their bytes as given, whatever
