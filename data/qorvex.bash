@@ -4,9 +4,10 @@ _qorvex_help() {
     "${COMP_WORDS[0]}" --help 2>/dev/null
 }
 
-# The comma-separated names of a "Label: a, b, c." line of the help.
+# The comma-separated names of a "Label: a, b, c." or "Label: a, b; or ..."
+# line of the help.
 _qorvex_listed() {
-    _qorvex_help | sed -n "s/^$1: \([^.]*\)\..*/\1/p" | tr -d ,
+    _qorvex_help | sed -n "s/^$1: \([^.;]*\)[.;].*/\1/p" | tr -d ,
 }
 
 _qorvex() {
@@ -20,6 +21,12 @@ _qorvex() {
         --list-type)
             COMPREPLY=($(compgen -W "$(_qorvex_listed 'List types')" -- "$cur"))
             return ;;
+        --separator)
+            COMPREPLY=($(compgen -W "$(_qorvex_listed Separators)" -- "$cur"))
+            return ;;
+        --target)
+            COMPREPLY=($(compgen -W "$(_qorvex_listed Targets)" -- "$cur"))
+            return ;;
         -d | --output-dir)
             local IFS=$'\n'
             COMPREPLY=($(compgen -d -- "$cur"))
@@ -28,8 +35,9 @@ _qorvex() {
             local IFS=$'\n'
             COMPREPLY=($(compgen -f -- "$cur"))
             return ;;
-        -j | --jobs | --title | --separator | --target | --font-face | --font-size | \
-        --font-color | --footer | --bg-color | --text-color | --charset)
+        -j | --jobs | --title | --font-face | --font-size | --font-color | --font-colour | \
+        --footer | --bg-color | --bg-colour | --text-color | --text-colour | --charset | \
+        --language)
             return ;;
     esac
     if [[ $cur == -* ]]; then

@@ -76,26 +76,33 @@ struct ParserOptions {
     QCommandLineOption help{{u"h"_s, u"help"_s}, u"print this help"_s};
     QCommandLineOption version{u"version"_s, u"print the version"_s};
     // A binding's flags: its name, and a check box's clearing name.
-    std::vector<std::pair<const OptionBinding*, std::unique_ptr<QCommandLineOption>>> flags;
+    struct Flag {
+        const OptionBinding* row;
+        bool clears;  // the clearing name of a switch
+        std::unique_ptr<QCommandLineOption> option;
+    };
+    std::vector<Flag> flags;
 
     ParserOptions() {
         for (const OptionBinding& row : OptionBindings()) {
             const OptionFlag& flag = row.flag;
             if (flag.name.empty()) continue;
-            QStringList names{Q(flag.name)};
+            QStringList names = WithAliases(flag.name);
             if (flag.shortName != '\0') names.prepend(QString(QChar(flag.shortName)));
-            flags.emplace_back(
-                &row, std::make_unique<QCommandLineOption>(names, Q(flag.help), Q(flag.valueName)));
+            flags.push_back(
+                {&row, false,
+                 std::make_unique<QCommandLineOption>(names, Q(flag.help), Q(flag.valueName))});
             if (!flag.offName.empty())
-                flags.emplace_back(
-                    &row, std::make_unique<QCommandLineOption>(Q(flag.offName), Q(flag.help)));
+                flags.push_back({&row, true,
+                                 std::make_unique<QCommandLineOption>(WithAliases(flag.offName),
+                                                                      Q(flag.help))});
         }
     }
 
-    // The binding a name the parser reports (long or short) belongs to.
-    const OptionBinding* bindingOf(const QString& name) const {
-        for (const auto& [row, option] : flags)
-            if (option->names().contains(name)) return row;
+    // The flag a name the parser reports (long, short or an alias) belongs to.
+    const Flag* flagOf(const QString& name) const {
+        for (const Flag& flag : flags)
+            if (flag.option->names().contains(name)) return &flag;
         return nullptr;
     }
 
@@ -103,16 +110,37 @@ struct ParserOptions {
         for (const QCommandLineOption* option :
              {&output, &outputDir, &jobs, &noStore, &showOptions, &help, &version})
             parser.addOption(*option);
-        for (const auto& [row, option] : flags) parser.addOption(*option);
+        for (const Flag& flag : flags) parser.addOption(*flag.option);
+    }
+
+private:
+    // A flag's name and the other spellings users type for it: the window
+    // says "Center" and the colour flags say "color".
+    static QStringList WithAliases(std::string_view name) {
+        static constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
+            {"centre", "center"},      {"no-centre", "no-center"},    {"font-color", "font-colour"},
+            {"bg-color", "bg-colour"}, {"text-color", "text-colour"},
+        };
+        QStringList names{Q(name)};
+        for (const auto& [flag, alias] : kAliases)
+            if (flag == name) names.append(Q(alias));
+        return names;
     }
 };
+
+// The separator's other spellings, as the store holds it.
+QString SeparatorValue(const QString& value) {
+    const QString lower = value.toLower();
+    if (lower == u"semicolon" || lower == u"semi-colon") return u"semi-colon"_s;
+    return value;
+}
 
 // The store's text for a flag given on the command line, or an empty
 // optional with the refusal printed. A switch's flags tick or clear a check
 // box, or choose the second or first of a pair of option buttons.
-std::optional<QString> StoreValue(const OptionBinding& row, const QString& name,
-                                  const QString& value) {
-    if (row.flag.valueName.empty()) return Q(row.flag.offName) == name ? u"0"_s : u"1"_s;
+std::optional<QString> StoreValue(const OptionBinding& row, bool clears, const QString& value) {
+    if (row.flag.valueName.empty()) return clears ? u"0"_s : u"1"_s;
+    if (row.setting == Setting::Separator) return SeparatorValue(value);
     const std::string bytes = value.toStdString();
     if (row.setting == Setting::OutFormat) {
         const std::span<const FormatTraits> listed = ListedFormats();
@@ -234,10 +262,11 @@ std::string UsageText() {
     text += "\nFormats: " + FormatNames() +
             ".\nList types: " + JoinNames(ChoicesOf(FormatOption::ListType)) +
             ".\nSeparators: " + JoinNames(ChoicesOf(FormatOption::Separator)) +
-            " or any text. Targets: " + JoinNames(ChoicesOf(FormatOption::Target)) +
-            " or any frame name.\n"
+            "; or any text.\nTargets: " + JoinNames(ChoicesOf(FormatOption::Target)) +
+            "; or any frame name.\n"
+            "Also taken: --center, --no-center, --font-colour, --bg-colour, --text-colour.\n"
             "The store is $XDG_CONFIG_HOME/Qorvex/Qorvex.conf (~/.config by default); its\n"
-            "keys are named in parentheses above, in its [General] section.\n"
+            "keys are named in parentheses above, in its [%General] section.\n"
             "Exit status: 0 converted, 1 FILE not found, 2 any other failure.\n";
     return text;
 }
@@ -292,10 +321,12 @@ ParsedCommand ParseCommandOptions(const std::vector<std::string>& arguments) {
 
     // The flags in the order given: a later flag for the same option wins.
     for (const QString& name : parser.optionNames()) {
-        const OptionBinding* row = options.bindingOf(name);
-        if (row == nullptr) continue;
+        const ParserOptions::Flag* flag = options.flagOf(name);
+        if (flag == nullptr) continue;
+        const OptionBinding* row = flag->row;
         const QStringList values = parser.values(name);
-        const auto value = StoreValue(*row, name, values.isEmpty() ? QString() : values.back());
+        const auto value =
+            StoreValue(*row, flag->clears, values.isEmpty() ? QString() : values.back());
         if (!value) return Exit(2);
         std::erase_if(run.values, [row](const auto& given) { return given.first == row->setting; });
         run.values.emplace_back(row->setting, *value);

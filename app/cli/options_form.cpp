@@ -11,6 +11,7 @@
 #include "app/cli/run_signals.h"
 #include "app/option_bindings.h"
 #include "convert/conversion_options.h"
+#include "convert/css_values.h"
 #include "convert/format.h"
 #include "platform/text_codec.h"
 
@@ -87,6 +88,22 @@ bool RefusesOptions(const ConversionOptions& options) {
     return true;
 }
 
+// The HTML5 page's style sheet takes a colour only in a form browsers read;
+// anything else is left out, and the user is told rather than left to wonder.
+void WarnOfDroppedColours(const ConversionOptions& options) {
+    if (options.Style != PageStyle::Html5) return;
+    const std::pair<std::string_view, const std::string*> colours[] = {
+        {"font-color", &options.FontColor},
+        {"bg-color", &options.BGColor},
+        {"text-color", &options.TextColor},
+    };
+    for (const auto& [flag, value] : colours) {
+        if (value->empty() || CssColour(*value)) continue;
+        std::fprintf(stderr, "Qorvex: --%.*s '%s' is no colour; the HTML5 page leaves it out\n",
+                     static_cast<int>(flag.size()), flag.data(), value->c_str());
+    }
+}
+
 }  // namespace
 
 int RunOptionsForm(const std::vector<std::string>& arguments) {
@@ -105,6 +122,7 @@ int RunOptionsForm(const std::vector<std::string>& arguments) {
     ConversionOptions options;
     FillOptionsFromStore(settings.store(), options);
     if (RefusesOptions(options)) return 2;
+    WarnOfDroppedColours(options);
     CommandLineHost host(settings.store(), options, {});
     host.setBeeps(false);
 

@@ -45,13 +45,18 @@ TEST_F(Completion, OffersOptionsValuesAndFiles) {
     writeFile(work("numbers.csv"), "x");
     QDir(folder("work")).mkdir("nested");
     for (const CompletionCase& c : {
-             CompletionCase{{"--fo"}, "--font-color --font-face --font-size --footer --format "},
+             CompletionCase{
+                 {"--fo"}, "--font-color --font-colour --font-face --font-size --footer --format "},
              CompletionCase{{"--keep"}, "--keep-punctuation "},
              CompletionCase{{"-f", "l"}, "linefeeds links list "},
              CompletionCase{{"--format", ""},
                             "linefeeds links list original smart structured table "},
              CompletionCase{{"--list-type", ""}, "ordered unordered "},
+             CompletionCase{{"--separator", ""}, "comma semi-colon tab "},
+             CompletionCase{{"--target", "_"}, "_blank _parent _self _top "},
+             CompletionCase{{"--cen"}, "--center --centre "},
              CompletionCase{{"--title", ""}, " "},
+             CompletionCase{{"--language", "n"}, " "},
              CompletionCase{{"-d", "n"}, "nested "},
              CompletionCase{{"--", "n"}, "nested notes.txt numbers.csv "},
          }) {

@@ -12,11 +12,11 @@ namespace {
 struct FormCase {
     const char* name;
     QStringList arguments;
-    QStringList files;   // made in the work folder before the run, each holding "Hello"
+    QStringList files;  // made in the work folder before the run, each holding "Hello"
     int exitCode;
-    const char* made;    // a file the run must make; may be null
-    const char* out;     // what standard output must begin with; may be null for nothing
-    const char* err;     // what standard error must hold; may be null for nothing
+    const char* made;  // a file the run must make; may be null
+    const char* out;   // what standard output must begin with; may be null for nothing
+    const char* err;   // what standard error must hold; may be null for nothing
 };
 void PrintTo(const FormCase& row, std::ostream* out) { *out << row.name; }
 
@@ -46,22 +46,52 @@ TEST_P(FormChoice, FollowsWhatTheWordsName) {
 INSTANTIATE_TEST_SUITE_P(
     Words, FormChoice,
     testing::Values(
-        FormCase{"OptionAfterTheFile", {"a.txt", "-o", "-"}, {"a.txt"}, 0, nullptr,
-                 "<HTML>", nullptr},
-        FormCase{"OptionAfterTheFiles", {"a.txt", "b.txt", "--fragment"}, {"a.txt", "b.txt"}, 0,
-                 "b.txt.html", nullptr, nullptr},
+        FormCase{
+            "OptionAfterTheFile", {"a.txt", "-o", "-"}, {"a.txt"}, 0, nullptr, "<HTML>", nullptr},
+        FormCase{"OptionAfterTheFiles",
+                 {"a.txt", "b.txt", "--fragment"},
+                 {"a.txt", "b.txt"},
+                 0,
+                 "b.txt.html",
+                 nullptr,
+                 nullptr},
         FormCase{"HelpWithAnOption", {"--help", "--no-store"}, {}, 0, nullptr, "Usage:", nullptr},
         // The words spell a file that exists: it is converted the old way.
-        FormCase{"WordsNamingAFile", {"-x", "y.txt"}, {"-x y.txt"}, 0, "-x y.txt.html", nullptr,
+        FormCase{"WordsNamingAFile",
+                 {"-x", "y.txt"},
+                 {"-x y.txt"},
+                 0,
+                 "-x y.txt.html",
+                 nullptr,
                  nullptr},
-        FormCase{"OneWordNamingAFile", {"-notes.txt"}, {"-notes.txt"}, 0, "-notes.txt.html",
-                 nullptr, nullptr},
+        FormCase{"OneWordNamingAFile",
+                 {"-notes.txt"},
+                 {"-notes.txt"},
+                 0,
+                 "-notes.txt.html",
+                 nullptr,
+                 nullptr},
         // Words without an option stay one name.
-        FormCase{"TwoNamesWithoutAnOption", {"a.txt", "b.txt"}, {"a.txt", "b.txt"}, 1, nullptr,
-                 nullptr, "Input File a.txt b.txt not found"},
-        FormCase{"HelpAmongNames", {"--help", "me"}, {}, 1, nullptr, nullptr,
+        FormCase{"TwoNamesWithoutAnOption",
+                 {"a.txt", "b.txt"},
+                 {"a.txt", "b.txt"},
+                 1,
+                 nullptr,
+                 nullptr,
+                 "Input File a.txt b.txt not found"},
+        FormCase{"HelpAmongNames",
+                 {"--help", "me"},
+                 {},
+                 1,
+                 nullptr,
+                 nullptr,
                  "Input File --help me not found"},
-        FormCase{"MissingFileWithAnOption", {"missing.txt", "--fragment"}, {}, 1, nullptr, nullptr,
+        FormCase{"MissingFileWithAnOption",
+                 {"missing.txt", "--fragment"},
+                 {},
+                 1,
+                 nullptr,
+                 nullptr,
                  "Qorvex: missing.txt: "}),
     qv::test::RowName());
 
@@ -86,7 +116,8 @@ TEST_F(Filter, OnATerminalSaysHowToUseIt) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         const QByteArray home = folder("home").toLocal8Bit(),
-                         config = folder("config").toLocal8Bit(), dir = folder("work").toLocal8Bit();
+                         config = folder("config").toLocal8Bit(),
+                         dir = folder("work").toLocal8Bit();
         setenv("HOME", home.constData(), 1);
         setenv("XDG_CONFIG_HOME", config.constData(), 1);
         if (chdir(dir.constData()) != 0) _exit(126);
