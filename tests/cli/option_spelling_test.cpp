@@ -37,22 +37,23 @@ TEST_P(OptionSpelling, MeansWhatTheOptionsNameMeans) {
 
 INSTANTIATE_TEST_SUITE_P(
     Aliases, OptionSpelling,
-    testing::Values(
-        SpellingCase{"Center", {"--center"}, {"--centre"}, "<DIV ALIGN='center'>"},
-        // The later flag wins, whichever spelling each has.
-        SpellingCase{"NoCenter", {"--centre", "--no-center"}, {"--no-centre"}, "<BODY"},
-        SpellingCase{"Semicolon",
-                     {"-f", "table", "--separator", "semicolon"},
-                     {"-f", "table", "--separator", "semi-colon"},
-                     "<TD>b </TD>"},
-        SpellingCase{"SemicolonInCapitals",
-                     {"-f", "table", "--separator", "SemiColon"},
-                     {"-f", "table", "--separator", "semi-colon"},
-                     "<TD>b </TD>"},
-        SpellingCase{"FontColour", {"--font-colour", "teal"}, {"--font-color", "teal"}, "teal"},
-        SpellingCase{
-            "BGColour", {"--html5", "--bg-colour", "teal"}, {"--html5", "--bg-color", "teal"},
-            "teal"}),
+    testing::Values(SpellingCase{"Center", {"--center"}, {"--centre"}, "<DIV ALIGN='center'>"},
+                    // The later flag wins, whichever spelling each has.
+                    SpellingCase{"NoCenter", {"--centre", "--no-center"}, {"--no-centre"}, "<BODY"},
+                    SpellingCase{"Semicolon",
+                                 {"-f", "table", "--separator", "semicolon"},
+                                 {"-f", "table", "--separator", "semi-colon"},
+                                 "<TD>b </TD>"},
+                    SpellingCase{"SemicolonInCapitals",
+                                 {"-f", "table", "--separator", "SemiColon"},
+                                 {"-f", "table", "--separator", "semi-colon"},
+                                 "<TD>b </TD>"},
+                    SpellingCase{
+                        "FontColour", {"--font-colour", "teal"}, {"--font-color", "teal"}, "teal"},
+                    SpellingCase{"BGColour",
+                                 {"--html5", "--bg-colour", "teal"},
+                                 {"--html5", "--bg-color", "teal"},
+                                 "teal"}),
     qv::test::RowName());
 
 using DroppedValue = ProgramRun;
@@ -64,7 +65,8 @@ TEST_F(DroppedValue, AColourTheHtml5PageLeavesOutIsNamed) {
         program, {"--no-store", "--html5", "--font-color", "#12345", "--text-color", "teal", "-"},
         &text);
     EXPECT_EQ(dropped.exitCode, 0);
-    EXPECT_EQ(dropped.err, "Qorvex: --font-color '#12345' is no colour; the HTML5 page leaves it out\n");
+    EXPECT_EQ(dropped.err,
+              "Qorvex: --font-color '#12345' is no colour; the HTML5 page leaves it out\n");
     EXPECT_EQ(dropped.out.find("#12345"), std::string::npos);
 
     // The classic page writes the value as given: nothing is dropped there.
