@@ -56,3 +56,4 @@ add_test(NAME DebianPackage
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_package ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/packaging/check
           ${PROJECT_SOURCE_DIR}/tests/data/worked_example.txt)
 set_tests_properties(DebianPackage PROPERTIES TIMEOUT 600)
+qorvex_isolate_tests(DebianPackage)
