@@ -27,7 +27,8 @@ std::map<std::string, std::string> StartingEnvironment() {
         if (end == std::string::npos) end = bytes.size();
         const std::string entry = bytes.substr(start, end - start);
         const std::size_t equals = entry.find('=');
-        if (equals != std::string::npos) variables[entry.substr(0, equals)] = entry.substr(equals + 1);
+        if (equals != std::string::npos)
+            variables[entry.substr(0, equals)] = entry.substr(equals + 1);
         start = end + 1;
     }
     return variables;
