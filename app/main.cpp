@@ -8,6 +8,7 @@
 #include "app/cli/command_options.h"
 #include "app/cli/legacy_form.h"
 #include "app/cli/options_form.h"
+#include "app/qt_options.h"
 #include "app/window_loader.h"
 #include "platform/settings_store.h"
 
@@ -16,8 +17,12 @@ int main(int argc, char* argv[]) {
     if (qv::IsProgramFlag(commandLine)) return qv::PrintUsageOrVersion(commandLine);
 
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    // Qt's own options (-style, -platform, ...) ask for the window, which
+    // takes them itself, as any Qt program does.
+    const std::vector<std::string> own = qv::WithoutQtOptions(arguments);
+    if (own.empty() && !arguments.empty()) return qv::RunWindowModule(argc, argv);
     int refused = 0;
-    const qv::WindowRequest window = qv::FindWindowRequest(arguments, refused);
+    const qv::WindowRequest window = qv::FindWindowRequest(own, refused);
     if (refused != 0) return refused;
     if (window.asked) return qv::RunWindowModule(argc, argv, window.inputFile.c_str());
     if (qv::IsOptionsForm(arguments)) {

@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "platform/text_codec.h"
 #include "ui/check_value.h"
+#include "ui/contrast.h"
 #include "ui/controls.h"
 #include "ui/font_list.h"
 #include "ui/frm_main.h"
@@ -48,6 +49,18 @@ void SetBannerColours(QWidget& banner, const QColor& background, const QColor& t
 
 }  // namespace
 
+int BannerTextColour(int background) {
+    const auto colour = [](int index) { return kBannerPalette[static_cast<std::size_t>(index)]; };
+    if (ContrastRatio(colour(background), colour(15 - background)) >= kReadableContrast)
+        return 15 - background;
+    constexpr int kBlack = 0;
+    constexpr int kWhite = 15;
+    return ContrastRatio(colour(background), colour(kBlack)) >=
+                   ContrastRatio(colour(background), colour(kWhite))
+               ? kBlack
+               : kWhite;
+}
+
 std::uint32_t ClockSeed() {
     const auto ticks =
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -77,7 +90,7 @@ void Banner::Timer1_Timer() {
     if (!m_fontsFilled && m_window.cmbFonts->count() < 2) fillFontList();
     const int v = drawPaletteIndex();
     SetBannerColours(*m_window.lblBanner, kBannerPalette[static_cast<std::size_t>(v)],
-                     kBannerPalette[static_cast<std::size_t>(15 - v)]);
+                     kBannerPalette[static_cast<std::size_t>(BannerTextColour(v))]);
     m_counter = m_counter % static_cast<int>(kBannerLines.size()) + 1;
     m_window.lblBanner->setText(
         QString::fromUtf16(kBannerLines[static_cast<std::size_t>(m_counter - 1)]));

@@ -17,13 +17,18 @@ class frmMain;
 class Services;
 
 // The 16 colours of the classic text-mode palette, numbered 0 (black) to 15
-// (white); colour v and colour 15 - v are never the same.
+// (white).
 inline constexpr std::array<QColor, 16> kBannerPalette = {
     QColor{0, 0, 0},       QColor{0, 0, 128},   QColor{0, 128, 0},   QColor{0, 128, 128},
     QColor{128, 0, 0},     QColor{128, 0, 128}, QColor{128, 128, 0}, QColor{192, 192, 192},
     QColor{128, 128, 128}, QColor{0, 0, 255},   QColor{0, 255, 0},   QColor{0, 255, 255},
     QColor{255, 0, 0},     QColor{255, 0, 255}, QColor{255, 255, 0}, QColor{255, 255, 255},
 };
+
+// The text colour on banner colour `background` (palette numbers): the
+// opposite colour 15 - background where it reads, else black or white,
+// whichever reads better. Half the opposite pairs read poorly or not at all.
+int BannerTextColour(int background);
 
 // The banner's lines, shown one per tick in this order, the heading first.
 // What follows the heading is what the maker really offers besides the

@@ -18,6 +18,7 @@
 #include "platform/settings_layout.h"
 #include "ui/artwork.h"
 #include "ui/check_value.h"
+#include "ui/contrast.h"
 #include "ui/controls.h"
 #include "ui/layout_table.h"
 #include "ui/picture_box.h"
@@ -134,7 +135,6 @@ ClickLabel* MakeLink(QWidget* parent, const char* name, const QString& text) {
     QFont font;
     font.setUnderline(true);
     link->setFont(font);
-    SetColours(link, {}, kLinkBlue);
     link->setCursor(Qt::PointingHandCursor);
     Place(link);
     return link;
@@ -165,6 +165,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     buildGeneralTab(new TabPage(SSTab1, u"&General"_s));
     buildAboutTab(new TabPage(SSTab1, u"&About"_s));
     SSTab1->setCurrentIndex(TabInputOutput);
+    colourTextsOnTheDesktop();
     FitFontToCaptions(*this);
     SetUpKeyboard(*this);
     DescribeForAssistiveTools(*this);
@@ -181,6 +182,20 @@ frmMain::~frmMain() = default;
 void frmMain::drawPageSample() {
     picPage->cls();
     picPage->print(u"Sample\r\nText\r\n"_s);
+}
+
+void frmMain::colourTextsOnTheDesktop() {
+    // The links' blue and the name's red are kept where they read on the
+    // desktop's window colour, and taken lighter on a dark desktop.
+    const QColor background = palette().color(QPalette::Window);
+    SetColours(lblWeb, {}, ReadableOn(kLinkBlue, background));
+    SetColours(lblEmail, {}, ReadableOn(kLinkBlue, background));
+    SetColours(lblProgName, {}, ReadableOn(kDarkRed, background));
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) colourTextsOnTheDesktop();
 }
 
 void frmMain::keyPressEvent(QKeyEvent* event) {
@@ -241,7 +256,7 @@ void frmMain::buildTopStrip() {
     lblAppSize->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblAppSize->setAlignment(Qt::AlignCenter);
     lblAppSize->setCursor(Qt::PointingHandCursor);
-    SetColours(lblAppSize, kLightGreen, {});
+    SetColours(lblAppSize, kLightGreen, Qt::black);
 
     chkCentre = Make<CheckBox>(this, "chkCentre", u"Ce&nter"_s);
     chkButton = Make<CheckBox>(this, "chkButton", u"Go B&utton"_s);
@@ -338,8 +353,11 @@ void frmMain::buildWebPageTab(QWidget* page) {
     txtHeader = Make<TextBox>(FrameWebPage, "txtHeader");
     txtHeader->setText(u"Converted by Quorvel"_s);
     {
+        // The field's own light background keeps dark text on a dark desktop.
         QPalette palette = txtHeader->palette();
         palette.setColor(QPalette::Base, kLightCyan);
+        palette.setColor(QPalette::Text, Qt::black);
+        palette.setColor(QPalette::PlaceholderText, Qt::darkGray);
         txtHeader->setPalette(palette);
     }
     lblFooter = Make<QLabel>(FrameWebPage, "lblFooter", u"&Footer"_s);
@@ -394,7 +412,6 @@ void frmMain::buildAboutTab(QWidget* page) {
     picLogo->setPicture(ProgramLogo(picLogo->size()));
     lblProgName = Make<QLabel>(FrameLogo, "lblProgName");
     MakeBold(lblProgName);
-    SetColours(lblProgName, {}, kDarkRed);
     lblCopyright = Make<QLabel>(FrameLogo, "lblCopyright");
     QFont narrow(u"Arial Narrow"_s);
     narrow.setPointSizeF(8.25);

@@ -143,6 +143,7 @@ public:
     void setTakesDroppedText(bool takes) { m_takesText = takes; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -156,6 +157,8 @@ private:
     void buildWebPageTab(QWidget* page);
     void buildGeneralTab(QWidget* page);
     void buildAboutTab(QWidget* page);
+    // Gives the coloured captions a shade that reads on the desktop's colours.
+    void colourTextsOnTheDesktop();
 
     bool takesDrop(const QMimeData& dropped) const;
 

@@ -20,7 +20,7 @@ constexpr std::array kPlaces = {
     ControlPlace{"lblAppSize",      0,  630,  645,  225},
     ControlPlace{"chkCentre",    1260,  630,  855,  225},
     ControlPlace{"chkButton",    2835,  630, 1065,  225},
-    ControlPlace{"chkTableHeader", 2835, 630, 1065,  225},
+    ControlPlace{"chkTableHeader", 2835, 630, 1335,  225},  // up to Exit: its caption is longer
     ControlPlace{"lblMove",      5250,  840,  330,  330},
     // Below the top strip.
     ControlPlace{"SSTab1",        105, 1050, 6840, 3585},

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/services.h"
+#include "ui/screen_fit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -54,7 +55,19 @@ void PreviewWindow::showDocument(const QString& html, const QString& notice) {
 
 void PreviewWindow::placeBeside(const QWidget& main) {
     const QRect outer = main.frameGeometry();
-    move(outer.right() + 1, outer.top());
+    const QSize size = frameGeometry().size();
+    const QList<QRect> screens = AvailableScreenAreas();
+    // Right of the window where that screen has room, else left of it, else
+    // wherever on the screen the whole preview shows.
+    const QRect right(QPoint(outer.right() + 1, outer.top()), size);
+    const QRect left(QPoint(outer.left() - size.width(), outer.top()), size);
+    for (const QRect& candidate : {right, left}) {
+        if (FitOnScreens(candidate, screens) == candidate.topLeft()) {
+            move(candidate.topLeft());
+            return;
+        }
+    }
+    move(FitOnScreens(right, screens));
 }
 
 void PreviewWindow::hideEvent(QHideEvent* event) {

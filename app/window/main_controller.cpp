@@ -30,6 +30,7 @@
 #include "ui/frm_main.h"
 #include "ui/layout_table.h"
 #include "ui/page_sample.h"
+#include "ui/screen_fit.h"
 #include "ui/window_caption.h"
 
 using namespace Qt::StringLiterals;
@@ -138,11 +139,13 @@ void MainController::placeWindow() {
     const float freeHeight = static_cast<float>(PixelsToTwips(desktop.height() - outer.height()));
     float left = ReadPosition(m_settings, Setting::PositionLeft, freeWidth / 2);
     float top = ReadPosition(m_settings, Setting::PositionTop, freeHeight / 3);
-    // Only a window above or left of the screen is brought back; one stored
-    // beyond the right or bottom edge opens where it was left.
     left = std::max(left, 0.0F);
     top = std::max(top, 0.0F);
-    m_window.move(PositionInPixels(left), PositionInPixels(top));
+    m_openedAt = {left, top};
+    // A place kept from a larger monitor, or from another scale, would open
+    // the window partly or wholly off the screens there are now.
+    const QRect wanted(QPoint(PositionInPixels(left), PositionInPixels(top)), outer);
+    m_window.move(FitOnScreens(wanted, AvailableScreenAreas()));
 }
 
 void MainController::butExit_Click() {
@@ -156,11 +159,16 @@ void MainController::butExit_Click() {
         WriteText(m_settings, RecentInputKey(index), m_window.cmbInFile->itemText(index));
         WriteText(m_settings, RecentOutputKey(index), m_window.cmbOutFile->itemText(index));
     }
-    const QPoint position = m_window.frameGeometry().topLeft();
-    WritePosition(m_settings, Setting::PositionTop,
-                  static_cast<float>(PixelsToTwips(position.y())));
-    WritePosition(m_settings, Setting::PositionLeft,
-                  static_cast<float>(PixelsToTwips(position.x())));
+    // Where the window system places windows itself and tells nobody where,
+    // the place read at opening is kept rather than the 0,0 it reports.
+    QPointF position = m_openedAt;
+    if (WindowSystemPlacesWindows()) {
+        const QPoint outer = m_window.frameGeometry().topLeft();
+        position = {static_cast<qreal>(PixelsToTwips(outer.x())),
+                    static_cast<qreal>(PixelsToTwips(outer.y()))};
+    }
+    WritePosition(m_settings, Setting::PositionTop, static_cast<float>(position.y()));
+    WritePosition(m_settings, Setting::PositionLeft, static_cast<float>(position.x()));
     m_persistence.storeOnExit();
     m_settings.flush();
     m_ended = true;

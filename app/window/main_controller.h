@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointF>
 #include <functional>
 #include <memory>
 
@@ -102,6 +103,7 @@ private:
     QString m_pageWritten;      // the file the last run wrote, for Open page
     bool m_converting = false;  // a run is under way (it lets events run)
     bool m_ended = false;
+    QPointF m_openedAt;  // twips: the place read from the store, before any fitting
 };
 
 }  // namespace qv

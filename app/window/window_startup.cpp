@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/option_bindings.h"
 #include "app/window/end_signals.h"
@@ -35,8 +36,12 @@ void PrintNoDisplay() {
 }
 
 // Whether a window system can be reached: an explicitly chosen Qt platform
-// (offscreen, for instance), an X11 display or a Wayland socket.
-bool DisplayNamed() {
+// (offscreen, for instance; also Qt's -platform and -display options), an
+// X11 display or a Wayland socket.
+bool DisplayNamed(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "-display") == 0)
+            return true;
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
            !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
@@ -77,7 +82,7 @@ void LoadWindow(frmMain& window, MainController& controller, SettingsStore& sett
 }
 
 int RunWindow(int argc, char** argv, const char* inputFile) {
-    if (!DisplayNamed()) {
+    if (!DisplayNamed(argc, argv)) {
         PrintNoDisplay();
         return kNoDisplayStatus;
     }

@@ -120,6 +120,36 @@ TEST(WindowRoad, WindowFlagOpensTheWindowOnTheFile) {
     EXPECT_EQ(process.exitCode(), 0);
 }
 
+// Qt's own options choose the platform, the style, the direction: the window
+// opens with them, on its own or on a file.
+TEST(WindowRoad, QtsOwnOptionsOpenTheWindow) {
+    const QStringList rows[] = {
+        {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style"),
+         QStringLiteral("fusion")},
+        {QStringLiteral("-style=fusion"), QStringLiteral("-reverse"), QStringLiteral("-platform"),
+         QStringLiteral("offscreen"), QStringLiteral("--window"), QStringLiteral("notes.txt")},
+    };
+    for (const QStringList& arguments : rows) {
+        const QTemporaryDir home;
+        QProcessEnvironment environment = WithHome(home);
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(home.path());
+        process.start(QStringLiteral(QORVEX_BINARY), arguments);
+        ASSERT_TRUE(process.waitForStarted());
+        const QString store = home.filePath(QStringLiteral("config/Qorvex/Qorvex.conf"));
+        for (int waited = 0; waited < 200 && !QFile::exists(store); ++waited)
+            process.waitForFinished(50);
+        EXPECT_TRUE(QFile::exists(store)) << process.readAllStandardError().toStdString();
+        process.terminate();
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 0) << arguments.join(u' ').toStdString();
+        EXPECT_FALSE(process.readAllStandardError().contains("Unknown option"));
+    }
+}
+
 TEST(WindowRoad, WindowFlagTakesOneFileAtMost) {
     QProcess process;
     process.start(QStringLiteral(QORVEX_BINARY),

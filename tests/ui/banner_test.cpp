@@ -13,6 +13,7 @@
 #include "support/scripted_services.h"
 #include "support/window_fixture.h"
 #include "ui/check_value.h"
+#include "ui/contrast.h"
 #include "ui/controls.h"
 #include "ui/font_list.h"
 #include "ui/frm_main.h"
@@ -79,21 +80,30 @@ TEST(BannerLines, EachLineUnderTheHeadingNamesAnOffer) {
     EXPECT_EQ(qv::SupportMailUrl().path().section(u'@', 1), qv::HomePageUrl().host());
 }
 
-TEST_F(BannerTest, ColoursArePalettePairsThatNeverMatch) {
+TEST_F(BannerTest, ColoursArePalettePairsThatRead) {
     std::map<int, int> textOn;  // background index -> text index
     for (seed = 0; seed < 256; ++seed) {
         banner.Timer1_Timer();
         const int background = PaletteIndex(Background(*window.lblBanner));
         const int text = PaletteIndex(Text(*window.lblBanner));
         ASSERT_GE(background, 0) << "seed " << seed;
-        EXPECT_EQ(text, 15 - background) << "seed " << seed;
+        ASSERT_GE(text, 0) << "seed " << seed;
+        EXPECT_GE(qv::ContrastRatio(Background(*window.lblBanner), Text(*window.lblBanner)), 4.5)
+            << background << " on " << text;
+        // The opposite colour wherever it reads.
+        if (qv::ContrastRatio(qv::kBannerPalette[static_cast<std::size_t>(background)],
+                              qv::kBannerPalette[static_cast<std::size_t>(15 - background)]) >=
+            4.5) {
+            EXPECT_EQ(text, 15 - background);
+        }
         textOn[background] = text;
     }
     EXPECT_EQ(textOn.size(), 16u) << "the seeds should reach the whole palette";
-    EXPECT_EQ(qv::kBannerPalette[7], QColor(192, 192, 192));  // light grey banner...
-    EXPECT_EQ(qv::kBannerPalette[static_cast<std::size_t>(textOn[7])], QColor(128, 128, 128));
-    EXPECT_EQ(qv::kBannerPalette[0], QColor(Qt::black));  // ...and white on black
+    // White on black, as ever; black on light grey, where grey would not read.
     EXPECT_EQ(qv::kBannerPalette[static_cast<std::size_t>(textOn[0])], QColor(Qt::white));
+    EXPECT_EQ(qv::kBannerPalette[static_cast<std::size_t>(textOn[7])], QColor(Qt::black));
+    // Teal on red, once 1.19 : 1, now reads.
+    EXPECT_EQ(qv::kBannerPalette[static_cast<std::size_t>(textOn[12])], QColor(Qt::black));
 }
 
 TEST_F(BannerTest, ReseedsForEveryTick) {

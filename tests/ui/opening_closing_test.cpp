@@ -110,7 +110,7 @@ struct PositionCase {
 
 class Positions : public WindowTest, public testing::WithParamInterface<PositionCase> {};
 
-TEST_P(Positions, StoredPositionIsClampedOnlyAboveAndLeft) {
+TEST_P(Positions, StoredPositionOpensTheWindowWholeOnTheScreen) {
     const PositionCase& row = GetParam();
     store(u"General/PositionLeft"_s, row.storedLeft);
     store(u"General/PositionTop"_s, row.storedTop);
@@ -125,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
     OpeningClosing, Positions,
     testing::Values(PositionCase{"AsStored", u"1500"_s, u"750"_s, 100, 50, u"1500"_s, u"750"_s},
                     PositionCase{"LeftOfTheScreen", u"-300"_s, u"-15"_s, 0, 0, u"0"_s, u"0"_s},
-                    PositionCase{"BeyondTheRightEdge", u"150000"_s, u"30"_s, 10000, 2, u"150000"_s,
+                    // The offscreen screen is 800 x 600 pixels; the window 470 wide.
+                    PositionCase{"BeyondTheRightEdge", u"150000"_s, u"30"_s, 330, 2, u"4950"_s,
                                  u"30"_s},
                     PositionCase{"Fractions", u"1507.5"_s, u"7.4"_s, 101, 0, u"1515"_s, u"0"_s}),
     qv::test::RowName());
