@@ -20,10 +20,12 @@ namespace qv {
 // line; otherwise every LF ends a line. A last line without a line end is
 // still a line; an input that ends with a line end has no empty line after it.
 //
-// Nothing is written anywhere: a file is scanned once for a CR (and its LFs
-// counted, for the length of the normalised copy), then read in blocks small
+// Nothing is written anywhere. The first pass a caller asks for (FirstPass)
+// scans a file for a CR, and counts its LFs for the length of the normalised
+// copy, or does not read it at all; the file is then read in blocks small
 // enough that each stays in the processor's cache while it is converted.
-// Memory follows the longest line.
+// Memory follows the longest line, or the longest piece once cutLongLines()
+// lets a line come in parts.
 // In a run of lines from nextLines(), the start of the line after the one
 // that stops at `stop` (its line end, or the end of `lines`).
 inline std::size_t NextLineStart(std::string_view lines, std::size_t stop, bool crEndsLines) {

@@ -10,7 +10,7 @@ namespace qv {
 struct ConversionOptions;
 class frmMain;
 
-// Puts the six formats into `list`, in their order, and leaves none selected:
+// Puts the listed formats into `list`, in their order, and leaves none selected:
 // the stored format applied next must always raise the format handler.
 void FillFormatList(QComboBox& list);
 

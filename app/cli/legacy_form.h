@@ -13,7 +13,9 @@ class SettingsStore;
 // them, the program takes them as one text.
 std::string JoinArguments(int argc, char** argv);
 
-// True for "--help" and "--version" given alone: the program's only flags.
+// True for "--help" and "--version" given alone, which are answered before
+// anything else is read. Other arguments that begin with '-' may start the
+// options form (IsOptionsForm).
 bool IsProgramFlag(std::string_view commandLine);
 
 // Prints the version to stdout for "--version" and the usage for "--help";
