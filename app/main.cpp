@@ -8,11 +8,13 @@
 #include "app/cli/command_options.h"
 #include "app/cli/legacy_form.h"
 #include "app/cli/options_form.h"
+#include "app/cli/standard_streams.h"
 #include "app/qt_options.h"
 #include "app/window_loader.h"
 #include "platform/settings_store.h"
 
 int main(int argc, char* argv[]) {
+    qv::OpenClosedStandardStreams();
     const std::string commandLine = qv::JoinArguments(argc, argv);
     if (qv::IsProgramFlag(commandLine)) return qv::PrintUsageOrVersion(commandLine);
 

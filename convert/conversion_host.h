@@ -15,6 +15,9 @@ struct HostMessage {
     std::string text;
     std::string title;
     MessageIcon icon = MessageIcon::None;
+    // The system's reason (an errno value) behind a file that could not be
+    // opened, for a caller that words its own message; 0 when there is none.
+    int reason = 0;
 };
 
 // The window, the command line or a test. The run never reaches past this

@@ -27,9 +27,16 @@ void ShowError(ConversionHost& host, std::string text, MessageIcon icon) {
 // progress) first. The command line reads ahead on a guess, unless its
 // document goes to a stream, which cannot start over: then it finds the line
 // ends first, and nothing shows a length.
-FirstPass FirstPassFor(const RunPolicy& policy) {
+FirstPass FirstPassFor(const RunPolicy& policy, bool streams) {
     if (!policy.readsAhead) return FirstPass::Length;
-    return policy.outputDescriptor >= 0 ? FirstPass::LineEnds : FirstPass::None;
+    return streams ? FirstPass::LineEnds : FirstPass::None;
+}
+
+// The document would take the place of the text it is made from: the text
+// would be lost, and what is read of it would be the document being written.
+bool OutputIsInput(const std::string& input, const std::string& output, const RunPolicy& policy) {
+    if (policy.outputDescriptor >= 0) return DescriptorIsFile(policy.outputDescriptor, input);
+    return NamesSameFile(input, output);
 }
 
 RunOutcome ReadFailed(ConversionHost& host, const FileError& error) {
@@ -112,8 +119,9 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options,
     const bool fromClipboard = !policy.namedFilesOnly && host.inputChoice() == Source::Clipboard;
 
     std::string input(inputPath);
-    if (!fromClipboard && !FileExists(input)) {
-        ShowError(host, "Input File " + input + " not found", MessageIcon::Exclamation);
+    if (int reason = 0; !fromClipboard && !FileExists(input, reason)) {
+        host.showMessage(HostMessage{"Input File " + input + " not found", "Error",
+                                     MessageIcon::Exclamation, reason});
         return RunOutcome::InputNotFound;
     }
     std::string output(outputPath);
@@ -126,11 +134,19 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options,
         }
         output = input + ".html";
     }
+    if (toFile && !fromClipboard && OutputIsInput(input, output, policy)) {
+        const std::string text = "Output File " + output + " is the input file";
+        host.showProgress(" " + text);
+        ShowError(host, text, MessageIcon::Exclamation);
+        return RunOutcome::Refused;
+    }
+    // What goes to a stream, a device or a pipe cannot be taken back.
+    const bool streams = toFile && (policy.outputDescriptor >= 0 || OutputWrittenInPlace(output));
 
     InputReader reader;
     if (fromClipboard) {
         reader.openClipboardText(host.clipboardText());
-    } else if (const auto error = reader.openFile(input, FirstPassFor(policy))) {
+    } else if (const auto error = reader.openFile(input, FirstPassFor(policy, streams))) {
         return ReadFailed(host, *error);
     }
 
@@ -168,7 +184,7 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options,
     // read twice but a rare one, and none is kept whole in memory.
     const bool declaresInput = options.Style == PageStyle::Html5 && options.CharSet.empty();
     std::string_view charset = "utf-8";
-    if (declaresInput && policy.outputDescriptor >= 0 && !fromClipboard) {
+    if (declaresInput && streams && !fromClipboard) {
         // What standard output was given stays given: the encoding is found
         // before the head is written, at the cost of a second reading.
         bool utf8 = true;

@@ -61,11 +61,29 @@ std::string FollowOwnLinks(std::string path) {
     return path;
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-    struct stat sa {
-    }, sb{};
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
+// The descriptor a name such as /dev/stdout or /proc/self/fd/3 stands for,
+// when it is open; else -1. Opening the name again would not do: a pipe's or
+// a socket's name under /proc cannot be opened, and a file opened anew would
+// lose the position (and the appending) of the descriptor we were given.
+int InheritedDescriptor(const std::string& path) {
+    if (path == "/dev/stdout") return ::fcntl(STDOUT_FILENO, F_GETFD) >= 0 ? STDOUT_FILENO : -1;
+    if (path == "/dev/stderr") return ::fcntl(STDERR_FILENO, F_GETFD) >= 0 ? STDERR_FILENO : -1;
+    std::string_view number;
+    for (const std::string_view folder : {"/dev/fd/", "/proc/self/fd/"})
+        if (path.starts_with(folder)) number = std::string_view(path).substr(folder.size());
+    if (number.empty() || number.size() > 6 ||
+        number.find_first_not_of("0123456789") != std::string_view::npos)
+        return -1;
+    const int fd = std::atoi(std::string(number).c_str());
+    return ::fcntl(fd, F_GETFD) >= 0 ? fd : -1;
+}
+
+// An existing output that is no regular file and no folder: a device, a named
+// pipe, a socket.
+bool IsSpecialFile(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) &&
+           !S_ISDIR(status.st_mode);
 }
 
 // The mode a newly created file gets: mkostemps makes its files private.
@@ -98,6 +116,10 @@ FileDescriptor CreateElsewhere() {
 
 }  // namespace
 
+bool OutputWrittenInPlace(const std::string& outputPath) {
+    return InheritedDescriptor(outputPath) >= 0 || IsSpecialFile(outputPath);
+}
+
 DocumentSink::~DocumentSink() { discard(); }
 
 void DocumentSink::fail(int errorNumber) {
@@ -125,9 +147,13 @@ std::optional<FileError> DocumentSink::openFile(const std::string& outputPath,
                                                 const std::string& inputPath) {
     m_outputPath = outputPath;
     m_inputPath = inputPath;
+    if (OutputWrittenInPlace(outputPath)) {
+        if (!openInPlace()) fail(errno);
+        return m_error;
+    }
     m_targetPath = FollowOwnLinks(outputPath);
     m_overwrite = false;
-    m_replacesInput = !inputPath.empty() && SameFile(inputPath, m_targetPath);
+    m_replacesInput = !inputPath.empty() && NamesSameFile(inputPath, m_targetPath);
     // Replacing by rename would ignore a read-only output file; opening it for
     // writing (without truncating it) asks the system the same question a
     // plain copy over it would, and gives its reason. A missing file is fine,
@@ -152,6 +178,18 @@ std::optional<FileError> DocumentSink::openFile(const std::string& outputPath,
         discard();
     }
     return m_error;
+}
+
+// The output itself, opened for writing as a redirection would open it: a
+// named pipe waits for its reader, and no file is made, synced or removed.
+bool DocumentSink::openInPlace() {
+    m_inPlace = true;
+    if (const int inherited = InheritedDescriptor(m_outputPath); inherited >= 0) {
+        m_file = FileDescriptor(::fcntl(inherited, F_DUPFD_CLOEXEC, 0));
+        return static_cast<bool>(m_file);
+    }
+    m_file = OpenFile(m_outputPath, O_WRONLY | O_NOCTTY);
+    return static_cast<bool>(m_file);
 }
 
 // An unnamed file in the target's folder, where the system offers one: it
@@ -263,7 +301,7 @@ bool DocumentSink::append(std::string_view bytes) {
 std::optional<FileError> DocumentSink::restart() {
     m_buffer.clear();
     if (!m_file) return m_error;
-    if (m_stream) {
+    if (m_stream || m_inPlace) {
         fail(ESPIPE);
         return m_error;
     }
@@ -311,6 +349,10 @@ std::optional<FileError> DocumentSink::commit() {
     if (!flush() || !m_file) return m_error;
     if (m_stream) {
         m_file.release();  // what was written stays written; the descriptor is the caller's
+        return m_error;
+    }
+    if (m_inPlace) {
+        if (!m_file.close()) fail(errno);
         return m_error;
     }
     // The input is about to lose its only copy: the document must be on the

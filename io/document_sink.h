@@ -24,11 +24,21 @@ namespace qv {
 // leaves an existing output file exactly as it was, and the destructor
 // removes the temporary file unless commit() succeeded.
 //
+// An output that is there and is not a regular file (a device, a named pipe,
+// a socket), and a name of a descriptor the program was given
+// (/dev/stdout, /dev/fd/N, /proc/self/fd/N), is written where it is, as a
+// shell's redirection would write it: there is nothing to replace, and
+// replacing a device by a file would take it from every other program.
+//
 // An output that is a symbolic link of the user's own is followed, and its
 // target replaced in the target's folder; a link of anyone else's is replaced
 // itself. Where the folder cannot take the temporary file but the output may
 // be written, the document is finished in the temporary folder and copied
 // over the output only when complete.
+// True when the document for `outputPath` is written into it as it is made
+// (see above), so that what is written cannot be taken back.
+bool OutputWrittenInPlace(const std::string& outputPath);
+
 class DocumentSink final : public OutputDrain {
 public:
     DocumentSink() = default;
@@ -78,6 +88,7 @@ public:
 private:
     static constexpr std::size_t kBlockSize = std::size_t{1} << 16;
 
+    bool openInPlace();
     bool createTemporary(const std::optional<unsigned>& keptMode);
     bool createNamed(const std::string& folder);
     bool nameUnnamed();
@@ -100,6 +111,7 @@ private:
     bool m_replacesInput = false;  // the output is the input file itself
     std::uint64_t m_seed = 0;      // varies the temporary names between runs
     bool m_stream = false;         // m_file is the caller's descriptor: never closed here
+    bool m_inPlace = false;        // m_file is the output itself
     int m_pendingRecord = -1;      // the temporary name, as a signal handler knows it
     std::optional<FileError> m_error;
 };

@@ -39,11 +39,33 @@ bool SameFile(const FileDescriptor& a, const FileDescriptor& b) {
            sa.st_ino == sb.st_ino;
 }
 
+bool SameIdentity(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 }  // namespace
 
+bool NamesSameFile(const std::string& a, const std::string& b) {
+    struct stat sa {
+    }, sb{};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && SameIdentity(sa, sb);
+}
+
+bool DescriptorIsFile(int fd, const std::string& path) {
+    struct stat sa {
+    }, sb{};
+    return ::fstat(fd, &sa) == 0 && ::stat(path.c_str(), &sb) == 0 && SameIdentity(sa, sb);
+}
+
 bool FileExists(const std::string& path) {
+    int reason = 0;
+    return FileExists(path, reason);
+}
+
+bool FileExists(const std::string& path, int& reason) {
     // Non-blocking, so that a named pipe cannot hang the caller.
     FileDescriptor file = OpenFile(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    reason = file ? 0 : errno;
     struct stat status {};
     return file && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) && file.close();
 }

@@ -17,6 +17,16 @@ struct FileError {
 // folder, a device, an empty path or any error gives false; nothing is
 // reported, nothing is read and the file is closed again at once.
 bool FileExists(const std::string& path);
+// As above, and `reason` is the errno value the opening failed with (0 when
+// the file opened but is not a regular file).
+bool FileExists(const std::string& path, int& reason);
+
+// True when both paths name one file (the same device and inode), every
+// symbolic link followed; false when either cannot be looked at.
+bool NamesSameFile(const std::string& a, const std::string& b);
+
+// True when the open descriptor `fd` is the file `path` names.
+bool DescriptorIsFile(int fd, const std::string& path);
 
 // The line-end rule, in one place: a text that holds a CR anywhere keeps its
 // line ends as they are (a line ends at CR LF or at a lone CR, and a bare LF

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "app/cli/command_line_host.h"
@@ -57,21 +58,22 @@ std::optional<FileResult> CheckInput(const std::string& path, SpooledInput& spoo
 }
 
 // The run's own message, which names a path, as "FILE: reason". The run
-// finds an input it cannot open "not found"; opening it again tells why.
-FileResult Translate(const std::string& text, const std::string& inputPath,
-                     std::string_view inputName, std::string_view outputName) {
+// finds an input it cannot open "not found", and gives the reason its open
+// met: opening it again could meet another (no descriptor left, say, while
+// other jobs hold them), or none.
+FileResult Translate(const HostMessage& shown, std::string_view inputName,
+                     std::string_view outputName) {
+    const std::string& text = shown.text;
     for (const auto& [marker, file] :
          {std::pair{std::string_view(" could not be read: "), inputName},
           std::pair{std::string_view(" could not be written: "), outputName}})
         if (const std::size_t at = text.find(marker); at != std::string::npos)
             return Failure(FileStatus::Failed, file,
                            std::string_view(text).substr(at + marker.size()));
-    if (text.ends_with(" not found")) {
-        const int fd = ::open(inputPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        const int error = fd < 0 ? errno : ENOENT;
-        if (fd >= 0) ::close(fd);
-        return Unreadable(inputName, error);
-    }
+    if (text.ends_with(" not found"))
+        return Unreadable(inputName, shown.reason != 0 ? shown.reason : ENOENT);
+    if (text.ends_with(" is the input file"))
+        return Failure(FileStatus::Failed, outputName, "the output would replace the input");
     return Failure(FileStatus::Failed, inputName, text);
 }
 
@@ -83,6 +85,13 @@ FileResult ConvertFile(const FileJob& job, const CommandLineHost& host,
     const bool toStdout = job.output == kStandardStream;
     const std::string_view inputName = fromStdin ? kInputName : std::string_view(job.input);
     const std::string_view outputName = toStdout ? kOutputName : std::string_view(job.output);
+
+    // A closed stream was given the null device, which would read as an
+    // empty text and swallow the document.
+    for (const auto& [used, fd, name] : {std::tuple{fromStdin, STDIN_FILENO, kInputName},
+                                         std::tuple{toStdout, STDOUT_FILENO, kOutputName}})
+        if (used && StandardStreamWasClosed(fd))
+            return FileResult{FileStatus::Failed, "Qorvex: " + std::string(name) + " is closed"};
 
     SpooledInput spool;
     std::string inputPath = job.input;
@@ -100,9 +109,9 @@ FileResult ConvertFile(const FileJob& job, const CommandLineHost& host,
     const std::string outputPath = toStdout ? std::string(kOutputName) : job.output;
 
     CommandLineHost run(host);
-    std::string message;
+    std::optional<HostMessage> message;
     run.setMessageSink([&message](const HostMessage& shown) {
-        if (message.empty()) message = shown.text;
+        if (!message) message = shown;
     });
     try {
         if (ConvertText(run, options, inputPath, outputPath, policy) == RunOutcome::Delivered)
@@ -111,9 +120,10 @@ FileResult ConvertFile(const FileJob& job, const CommandLineHost& host,
         // The run's buffers and its temporary file are gone by now.
         return Failure(FileStatus::Failed, inputName, "not enough memory to convert it");
     }
-    FileResult result = Translate(message, inputPath, inputName, outputName);
+    if (!message) message = HostMessage{};
+    FileResult result = Translate(*message, inputName, outputName);
     // Its reader has gone: nothing is wrong with the input, and there is no one to tell.
-    if (toStdout && message.ends_with(std::strerror(EPIPE)))
+    if (toStdout && message->text.ends_with(std::strerror(EPIPE)))
         return FileResult{FileStatus::OutputClosed, {}};
     return result;
 }

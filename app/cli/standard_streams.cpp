@@ -55,7 +55,24 @@ int UnnamedFile(const std::string& folder) {
     return named;
 }
 
+bool g_closedAtStart[3] = {false, false, false};
+
 }  // namespace
+
+void OpenClosedStandardStreams() {
+    for (int fd = 0; fd < 3; ++fd) {
+        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+        g_closedAtStart[fd] = true;
+        // The lowest free number is `fd` itself: those below it are open by now.
+        const int null = ::open("/dev/null", O_RDWR);
+        if (null >= 0 && null != fd) {
+            ::dup2(null, fd);
+            ::close(null);
+        }
+    }
+}
+
+bool StandardStreamWasClosed(int fd) { return fd >= 0 && fd < 3 && g_closedAtStart[fd]; }
 
 SpooledInput::~SpooledInput() {
     if (m_fd >= 0) ::close(m_fd);

@@ -7,6 +7,16 @@
 
 namespace qv {
 
+// Opens the null device on each of descriptors 0, 1 and 2 that the program
+// was started without, before anything else opens a file: the first file it
+// opened (Qt's event descriptor, a document) would take the closed number
+// and be read or written as standard input or output. Remembers which were
+// closed. Call first in main(), on one thread.
+void OpenClosedStandardStreams();
+
+// Whether descriptor `fd` (0, 1 or 2) was closed when the program started.
+bool StandardStreamWasClosed(int fd);
+
 // Everything read from a descriptor (standard input, a pipe), kept in an
 // unnamed temporary file. The conversion reads the input twice when its line
 // ends turn out late, which a pipe cannot do.
