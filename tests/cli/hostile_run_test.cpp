@@ -81,6 +81,20 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndSignal, testing::Values(SIGINT, SIGTERM, SI
                              return std::string(sigabbrev_np(row.param));
                          });
 
+// No descriptor left for one input (the other jobs hold them): the reason is
+// the one its opening met, never "not found" from a second look.
+TEST_F(HostileRun, InputThatFindsNoDescriptorLeftSaysSo) {
+    writeFile(work("a.txt"), "Hello\r\n");
+    writeFile(work("b.txt"), "Bye\r\n");
+    const Environment extra{{"LD_PRELOAD", QORVEX_UNNAMED_FILES_OFF},
+                            {"QORVEX_TEST_NO_DESCRIPTOR", "b.txt"}};
+    const RunResult result = runInShell("\"$0\" -j 1 -- \"$1\" b.txt", "a.txt", extra);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err,
+              "Qorvex: b.txt: Too many open files\nQorvex: 1 of 2 files not converted\n");
+    EXPECT_EQ(entries(folder("work")), (QStringList{"a.txt", "a.txt.html", "b.txt"}));
+}
+
 TEST_F(HostileRun, WithoutUnnamedFilesAnUninterruptedRunDelivers) {
     writeFile(work("notes.txt"), "Hello\r\n");
     const Environment extra{{"LD_PRELOAD", QORVEX_UNNAMED_FILES_OFF}};

@@ -1,7 +1,8 @@
 // Preloaded into the program by tests: a file system without unnamed files,
-// a signal raised at the first write into the hidden temporary file, and a
+// a signal raised at the first write into the hidden temporary file, a
 // folder that takes no new file (QORVEX_TEST_FOLDER_REFUSES, as root, whom
-// permissions never stop).
+// permissions never stop), and a first opening for reading of a file named
+// QORVEX_TEST_NO_DESCRIPTOR that finds no descriptor left.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/uio.h>
@@ -25,9 +26,22 @@ bool InRefusingFolder(const char* path) {
     return folder != nullptr && std::strncmp(path, folder, std::strlen(folder)) == 0;
 }
 
+bool FindsNoDescriptor(const char* path, int flags) {
+    static bool found = false;
+    const char* const name = std::getenv("QORVEX_TEST_NO_DESCRIPTOR");
+    if (found || name == nullptr || (flags & O_ACCMODE) != O_RDONLY || std::strcmp(path, name) != 0)
+        return false;
+    found = true;
+    return true;
+}
+
 int Forward(const char* symbol, const char* path, int flags, va_list arguments) {
     const mode_t mode =
         (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, mode_t) : 0;
+    if (FindsNoDescriptor(path, flags)) {
+        errno = EMFILE;
+        return -1;
+    }
     if ((flags & O_TMPFILE) == O_TMPFILE || ((flags & O_CREAT) != 0 && InRefusingFolder(path))) {
         errno = InRefusingFolder(path) ? EACCES : EOPNOTSUPP;
         return -1;

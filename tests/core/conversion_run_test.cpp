@@ -238,11 +238,23 @@ TEST_F(ConversionRun, AnOpenDescriptorTakesTheDocumentAFileWouldHold) {
     }
 }
 
-TEST_F(ConversionRun, InputMayBeTheOutput) {
+// The document would take the place of its own text: refused on both roads,
+// by the output's own name or through a link, before anything is written.
+TEST_F(ConversionRun, OutputThatIsTheInputIsRefusedAndTheTextKept) {
     WriteBytes(in, "one\ntwo\n");
-    ASSERT_EQ(convert(in, in), RunOutcome::Delivered);
-    EXPECT_EQ(ReadBytes(in), "one \r\ntwo \r\n");
-    EXPECT_EQ(FolderNames(folder.path()), (Names{"notes.txt"}));
+    std::filesystem::create_symlink("notes.txt", folder / "link.html");
+    for (const RunPolicy& policy : {kWindowRun, kCommandLineRun}) {
+        for (const std::string& output : {in, folder / "link.html"}) {
+            host = RecordingHost();
+            EXPECT_EQ(convert(in, output, policy), RunOutcome::Refused);
+            const std::string text = "Output File " + output + " is the input file";
+            EXPECT_EQ(lastProgress(), " " + text);
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0].text, text);
+            EXPECT_EQ(ReadBytes(in), "one\ntwo\n");
+            EXPECT_EQ(FolderNames(folder.path()), (Names{"link.html", "notes.txt"}));
+        }
+    }
 }
 
 TEST_F(ConversionRun, ExistingOutputIsReplacedAndKeepsItsPermissions) {
