@@ -24,15 +24,15 @@ protected:
 
     mode_t typeOf(const QString& name) const {
         struct stat status {};
-        return ::lstat(work(name).toLocal8Bit().constData(), &status) == 0
-                   ? status.st_mode & S_IFMT
-                   : 0;
+        return ::lstat(work(name).toLocal8Bit().constData(), &status) == 0 ? status.st_mode & S_IFMT
+                                                                           : 0;
     }
 
     // Every name in the work folder, pipes and devices included.
     QStringList allEntries() const {
-        return QDir(folder("work")).entryList(
-            QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        return QDir(folder("work"))
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                       QDir::Name);
     }
 
     static bool isPage(const QByteArray& bytes) {
@@ -45,8 +45,8 @@ TEST_F(OutputPlace, NamedPipeGetsTheDocumentAndStaysAPipe) {
     ASSERT_EQ(::mkfifo(work("pipe").toLocal8Bit().constData(), 0600), 0);
     // The reader gives up after a while, so that a pipe replaced by a file
     // fails the test rather than hanging it.
-    const RunResult result =
-        runInShell("timeout 20 cat pipe > got & \"$0\" -o pipe a.txt; status=$?; wait; exit $status");
+    const RunResult result = runInShell(
+        "timeout 20 cat pipe > got & \"$0\" -o pipe a.txt; status=$?; wait; exit $status");
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(typeOf("pipe"), S_IFIFO);
     EXPECT_TRUE(isPage(bytesOf(work("got")))) << bytesOf(work("got")).toStdString();
@@ -112,17 +112,17 @@ TEST_P(OutputIsInput, IsRefusedAndTheTextKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, OutputIsInput,
-    testing::Values(
-        SameFileRow{"OwnName", "\"$0\" -o a.txt a.txt",
-                    "Qorvex: a.txt: the output would replace the input\n"
-                    "Qorvex: 1 of 1 files not converted\n"},
-        SameFileRow{"Link", "\"$0\" -o link.html -- a.txt",
-                    "Qorvex: link.html: the output would replace the input\n"
-                    "Qorvex: 1 of 1 files not converted\n"},
-        SameFileRow{"StandardStreams", "\"$0\" - < a.txt >> a.txt",
-                    "Qorvex: standard output: the output would replace the input\n"
-                    "Qorvex: 1 of 1 files not converted\n"},
-        SameFileRow{"ClassicForm", "\"$0\" a.txt", "Output File a.txt.html is the input file\n"}),
+    testing::Values(SameFileRow{"OwnName", "\"$0\" -o a.txt a.txt",
+                                "Qorvex: a.txt: the output would replace the input\n"
+                                "Qorvex: 1 of 1 files not converted\n"},
+                    SameFileRow{"Link", "\"$0\" -o link.html -- a.txt",
+                                "Qorvex: link.html: the output would replace the input\n"
+                                "Qorvex: 1 of 1 files not converted\n"},
+                    SameFileRow{"StandardStreams", "\"$0\" - < a.txt >> a.txt",
+                                "Qorvex: standard output: the output would replace the input\n"
+                                "Qorvex: 1 of 1 files not converted\n"},
+                    SameFileRow{"ClassicForm", "\"$0\" a.txt",
+                                "Output File a.txt.html is the input file\n"}),
     [](const testing::TestParamInfo<SameFileRow>& row) { return std::string(row.param.name); });
 
 // A stream closed by whoever started us is refused, never read or written as
