@@ -153,6 +153,11 @@ void BodyText::append(std::string_view text, std::string& out) {
     out += ' ';
 }
 
+void BodyText::appendPart(std::string_view text, std::string& out) {
+    PieceMarkScanner<> scan(text);
+    AppendLineText(text, 0, scan, linkSwitches(), m_anchor, out, m_drain);
+}
+
 template <char Separator>
 std::size_t BodyText::appendFieldEndingAt(std::string_view line, std::size_t start,
                                           std::string& out) {

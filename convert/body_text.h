@@ -68,6 +68,10 @@ public:
     // code page; never clears `out`.
     void append(std::string_view text, std::string& out);
 
+    // Appends `text` as `append` does but without the closing space: a part
+    // of a line that more of the line's text follows (around a tag).
+    void appendPart(std::string_view text, std::string& out);
+
     // Appends the field of `line` that starts at `start` and runs to the next
     // `separator` (one of ',', ';' and a tab) or to the end of the line, as
     // `append` would but without the closing space, and answers where it

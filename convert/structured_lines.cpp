@@ -49,6 +49,11 @@ ListMarker FindListMarker(std::string_view text) {
     const char first = text[0];
     if (first == '*' || first == '-' || first == '+')
         return Finish({ListMarker::Kind::Bullet}, text, 1, 1);
+    if (first == 'o' && text.size() > 1 && text[1] == ' ') {
+        ListMarker bullet{ListMarker::Kind::Bullet};
+        bullet.letterO = true;
+        return Finish(bullet, text, 1, 1);
+    }
     if (text.starts_with(kBullet))
         return Finish({ListMarker::Kind::Bullet}, text, kBullet.size(), 1);
     std::size_t digits = 0;
@@ -98,6 +103,53 @@ bool LooksLikeCapitalHeading(std::string_view text) {
             return false;
     }
     return letter;
+}
+
+int ProseScore(std::string_view text) {
+    while (!text.empty() && IsSpaceOrTab(text.back())) text.remove_suffix(1);
+    if (text.empty()) return 0;
+    int score = 0;
+    if (IsUpper(text.front())) ++score;  // commands mostly start in lower case
+    std::size_t words = 1, letters = 0, others = 0, blanks = 0;
+    bool codeByte = false, gap = false;
+    for (const char c : text) {
+        if (IsSpaceOrTab(c)) {
+            if (++blanks == 2) gap = true;
+            continue;
+        }
+        if (blanks > 0) ++words;
+        blanks = 0;
+        // A UTF-8 sequence is most likely a letter.
+        if (IsUpper(c) || IsLower(c) || (static_cast<unsigned char>(c) & 0x80) != 0)
+            ++letters;
+        else
+            ++others;
+        switch (c) {
+            case '{':
+            case '}':
+            case '<':
+            case '>':
+            case '=':
+            case '$':
+            case '|':
+            case '\\':
+            case '`':
+            case '~':
+            case '#':
+            case '&':
+                codeByte = true;
+                break;
+            default:
+                break;
+        }
+    }
+    if (words >= 4) ++score;
+    if (letters >= 4 * others) ++score;
+    const char last = text.back();
+    if (HasClass(last, kPunct) || last == ')') ++score;
+    if (codeByte) score -= 4;
+    if (gap) score -= 4;
+    return score;
 }
 
 }  // namespace qv

@@ -67,20 +67,22 @@ struct Outdented {
 Outdented Outdent(std::string_view text, std::size_t columns);
 
 // A list item's marker at the start of `text` (which starts with no white
-// space): "*", "-", "+" or "•", or up to nine digits or one letter followed
-// by "." or ")", then a space.
+// space): "*", "-", "+", "•" or "o", or up to nine digits or one letter
+// followed by "." or ")", then a space.
 struct ListMarker {
     enum class Kind : std::uint8_t { None, Bullet, Number, Letter };
     Kind kind = Kind::None;
     std::uint32_t number = 0;  // the item's number; a letter's place in the alphabet
     bool upperCase = false;    // a letter marker in capitals
+    bool letterO = false;      // the bullet is the letter "o"
     std::size_t bytes = 0;     // the marker and the spaces after it
     std::size_t columns = 0;   // the columns they take
     bool ordered() const { return kind == Kind::Number || kind == Kind::Letter; }
     // A marker that starts a list even in the middle of a paragraph: a wrapped
-    // sentence may well start with "1984." or "A.", hardly with "1.".
+    // sentence may well start with "1984." or "A.", hardly with "1.". An "o"
+    // may be a word (it is "or" in several languages).
     bool startsListAnywhere() const {
-        return kind == Kind::Bullet || (kind == Kind::Number && number == 1);
+        return (kind == Kind::Bullet && !letterO) || (kind == Kind::Number && number == 1);
     }
 };
 ListMarker FindListMarker(std::string_view text);
@@ -95,5 +97,17 @@ bool IsRule(std::string_view text);
 // A line that is a heading by its look alone: at most 60 characters (UTF-8
 // sequences counted once), at least one letter and no lower-case one.
 bool LooksLikeCapitalHeading(std::string_view text);
+
+// How much an indented line (`text`, from its first non-blank byte) reads
+// as a line of prose rather than code, a table or art. One point each for:
+// it starts with a capital letter; it holds four or more words; four in five of its
+// other bytes are letters; it ends with . , : ; ? ! or ")". Minus four each
+// for: a byte that code uses and prose hardly does ({ } < > = $ | \ ` ~ # &);
+// a gap of two or more blanks inside it (columns or art).
+int ProseScore(std::string_view text);
+
+// The least score of a line that reads as prose: a short command ("make
+// install") lacks the words and the ending, a wrapped sentence has both.
+inline constexpr int kProseScore = 3;
 
 }  // namespace qv

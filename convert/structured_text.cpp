@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "convert/line_end.h"
+#include "convert/structured_emphasis.h"
 #include "text/byte_class.h"
 
 namespace qv {
@@ -34,7 +35,29 @@ bool MayStartListMarker(std::string_view text) {
     if (first == '*' || first == '-' || first == '+' || first == '\xE2') return true;
     if (first >= '0' && first <= '9') return true;
     const bool letter = (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z');
-    return letter && text.size() > 1 && (text[1] == '.' || text[1] == ')');
+    return letter && text.size() > 1 &&
+           (text[1] == '.' || text[1] == ')' || (first == 'o' && text[1] == ' '));
+}
+
+// The usual line of a text is wrapped near 72 columns; a line of at most
+// two thirds of that is clearly shorter, and one that ends a block of such
+// lines was meant to end there (an address, a verse, a signature). Fixed
+// rather than measured, so that every part of a text cut for the workers
+// judges its lines alike.
+constexpr std::size_t kShortLine = 48;
+
+bool IsShortLine(std::string_view trimmed) {
+    if (trimmed.size() > 4 * kShortLine) return false;
+    std::size_t characters = 0;
+    for (const char c : trimmed)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+    return characters <= kShortLine;
+}
+
+// A line that goes on a sentence starts with a small letter; one that
+// starts a new line of an address or a verse hardly does.
+bool StartsLikeANewLine(std::string_view trimmed) {
+    return !trimmed.empty() && trimmed.front() >= 'A' && trimmed.front() <= 'Z';
 }
 
 }  // namespace
@@ -49,12 +72,13 @@ void StructuredText::finish(BodyText& body, std::string& out) {
     if (m_holding) {
         m_holding = false;
         if (m_heldAlone)
-            writeHeading(m_tags.section, TrimmedText(m_held), m_tags.sectionEnd, out);
+            writeHeldAsHeading(out);
         else
             writeHeld(out);
     }
     setQuoteDepth(0, out);
     m_afterBlank = true;
+    m_ids.clear();
 }
 
 void StructuredText::takeLine(std::string_view line, std::string& out) {
@@ -87,7 +111,8 @@ void StructuredText::takeLine(std::string_view line, std::string& out) {
         }
     }
     const std::size_t base = m_lists.empty() ? 0 : m_lists.back().textColumn;
-    if (m_leaf != Leaf::Preformatted && m_afterBlank && indent.columns >= base + kPreIndent) {
+    if (m_leaf != Leaf::Preformatted && m_afterBlank && indent.columns >= base + kPreIndent &&
+        !startsIndentedBlock(text)) {
         AppendLine(out, m_tags.preformatted);
         m_leaf = Leaf::Preformatted;
         m_preColumn = base;
@@ -107,6 +132,7 @@ void StructuredText::takeLine(std::string_view line, std::string& out) {
         return;
     }
     const ListMarker marker = MayStartListMarker(text) ? FindListMarker(text) : ListMarker{};
+    if (takeHeadingLine(indent.columns, quoted.content, text, marker, out)) return;
     if (marker.kind != ListMarker::Kind::None && acceptsMarker(indent.columns, marker))
         takeListItem(indent.columns, text, marker, out);
     else
@@ -117,27 +143,78 @@ void StructuredText::takeLine(std::string_view line, std::string& out) {
 bool StructuredText::resolveHeldLine(std::size_t depth, std::string_view text, bool blank,
                                      std::string& out) {
     m_holding = false;
-    if (!blank && depth == m_heldDepth && (text.front() == '=' || text.front() == '-')) {
-        const bool section = IsLineOf(text, '=');
-        if (section || IsLineOf(text, '-')) {
-            if (section)
-                writeHeading(m_tags.section, TrimmedText(m_held), m_tags.sectionEnd, out);
-            else
-                writeHeading(m_tags.subsection, TrimmedText(m_held), m_tags.subsectionEnd, out);
+    if (!blank && depth == m_heldDepth) {
+        // Underlines in the order of their levels.
+        static constexpr std::string_view kUnderlines = "=-~^";
+        const std::size_t mark = kUnderlines.find(text.front());
+        if (mark != std::string_view::npos && IsLineOf(text, text.front())) {
+            setQuoteDepth(m_quoteDepth, out);  // a numbered title's list, if any, ends
+            writeHeading(static_cast<int>(mark) + 2, TrimmedText(m_held), out);
             m_afterBlank = true;
             return true;
         }
     }
-    if (blank && m_heldAlone)
-        writeHeading(m_tags.section, TrimmedText(m_held), m_tags.sectionEnd, out);
-    else
+    if (blank && m_heldAlone) {
+        writeHeldAsHeading(out);
+    } else if (m_heldItem) {
+        // Not alone after all: the numbered title is the list item it looked like.
+        takeListItem(0, m_held, FindListMarker(m_held), out);
+        m_afterBlank = false;
+    } else {
         writeHeld(out);
+    }
     return false;
+}
+
+bool StructuredText::startsIndentedBlock(std::string_view text) const {
+    if (MayStartListMarker(text) && FindListMarker(text).kind != ListMarker::Kind::None)
+        return true;
+    return ProseScore(text) >= kProseScore;
+}
+
+bool StructuredText::takeHeadingLine(std::size_t column, std::string_view content,
+                                     std::string_view text, const ListMarker& marker,
+                                     std::string& out) {
+    if (text.front() == '#' && m_leaf != Leaf::Paragraph) {
+        const HeadingLine heading = FindHashHeading(text);
+        if (heading.level == 0) return false;
+        setQuoteDepth(m_quoteDepth, out);
+        writeHeading(heading.level, heading.text, out);
+        m_afterBlank = true;
+        return true;
+    }
+    // "1. Introduction" alone between blank lines is a section's title,
+    // unless it goes on a numbered list at the margin.
+    if (marker.kind != ListMarker::Kind::Number || !m_afterBlank || column != 0 ||
+        numberListAtMargin())
+        return false;
+    const HeadingLine heading = FindNumberedHeading(text);
+    if (heading.level == 0) return false;
+    hold(content, true, heading.level, true);
+    m_afterBlank = false;
+    return true;
+}
+
+bool StructuredText::numberListAtMargin() const {
+    return !m_lists.empty() && m_lists.front().markerColumn == 0 &&
+           m_lists.front().kind == ListMarker::Kind::Number;
+}
+
+void StructuredText::hold(std::string_view content, bool alone, int level, bool item) {
+    m_holding = true;
+    m_held.assign(content);
+    m_heldDepth = m_quoteDepth;
+    m_heldAlone = alone;
+    m_heldLevel = level;
+    m_heldItem = item;
 }
 
 bool StructuredText::acceptsMarker(std::size_t column, const ListMarker& marker) const {
     if (m_leaf != Leaf::Paragraph && m_leaf != Leaf::ItemText) return true;
     if (marker.startsListAnywhere()) return true;
+    // A marker indented to an item's text or deeper starts a list inside it.
+    if (m_leaf == Leaf::ItemText && !m_lists.empty() && column >= m_lists.back().textColumn)
+        return true;
     // Inside running text a number or a letter goes on an ordered list that
     // is open at its column, and starts none. The columns grow along the stack.
     const auto open = std::lower_bound(
@@ -162,7 +239,8 @@ void StructuredText::takeListItem(std::size_t column, std::string_view text,
     }
     m_lists.back().textColumn = column + marker.columns;
     out += m_tags.item;
-    writeText(text.substr(marker.bytes), out);
+    writeInline(text.substr(marker.bytes), out);
+    out += kLineEnd;
     m_leaf = Leaf::ItemText;
 }
 
@@ -181,38 +259,90 @@ void StructuredText::takeText(std::size_t column, std::string_view content, std:
             } else if (m_leaf == Leaf::None) {
                 m_leaf = Leaf::ItemText;
             }
-            writeText(text, out);
+            if (m_leaf == Leaf::Paragraph) {
+                writeParagraphLine(text, out);
+            } else {
+                writeInline(text, out);
+                out += kLineEnd;
+            }
             return;
         }
     }
     if (m_leaf == Leaf::Paragraph) {
-        writeText(content, out);
+        writeParagraphLine(content, out);
         return;
     }
     // The first line of a paragraph waits for the next line: an underline
     // or a blank line may make it a heading.
-    m_holding = true;
-    m_held.assign(content);
-    m_heldDepth = m_quoteDepth;
-    m_heldAlone = m_afterBlank && LooksLikeCapitalHeading(TrimmedText(text));
+    const std::string_view trimmed = TrimmedText(text);
+    int level = 2;
+    bool alone = false;
+    if (m_afterBlank) {
+        const HeadingLine numbered = FindNumberedHeading(trimmed);
+        alone = numbered.level > 0 || LooksLikeCapitalHeading(trimmed);
+        if (numbered.level > 0) level = numbered.level;
+    }
+    hold(content, alone, level, false);
 }
 
 void StructuredText::writeHeld(std::string& out) {
     AppendLine(out, m_tags.paragraph);
-    writeText(m_held, out);
     m_leaf = Leaf::Paragraph;
+    writeParagraphLine(m_held, out);
 }
 
-void StructuredText::writeHeading(std::string_view open, std::string_view text,
-                                  std::string_view close, std::string& out) {
-    out += open;
+void StructuredText::writeHeldAsHeading(std::string& out) {
+    setQuoteDepth(m_quoteDepth, out);  // a numbered title's list, if any, ends
+    writeHeading(m_heldLevel, TrimmedText(m_held), out);
+}
+
+void StructuredText::writeHeading(int level, std::string_view text, std::string& out) {
+    const char digit = static_cast<char>('0' + level);
+    m_ids.next(text, m_id);
+    out += m_tags.heading;
+    out += digit;
+    out += m_tags.idAttribute;
+    out += m_id;  // letters, digits and "-" only
+    out += "\">";
     m_body->append(text, out);
-    AppendLine(out, close);
+    out += m_tags.headingEnd;
+    out += digit;
+    AppendLine(out, ">");
 }
 
 void StructuredText::writeText(std::string_view text, std::string& out) {
     m_body->append(text, out);
     out += kLineEnd;
+}
+
+void StructuredText::writeInline(std::string_view text, std::string& out) {
+    if (!MayHoldEmphasis(text)) {
+        m_body->append(text, out);
+        return;
+    }
+    std::size_t written = 0;
+    for (EmphasisSpan span = FindEmphasis(text, 0); span.kind != EmphasisSpan::Kind::None;
+         span = FindEmphasis(text, written)) {
+        const bool strong = span.kind == EmphasisSpan::Kind::Strong;
+        m_body->appendPart(text.substr(written, span.open - written), out);
+        out += strong ? m_tags.strong : m_tags.stress;
+        m_body->appendPart(span.inner(text), out);
+        out += strong ? m_tags.strongEnd : m_tags.stressEnd;
+        written = span.close + span.marks;
+    }
+    m_body->append(text.substr(written), out);
+}
+
+void StructuredText::writeParagraphLine(std::string_view text, std::string& out) {
+    const std::string_view trimmed = TrimmedText(text);
+    const bool isShort = IsShortLine(trimmed);
+    if (m_lineOpen) {
+        if (m_lastLineShort && isShort && StartsLikeANewLine(trimmed)) out += m_tags.lineBreak;
+        out += kLineEnd;
+    }
+    writeInline(text, out);
+    m_lineOpen = true;
+    m_lastLineShort = isShort && !trimmed.ends_with('-');  // a broken word goes on
 }
 
 void StructuredText::openList(std::size_t column, const ListMarker& marker, std::string& out) {
@@ -237,6 +367,8 @@ void StructuredText::openList(std::size_t column, const ListMarker& marker, std:
 }
 
 void StructuredText::closeLeaf(std::string& out) {
+    if (m_lineOpen) out += kLineEnd;
+    m_lineOpen = false;
     if (m_leaf == Leaf::Paragraph) AppendLine(out, m_tags.paragraphEnd);
     if (m_leaf == Leaf::Preformatted) AppendLine(out, m_tags.preformattedEnd);
     m_leaf = Leaf::None;

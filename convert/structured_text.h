@@ -10,6 +10,7 @@
 
 #include "convert/body_text.h"
 #include "convert/format.h"
+#include "convert/structured_headings.h"
 #include "convert/structured_lines.h"
 
 namespace qv {
@@ -18,16 +19,19 @@ namespace qv {
 // can bring its own spelling.
 struct StructuredTags {
     std::string_view paragraph, paragraphEnd;
-    std::string_view section, sectionEnd;        // a first-level section heading
-    std::string_view subsection, subsectionEnd;  // a second-level one
-    std::string_view bullets, bulletsEnd;        // an unordered list
-    std::string_view numbersOpen, numbersEnd;    // an ordered list: its tag is numbersOpen
-    std::string_view startAttribute;             //   then these with a quoted value
-    std::string_view typeAttribute;              //   and the tag's ">"
+    std::string_view heading, headingEnd;      // then the level's digit: "<H" "2"
+    std::string_view idAttribute;              //   then the id, quoted, and the tag's ">"
+    std::string_view bullets, bulletsEnd;      // an unordered list
+    std::string_view numbersOpen, numbersEnd;  // an ordered list: its tag is numbersOpen
+    std::string_view startAttribute;           //   then these with a quoted value
+    std::string_view typeAttribute;            //   and the tag's ">"
     std::string_view item, itemEnd;
     std::string_view quote, quoteEnd;
     std::string_view preformatted, preformattedEnd;
     std::string_view rule;
+    std::string_view strong, strongEnd;  // *marked* words
+    std::string_view stress, stressEnd;  // _marked_ and /marked/ words
+    std::string_view lineBreak;          // kept between short lines
 };
 
 // The classic page's tags, in capitals as every other format writes them.
@@ -35,28 +39,30 @@ struct StructuredTags {
 // clang-format off
 inline constexpr StructuredTags kClassicTags{
     .paragraph = "<P>", .paragraphEnd = "</P>",
-    .section = "<H2>", .sectionEnd = "</H2>",
-    .subsection = "<H3>", .subsectionEnd = "</H3>",
+    .heading = "<H", .headingEnd = "</H", .idAttribute = " ID=\"",
     .bullets = "<UL>", .bulletsEnd = "</UL>",
     .numbersOpen = "<OL", .numbersEnd = "</OL>",
     .startAttribute = " START=\"", .typeAttribute = " TYPE=\"",
     .item = "<LI>", .itemEnd = "</LI>",
     .quote = "<BLOCKQUOTE>", .quoteEnd = "</BLOCKQUOTE>",
     .preformatted = "<PRE>", .preformattedEnd = "</PRE>",
-    .rule = "<HR>"};
+    .rule = "<HR>",
+    .strong = "<STRONG>", .strongEnd = "</STRONG>", .stress = "<EM>", .stressEnd = "</EM>",
+    .lineBreak = "<BR>"};
 
 // The HTML5 page's, in lower case.
 inline constexpr StructuredTags kHtml5Tags{
     .paragraph = "<p>", .paragraphEnd = "</p>",
-    .section = "<h2>", .sectionEnd = "</h2>",
-    .subsection = "<h3>", .subsectionEnd = "</h3>",
+    .heading = "<h", .headingEnd = "</h", .idAttribute = " id=\"",
     .bullets = "<ul>", .bulletsEnd = "</ul>",
     .numbersOpen = "<ol", .numbersEnd = "</ol>",
     .startAttribute = " start=\"", .typeAttribute = " type=\"",
     .item = "<li>", .itemEnd = "</li>",
     .quote = "<blockquote>", .quoteEnd = "</blockquote>",
     .preformatted = "<pre>", .preformattedEnd = "</pre>",
-    .rule = "<hr>"};
+    .rule = "<hr>",
+    .strong = "<strong>", .strongEnd = "</strong>", .stress = "<em>", .stressEnd = "</em>",
+    .lineBreak = "<br>"};
 // clang-format on
 
 // Writes the body of a structured-text document a line at a time, looking
@@ -93,11 +99,18 @@ private:
                       std::string& out);
     void takeText(std::size_t column, std::string_view content, std::string_view text,
                   std::string& out);
+    bool startsIndentedBlock(std::string_view text) const;
+    bool takeHeadingLine(std::size_t column, std::string_view content, std::string_view text,
+                         const ListMarker& marker, std::string& out);
+    void hold(std::string_view content, bool alone, int level, bool item);
     void writeHeld(std::string& out);
+    void writeHeldAsHeading(std::string& out);
     bool acceptsMarker(std::size_t column, const ListMarker& marker) const;
-    void writeHeading(std::string_view open, std::string_view text, std::string_view close,
-                      std::string& out);
+    bool numberListAtMargin() const;
+    void writeHeading(int level, std::string_view text, std::string& out);
     void writeText(std::string_view text, std::string& out);
+    void writeInline(std::string_view text, std::string& out);
+    void writeParagraphLine(std::string_view text, std::string& out);
     void openList(std::size_t column, const ListMarker& marker, std::string& out);
     void closeLeaf(std::string& out);
     void closeList(std::string& out);
@@ -114,7 +127,13 @@ private:
     bool m_holding = false;         // a line waits to see whether it is a heading
     std::string m_held;             // its text, without quote marks
     std::size_t m_heldDepth = 0;
-    bool m_heldAlone = false;  // it followed a blank line and looks like a heading
+    bool m_heldAlone = false;      // it followed a blank line and looks like a heading
+    int m_heldLevel = 2;           // the heading's level, should it be one
+    bool m_heldItem = false;       // a numbered title, a list item unless a blank line follows
+    bool m_lineOpen = false;       // a paragraph's line waits for its end: a break may go first
+    bool m_lastLineShort = false;  // that line may keep its break
+    HeadingIds m_ids;
+    std::string m_id;  // the last heading's, its capacity kept
 };
 
 }  // namespace qv

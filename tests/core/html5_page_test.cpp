@@ -110,31 +110,31 @@ TEST_P(Html5Formats, SpellTheirTagsInLowerCase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, Html5Formats,
-    testing::Values(FormatCase{"Linefeeds", Format::RetainLinefeeds, "a http://x.example",
-                               "a <a href=\"http://x.example\">http://x.example</a> <br>\r\n"},
-                    FormatCase{"Pre", Format::RetainFormat, "a  b", "<pre>\r\na  b \r\n</pre>\r\n"},
-                    FormatCase{"List", Format::HtmlList, "one\ntwo",
-                               "<ul>\r\n<li>one \r\n<li>two \r\n</ul>\r\n"},
-                    FormatCase{"Structured", Format::StructuredText, "Notes\n=====\n\n* one\n* two",
-                               "<h2>Notes </h2>\r\n<ul>\r\n<li>one \r\n</li>\r\n<li>two \r\n"
-                               "</li>\r\n</ul>\r\n"},
-                    FormatCase{"TableWithHeader", Format::HtmlTable, "h1,h2\na,b",
-                               "<table border=\"1\">\r\n<tr><th>h1 </th><th>h2 </th></tr>\r\n"
-                               "<tr><td>a </td><td>b </td></tr>\r\n</table>\r\n"},
-                    FormatCase{
-                        "SelectionBox", Format::SelectionBox, "site http://x.example/?a&b",
-                        "<form name=\"FNT1\">\r\n"
-                        "<label><select aria-label=\"Links\" name=\"SNT1\">\r\n"
-                        "<option value=\"http://x.example/?a&amp;b\">site http://x.example/?a&amp;b"
-                        "</option>\r\n"
-                        "</select></label>\r\n"
-                        "<input type=\"button\" value=\"Go\"\r\n"
-                        "\tonclick=\"\r\n"
-                        "\tvar LinkObj=document.FNT1.SNT1;\r\n"
-                        "\tvar Index=LinkObj.selectedIndex;\r\n"
-                        "\tvar link=LinkObj.options[Index].value;\r\n"
-                        "\twindow.open(link,'_blank')\">\r\n"
-                        "</form>\r\n"}),
+    testing::Values(
+        FormatCase{"Linefeeds", Format::RetainLinefeeds, "a http://x.example",
+                   "a <a href=\"http://x.example\">http://x.example</a> <br>\r\n"},
+        FormatCase{"Pre", Format::RetainFormat, "a  b", "<pre>\r\na  b \r\n</pre>\r\n"},
+        FormatCase{"List", Format::HtmlList, "one\ntwo",
+                   "<ul>\r\n<li>one \r\n<li>two \r\n</ul>\r\n"},
+        FormatCase{"Structured", Format::StructuredText, "Notes\n=====\n\n* one\n* two",
+                   "<h2 id=\"notes\">Notes </h2>\r\n<ul>\r\n<li>one \r\n</li>\r\n<li>two \r\n"
+                   "</li>\r\n</ul>\r\n"},
+        FormatCase{"TableWithHeader", Format::HtmlTable, "h1,h2\na,b",
+                   "<table border=\"1\">\r\n<tr><th>h1 </th><th>h2 </th></tr>\r\n"
+                   "<tr><td>a </td><td>b </td></tr>\r\n</table>\r\n"},
+        FormatCase{"SelectionBox", Format::SelectionBox, "site http://x.example/?a&b",
+                   "<form name=\"FNT1\">\r\n"
+                   "<label><select aria-label=\"Links\" name=\"SNT1\">\r\n"
+                   "<option value=\"http://x.example/?a&amp;b\">site http://x.example/?a&amp;b"
+                   "</option>\r\n"
+                   "</select></label>\r\n"
+                   "<input type=\"button\" value=\"Go\"\r\n"
+                   "\tonclick=\"\r\n"
+                   "\tvar LinkObj=document.FNT1.SNT1;\r\n"
+                   "\tvar Index=LinkObj.selectedIndex;\r\n"
+                   "\tvar link=LinkObj.options[Index].value;\r\n"
+                   "\twindow.open(link,'_blank')\">\r\n"
+                   "</form>\r\n"}),
     test::RowName());
 
 // A fragment goes into someone else's page, which holds no style sheet for

@@ -16,6 +16,7 @@
 #include "convert/line_loop.h"
 #include "io/document_sink.h"
 #include "io/input_reader.h"
+#include "support/document_checks.h"
 #include "support/file_bytes.h"
 #include "support/param_name.h"
 #include "support/recording_host.h"
@@ -150,7 +151,8 @@ TEST(ParallelStructuredText, WritesWhatOneWriterWrites) {
                 DocumentSink document;  // in memory
                 ASSERT_EQ(WriteBodyInParallel(options, false, reader, document, workers),
                           BodyEnd::Written);
-                EXPECT_TRUE(document.buffer() == expected)
+                EXPECT_TRUE(checks::WithoutIdNumbers(document.buffer()) ==
+                            checks::WithoutIdNumbers(expected))
                     << workers << " workers, shift " << shift << ", line end " << lineEnd.size();
             }
         }

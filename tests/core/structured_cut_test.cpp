@@ -12,6 +12,7 @@
 
 #include "convert/conversion_options.h"
 #include "convert/line_loop.h"
+#include "support/document_checks.h"
 #include "support/file_bytes.h"
 #include "support/param_name.h"
 
@@ -90,8 +91,12 @@ std::size_t ExpectEveryCutKeepsTheBody(const std::string& text, bool crEndsLines
         const std::string_view view(text);
         const std::string joined =
             Convert(view.substr(0, at), crEndsLines) + Convert(view.substr(at), crEndsLines);
-        EXPECT_EQ(joined, whole) << "cut at " << at << " of:\n" << text;
-        if (joined != whole) break;
+        const bool same = checks::WithoutIdNumbers(joined) == checks::WithoutIdNumbers(whole);
+        EXPECT_TRUE(same) << "cut at " << at << " of:\n"
+                          << text << "\nwhole:\n"
+                          << whole << "\njoined:\n"
+                          << joined;
+        if (!same) break;
     }
     return cuts;
 }

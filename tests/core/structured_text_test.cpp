@@ -80,24 +80,26 @@ INSTANTIATE_TEST_SUITE_P(
     Headings, StructureRules,
     testing::Values(
         RuleCase{"EqualsUnderlineMakesASection", "Title\n=====\ntext",
-                 Body({"<H2>Title </H2>", "<P>", "text ", "</P>"})},
-        RuleCase{"DashUnderlineMakesASubsection", "  Usage  \n---\n", Body({"<H3>Usage </H3>"})},
+                 Body({"<H2 ID=\"title\">Title </H2>", "<P>", "text ", "</P>"})},
+        RuleCase{"DashUnderlineMakesASubsection", "  Usage  \n---\n",
+                 Body({"<H3 ID=\"usage\">Usage </H3>"})},
         RuleCase{"TwoEqualsAreText", "Title\n==\n", Body({"<P>", "Title ", "== ", "</P>"})},
         RuleCase{"UnderlineUnderASecondLineIsNoHeading", "one\ntwo\n=====\n",
                  Body({"<P>", "one ", "two ", "===== ", "</P>"})},
         RuleCase{"DashesUnderASecondLineAreARule", "one\ntwo\n-----\n",
                  Body({"<P>", "one ", "two ", "</P>", "<HR>"})},
         RuleCase{"CapitalsAloneMakeASection", "intro\n\nSEE ALSO\n\nmore\n",
-                 Body({"<P>", "intro ", "</P>", "<H2>SEE ALSO </H2>", "<P>", "more ", "</P>"})},
+                 Body({"<P>", "intro ", "</P>", "<H2 ID=\"see-also\">SEE ALSO </H2>", "<P>",
+                       "more ", "</P>"})},
         RuleCase{"CapitalsAtTheStartAndEnd", "NAME\n\nEND",
-                 Body({"<H2>NAME </H2>", "<H2>END </H2>"})},
+                 Body({"<H2 ID=\"name\">NAME </H2>", "<H2 ID=\"end\">END </H2>"})},
         RuleCase{"CapitalsFollowedByTextAreAParagraph", "NOTE\nthis is text\n",
                  Body({"<P>", "NOTE ", "this is text ", "</P>"})},
         RuleCase{"CapitalsInsideAParagraphAreText", "text\nNOTE\n\n",
-                 Body({"<P>", "text ", "NOTE ", "</P>"})},
+                 Body({"<P>", "text <BR>", "NOTE ", "</P>"})},
         RuleCase{"OneLowerCaseLetterIsText", "NOTe\n\n", Body({"<P>", "NOTe ", "</P>"})},
         RuleCase{"HeadingInAQuote", "> Title\n> =====\n",
-                 Body({"<BLOCKQUOTE>", "<H2>Title </H2>", "</BLOCKQUOTE>"})},
+                 Body({"<BLOCKQUOTE>", "<H2 ID=\"title\">Title </H2>", "</BLOCKQUOTE>"})},
         RuleCase{"UnderlineAtAnotherQuoteDepthIsNoUnderline", "Title\n> ===\n",
                  Body({"<P>", "Title ", "</P>", "<BLOCKQUOTE>", "<P>", "=== ", "</P>",
                        "</BLOCKQUOTE>"})}),
@@ -135,8 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"AWrappedYearStaysText", "It was late in\n1984. Then it rained.\n",
                  Body({"<P>", "It was late in ", "1984. Then it rained. ", "</P>"})},
         RuleCase{"AWrappedInitialStaysText", "Written by\nA. Smith\n",
-                 Body({"<P>", "Written by ", "A. Smith ", "</P>"})},
-        RuleCase{"StarWithoutSpaceIsText", "*bold* text\n", Body({"<P>", "*bold* text ", "</P>"})}),
+                 Body({"<P>", "Written by <BR>", "A. Smith ", "</P>"})},
+        RuleCase{"StarWithoutSpaceIsNoBullet", "*bold* text\n",
+                 Body({"<P>", "<STRONG>bold</STRONG> text ", "</P>"})}),
     test::RowName{});
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,19 +203,20 @@ TEST(StructuredText, FinishingStartsAfresh) {
     loop.appendLines("TITLE\n", false, second, nullptr);
     loop.finish(second);
     EXPECT_EQ(first, Convert("> * a\n"));
-    EXPECT_EQ(second, Body({"<H2>TITLE </H2>"}));
+    EXPECT_EQ(second, Body({"<H2 ID=\"title\">TITLE </H2>"}));
 }
 
 TEST(StructuredText, CrLineEndsCutTheLines) {
     EXPECT_EQ(Convert({"Title\r\n=====\r\nbare\nLF\r"}, /*crEndsLines=*/true),
-              Body({"<H2>Title </H2>", "<P>", "bare\nLF ", "</P>"}));
+              Body({"<H2 ID=\"title\">Title </H2>", "<P>", "bare\nLF ", "</P>"}));
 }
 
 // The blocks of a document as one line: each tag of a block, containers with
 // what they hold in brackets, paragraph and heading ends left out.
 std::string Outline(std::string_view doc) {
     static constexpr std::string_view kContainers[] = {"UL", "OL", "LI", "BLOCKQUOTE"};
-    static constexpr std::string_view kLeaves[] = {"P", "H2", "H3", "PRE", "HR"};
+    static constexpr std::string_view kLeaves[] = {"P",  "H2",  "H3", "H4",   "H5",
+                                                   "H6", "PRE", "HR", "TABLE"};
     std::string outline;
     for (std::size_t at = doc.find('<'); at != std::string_view::npos; at = doc.find('<', at)) {
         const std::size_t end = doc.find('>', at);
@@ -235,7 +239,7 @@ std::string Outline(std::string_view doc) {
             std::find(std::begin(kLeaves), std::end(kLeaves), name) == std::end(kLeaves))
             continue;
         if (!outline.empty() && !outline.ends_with('(')) outline += ' ';
-        outline += tag;
+        outline += container ? tag : name;  // a heading's id is left out
         if (container) outline += '(';
     }
     return outline;

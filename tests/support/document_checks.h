@@ -3,6 +3,7 @@
 // value breaks out of its quotes, and no link opens a script or data scheme.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +25,7 @@ struct TagRule {
     std::array<std::string_view, 4> attributes;
 };
 
-inline constexpr std::array<TagRule, 28> kTagRules = {{
+inline constexpr std::array<TagRule, 33> kTagRules = {{
     {"HTML", {}},
     {"HEAD", {}},
     {"TITLE", {}},
@@ -37,8 +38,13 @@ inline constexpr std::array<TagRule, 28> kTagRules = {{
     {"BR", {}},
     {"HR", {}},
     {"P", {}},
-    {"H2", {}},
-    {"H3", {}},
+    {"H2", {"ID"}},
+    {"H3", {"ID"}},
+    {"H4", {"ID"}},
+    {"H5", {"ID"}},
+    {"H6", {"ID"}},
+    {"STRONG", {}},
+    {"EM", {}},
     {"BLOCKQUOTE", {}},
     {"PRE", {}},
     {"UL", {}},
@@ -222,6 +228,31 @@ inline std::string FindUnsoundMarkup(std::string_view doc) {
         ++i;
     }
     return {};
+}
+
+// `doc` with the numbers that keep headings' ids apart ("-2" of "intro-2")
+// left out. A body cut into parts for the workers gives each part's ids
+// their numbers of its own, so the parts joined and the whole may differ in
+// these numbers, and only in them.
+inline std::string WithoutIdNumbers(std::string_view doc) {
+    std::string out;
+    out.reserve(doc.size());
+    std::size_t at = 0;
+    for (std::size_t value = doc.find("=\"", at); value != std::string_view::npos;
+         value = doc.find("=\"", at)) {
+        value += 2;
+        const std::size_t close = doc.find('"', value);
+        std::size_t end = close;
+        const std::string_view name = doc.substr(value - 5, 3);
+        if (value >= 5 && (name == " ID" || name == " id")) {
+            while (end > value && doc[end - 1] >= '0' && doc[end - 1] <= '9') --end;
+            end = end < close && doc[end - 1] == '-' ? end - 1 : close;
+        }
+        out.append(doc.substr(at, end - at));
+        at = close;
+    }
+    out.append(doc.substr(at));
+    return out;
 }
 
 }  // namespace qv::checks

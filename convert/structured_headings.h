@@ -1,0 +1,48 @@
+// Headings of structured text that a line shows by its own look (hashes, a
+// section number), and the ids that let a heading be linked to.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace qv {
+
+// A heading line found by its look: its level (2 to 6: the page's title
+// keeps 1) and its text as it is written. Level 0 when the line is none.
+struct HeadingLine {
+    int level = 0;
+    std::string_view text;
+};
+
+// "# Title" to "###### Title" (`text` starts with no blank): one to six
+// hashes, a space and a title; closing hashes after a space are dropped.
+// One hash makes a level-2 heading, each further hash one level deeper.
+HeadingLine FindHashHeading(std::string_view text);
+
+// A numbered section title, "1. Introduction", "2.3 Options" or "4.1.2.
+// Limits": numbers joined by dots, a title that starts with a capital letter
+// and ends with no punctuation, at most 60 characters in all. A number
+// standing alone ("1.") could as well start a list item, so its title must
+// read as a title: every word of four or more letters in capitals. The level
+// follows the count of numbers: "1." is 2, "2.3" is 3. The text is the whole
+// line, number included.
+HeadingLine FindNumberedHeading(std::string_view text);
+
+// Gives each heading of a document an id of its own: its text in lower-case
+// ASCII letters and digits, every other run of bytes one "-", led by
+// "section-" when it would not start with a letter (an id must, in the
+// classic page), and "-2", "-3" ... after an id already given.
+class HeadingIds {
+public:
+    // Replaces `id` with the next heading's id.
+    void next(std::string_view text, std::string& id);
+    // Forgets the ids given, as at a document's start.
+    void clear() { m_given.clear(); }
+
+private:
+    std::unordered_map<std::string, unsigned> m_given;  // id -> how many headings asked for it
+};
+
+}  // namespace qv
