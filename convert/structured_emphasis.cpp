@@ -40,15 +40,17 @@ EmphasisSpan FindEmphasis(std::string_view line, std::size_t from) {
         if (!IsMark(mark) || (at > 0 && !OpensAfter(line[at - 1]))) continue;
         // "**" marks as "*" does; "__" leads names ("__init__") and "//" an
         // address's path, so they mark nothing.
-        const std::size_t marks = mark == '*' && at + 1 < line.size() && line[at + 1] == mark ? 2 : 1;
+        const std::size_t marks =
+            mark == '*' && at + 1 < line.size() && line[at + 1] == mark ? 2 : 1;
         const std::size_t inner = at + marks;
         if (inner >= line.size() || !IsWordByte(line[inner])) continue;
         const std::size_t close = line.find(mark, inner);
         if (close == std::string_view::npos) return {};
         const std::size_t after = close + marks;
-        const bool closes = !IsBlank(line[close - 1]) && after <= line.size() &&
-                            line.substr(close, marks).find_first_not_of(mark) == std::string_view::npos &&
-                            (after == line.size() || ClosesBefore(line[after]));
+        const bool closes =
+            !IsBlank(line[close - 1]) && after <= line.size() &&
+            line.substr(close, marks).find_first_not_of(mark) == std::string_view::npos &&
+            (after == line.size() || ClosesBefore(line[after]));
         if (!closes) {
             at = close - 1;  // that mark may still open a run of its own
             continue;

@@ -1,5 +1,6 @@
 #include "convert/structured_headings.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "text/byte_class.h"
@@ -54,7 +55,7 @@ HeadingLine FindHashHeading(std::string_view text) {
     if (open.size() < title.size() && (open.empty() || IsSpaceOrTab(open.back())))
         title = TrimEnd(open);
     if (title.empty()) return {};
-    return {static_cast<int>(hashes) + 1, title};
+    return {std::min(static_cast<int>(hashes) + 1, kDeepestLevel), title};
 }
 
 HeadingLine FindNumberedHeading(std::string_view text) {

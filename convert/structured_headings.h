@@ -18,7 +18,8 @@ struct HeadingLine {
 
 // "# Title" to "###### Title" (`text` starts with no blank): one to six
 // hashes, a space and a title; closing hashes after a space are dropped.
-// One hash makes a level-2 heading, each further hash one level deeper.
+// One hash makes a level-2 heading, each further hash one level deeper,
+// down to 6.
 HeadingLine FindHashHeading(std::string_view text);
 
 // A numbered section title, "1. Introduction", "2.3 Options" or "4.1.2.

@@ -57,7 +57,9 @@ bool IsShortLine(std::string_view trimmed) {
 // A line that goes on a sentence starts with a small letter; one that
 // starts a new line of an address or a verse hardly does.
 bool StartsLikeANewLine(std::string_view trimmed) {
-    return !trimmed.empty() && trimmed.front() >= 'A' && trimmed.front() <= 'Z';
+    if (trimmed.empty()) return false;
+    const char first = trimmed.front();
+    return (first >= 'A' && first <= 'Z') || (first >= '0' && first <= '9');
 }
 
 }  // namespace
@@ -216,11 +218,13 @@ bool StructuredText::acceptsMarker(std::size_t column, const ListMarker& marker)
     if (m_leaf == Leaf::ItemText && !m_lists.empty() && column >= m_lists.back().textColumn)
         return true;
     // Inside running text a number or a letter goes on an ordered list that
-    // is open at its column, and starts none. The columns grow along the stack.
+    // is open at its column, and an "o" a list of bullets; they start none. The columns grow along
+    // the stack.
     const auto open = std::lower_bound(
         m_lists.begin(), m_lists.end(), column,
         [](const OpenList& list, std::size_t at) { return list.markerColumn < at; });
-    return open != m_lists.end() && open->markerColumn == column && open->ordered();
+    return open != m_lists.end() && open->markerColumn == column &&
+           (open->ordered() || !marker.ordered());
 }
 
 void StructuredText::takeListItem(std::size_t column, std::string_view text,
@@ -340,9 +344,12 @@ void StructuredText::writeParagraphLine(std::string_view text, std::string& out)
         if (m_lastLineShort && isShort && StartsLikeANewLine(trimmed)) out += m_tags.lineBreak;
         out += kLineEnd;
     }
+    // Only a block of short lines from its first keeps its breaks: the
+    // short last line of a wrapped paragraph and what follows it do not.
+    const bool blockShort = !m_lineOpen || m_lastLineShort;
     writeInline(text, out);
     m_lineOpen = true;
-    m_lastLineShort = isShort && !trimmed.ends_with('-');  // a broken word goes on
+    m_lastLineShort = blockShort && isShort && !trimmed.ends_with('-');  // a broken word goes on
 }
 
 void StructuredText::openList(std::size_t column, const ListMarker& marker, std::string& out) {

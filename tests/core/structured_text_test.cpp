@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Body({"<P>", "Steps: ", "</P>", "<OL>", "<LI>go ", "</LI>", "<LI>stop ", "</LI>",
                        "</OL>"})},
         RuleCase{"AWrappedYearStaysText", "It was late in\n1984. Then it rained.\n",
-                 Body({"<P>", "It was late in ", "1984. Then it rained. ", "</P>"})},
+                 Body({"<P>", "It was late in <BR>", "1984. Then it rained. ", "</P>"})},
         RuleCase{"AWrappedInitialStaysText", "Written by\nA. Smith\n",
                  Body({"<P>", "Written by <BR>", "A. Smith ", "</P>"})},
         RuleCase{"StarWithoutSpaceIsNoBullet", "*bold* text\n",
@@ -187,6 +187,120 @@ INSTANTIATE_TEST_SUITE_P(
                     RuleCase{"SpacedDashesAreAListItem", "- - -\n",
                              Body({"<UL>", "<LI>- - ", "</LI>", "</UL>"})},
                     RuleCase{"TwoDashesAreText", "--\n", Body({"<P>", "-- ", "</P>"})}),
+    test::RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    Emphasis, StructureRules,
+    testing::Values(
+        RuleCase{"StarsUnderscoresAndSlashes", "a *b* _c_ /d/ **e f**\n",
+                 Body({"<P>", "a <STRONG>b</STRONG> <EM>c</EM> <EM>d</EM> <STRONG>e f</STRONG> ",
+                       "</P>"})},
+        RuleCase{"BracketsAndPunctuationAroundTheMarks", "(*a few words*), \"_x_\".\n",
+                 Body({"<P>", "(<STRONG>a few words</STRONG>), &quot;<EM>x</EM>&quot;. ", "</P>"})},
+        RuleCase{
+            "AnAddressInsideIsLinked", "see *www.example.org*\n",
+            Body({"<P>",
+                  "see <STRONG><A HREF=\"http://www.example.org\">www.example.org</A></STRONG> ",
+                  "</P>"})},
+        RuleCase{"InItems", "* a _b_\n", Body({"<UL>", "<LI>a <EM>b</EM> ", "</LI>", "</UL>"})},
+        // Near misses: each mark stands inside a word, an identifier, a
+        // path, a sum or an address, or has no partner on its line.
+        RuleCase{"IdentifiersAndSums", "snake_case_name 2*3*4 a * b * c __init__\n",
+                 Body({"<P>", "snake_case_name 2*3*4 a * b * c __init__ ", "</P>"})},
+        RuleCase{"Paths", "/usr/bin/ and /etc/passwd and either/or\n",
+                 Body({"<P>", "/usr/bin/ and /etc/passwd and either/or ", "</P>"})},
+        RuleCase{"AddressesKeepTheirMarks", "http://example.org/_a_/x me_you@example.org\n",
+                 Body({"<P>",
+                       "<A HREF=\"http://example.org/_a_/x\">http://example.org/_a_/x</A> "
+                       "<A HREF=\"mailto:me_you@example.org\">me_you@example.org</A> ",
+                       "</P>"})},
+        RuleCase{"AMarkBeforeABlankClosesNothing", "*nix and *BSD* *a *\n",
+                 Body({"<P>", "*nix and <STRONG>BSD</STRONG> *a * ", "</P>"})},
+        RuleCase{"APartnerOnTheNextLineIsNone", "*a\nb*\n", Body({"<P>", "*a ", "b* ", "</P>"})},
+        RuleCase{"NotInPreformattedText", "    x = *p;  /* c */ _y_\n",
+                 Body({"<PRE>", "    x = *p;  /* c */ _y_ ", "</PRE>"})}),
+    test::RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    HeadingsByTheirLook, StructureRules,
+    testing::Values(
+        RuleCase{"TildesAndCaretsGoDeeper", "A\n~~~\n\nB\n^^^\n",
+                 Body({"<H4 ID=\"a\">A </H4>", "<H5 ID=\"b\">B </H5>"})},
+        RuleCase{"HashesDropped", "# One\n## Two ##\n###### Six\ntext\n",
+                 Body({"<H2 ID=\"one\">One </H2>", "<H3 ID=\"two\">Two </H3>",
+                       "<H6 ID=\"six\">Six </H6>", "<P>", "text ", "</P>"})},
+        RuleCase{"HashesCloseTheListBefore", "* a\n# B\n",
+                 Body({"<UL>", "<LI>a ", "</LI>", "</UL>", "<H2 ID=\"b\">B </H2>"})},
+        RuleCase{"HashNearMisses", "#include <x>\n\n####### seven\n\ntext\n# not inside\n",
+                 Body({"<P>", "#include &lt;x&gt; ", "</P>", "<P>", "####### seven ", "</P>", "<P>",
+                       "text ", "# not inside ", "</P>"})},
+        RuleCase{"NumberedSectionsAlone", "1. Introduction\n\n2.3 Getting started\n\nx\n",
+                 Body({"<H2 ID=\"section-1-introduction\">1. Introduction </H2>",
+                       "<H3 ID=\"section-2-3-getting-started\">2.3 Getting started </H3>", "<P>",
+                       "x ", "</P>"})},
+        RuleCase{"ANumberedTitleUnderlined", "1. Usage\n--------\n",
+                 Body({"<H3 ID=\"section-1-usage\">1. Usage </H3>"})},
+        // Near misses: a step in sentence case, a title that goes on a list,
+        // a count, a sentence, a title with text under it.
+        RuleCase{"NumberedNearMisses",
+                 "1. Install the package\n\n2. Run It\n\n3 Apples\n\n2.1 Done.\n\n"
+                 "5. Usage\n   text\n",
+                 Body({"<OL>", "<LI>Install the package ", "</LI>", "<LI>Run It ", "</LI>", "</OL>",
+                       "<P>", "3 Apples ", "</P>", "<P>", "2.1 Done. ", "</P>", "<OL START=\"5\">",
+                       "<LI>Usage ", "text ", "</LI>", "</OL>"})},
+        RuleCase{"IdsAreUniqueAndPlain", "News\n====\n\nNews\n----\n\n&&&\n===\n",
+                 Body({"<H2 ID=\"news\">News </H2>", "<H3 ID=\"news-2\">News </H3>",
+                       "<H2 ID=\"section\">&amp;&amp;&amp; </H2>"})}),
+    test::RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    ListsSecondRound, StructureRules,
+    testing::Values(RuleCase{"OIsABullet", "o one\no two\n",
+                             Body({"<UL>", "<LI>one ", "</LI>", "<LI>two ", "</LI>", "</UL>"})},
+                    RuleCase{"AnOInRunningTextIsAWord", "uno\no dos\n",
+                             Body({"<P>", "uno ", "o dos ", "</P>"})},
+                    RuleCase{
+                        "SubListsAtTheItemsTextNeedNoBlankLine",
+                        "   3. Steps\n      A. First\n         a) a detail\n      B. Second\n",
+                        Body({"<OL START=\"3\">", "<LI>Steps ", "<OL TYPE=\"A\">", "<LI>First ",
+                              "<OL TYPE=\"a\">", "<LI>a detail ", "</LI>", "</OL>", "</LI>",
+                              "<LI>Second ", "</LI>", "</OL>", "</LI>", "</OL>"})},
+                    RuleCase{"ALetterShortOfTheItemsTextIsText", "1. Written by\n A. Smith\n",
+                             Body({"<OL>", "<LI>Written by ", "A. Smith ", "</LI>", "</OL>"})}),
+    test::RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    IndentedBlocks, StructureRules,
+    testing::Values(
+        RuleCase{
+            "IndentedBulletsAreAList", "Why?\n\n    - a\n    - b\n",
+            Body({"<P>", "Why? ", "</P>", "<UL>", "<LI>a ", "</LI>", "<LI>b ", "</LI>", "</UL>"})},
+        RuleCase{"IndentedProseIsAParagraph",
+                 "    This answer is wrapped and indented,\n    as in a list of questions.\n",
+                 Body({"<P>", "    This answer is wrapped and indented, ",
+                       "    as in a list of questions. ", "</P>"})},
+        RuleCase{"CommandsStayPreformatted",
+                 "    tar cf bag.tar items/\n\n    Make Install Now Please\n\n"
+                 "    If x = 1 then it is done.\n\n    Name      Size    Date.\n",
+                 Body({"<PRE>", "    tar cf bag.tar items/ ", " ", "    Make Install Now Please ",
+                       " ", "    If x = 1 then it is done. ", " ", "    Name      Size    Date. ",
+                       "</PRE>"})}),
+    test::RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    ShortLines, StructureRules,
+    testing::Values(
+        RuleCase{"AnAddressKeepsItsBreaks", "Jane Roe\n12 High Street\nSpringfield\n",
+                 Body({"<P>", "Jane Roe <BR>", "12 High Street <BR>", "Springfield ", "</P>"})},
+        RuleCase{"WrappedTextRunsOn",
+                 "This is a line of text that is wrapped at the usual width of a\n"
+                 "text, and a Short last line.\nNext one\n",
+                 Body({"<P>", "This is a line of text that is wrapped at the usual width of a ",
+                       "text, and a Short last line. ", "Next one ", "</P>"})},
+        RuleCase{"ASentenceGoesOnInLowerCase", "one two\nthree four\n",
+                 Body({"<P>", "one two ", "three four ", "</P>"})},
+        RuleCase{"ABrokenWordGoesOn", "a hyphen-\nAted\n",
+                 Body({"<P>", "a hyphen- ", "Ated ", "</P>"})}),
     test::RowName{});
 
 TEST(StructuredText, RunsOfLinesMayEndAnywhereBetweenLines) {
