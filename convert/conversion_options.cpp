@@ -53,6 +53,7 @@ void ReadWindowOptions(const WindowValues& window, ConversionOptions& options) {
     options.Language = Trimmed(window.language);
     options.TableHeader = window.tableHeader == 1;
     options.Credit = window.credit != 0;
+    options.TableOfContents = window.tableOfContents == 1;
 }
 
 }  // namespace qv

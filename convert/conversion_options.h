@@ -32,9 +32,10 @@ struct ConversionOptions {
     std::string FontSize;
     std::string FontColor;
     PageStyle Style = PageStyle::Classic;
-    std::string Language;      // the page's language tag; empty: none declared
-    bool TableHeader = false;  // the table's first row as header cells
-    bool Credit = true;        // a free-standing page ends with the credit block
+    std::string Language;          // the page's language tag; empty: none declared
+    bool TableHeader = false;      // the table's first row as header cells
+    bool Credit = true;            // a free-standing page ends with the credit block
+    bool TableOfContents = false;  // structured text: links to its headings after the heading
 };
 
 // The field that holds `option`'s value (ListType, Separator or Target); null
@@ -61,11 +62,12 @@ struct WindowValues {
     std::string language;
     int tableHeader = 0;
     int credit = 1;
+    int tableOfContents = 0;
 };
 
-// Copies `window` into the per-run fields of `options`: a link switch and the
-// table header are on only at check value 1, the credit block unless clear;
-// texts lose leading and trailing spaces (tabs stay).
+// Copies `window` into the per-run fields of `options`: a link switch, the
+// table header and the table of contents are on only at check value 1, the credit block unless
+// clear; texts lose leading and trailing spaces (tabs stay).
 void ReadWindowOptions(const WindowValues& window, ConversionOptions& options);
 
 // `text` without leading and trailing space characters.

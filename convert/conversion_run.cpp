@@ -9,6 +9,7 @@
 #include "convert/progress_meter.h"
 #include "convert/run_progress.h"
 #include "convert/selection_box.h"
+#include "convert/table_of_contents.h"
 #include "convert/version.h"
 #include "io/content_hash.h"
 #include "io/document_sink.h"
@@ -194,14 +195,30 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options,
         reader.checkUtf8();
         if (!reader.handedOutUtf8()) charset = "windows-1252";
     }
-    frame.appendStart(host, document.buffer(), charset);
+    std::vector<ContentsEntry> contents;
+    if (WritesContents(options)) {
+        // The headings are read ahead, by a reader of their own.
+        InputReader ahead;
+        if (fromClipboard) {
+            ahead.openClipboardText(host.clipboardText());
+        } else if (const auto error = ahead.openFile(input)) {
+            return ReadFailed(host, *error);
+        }
+        if (const auto error = CollectContents(options, ahead, contents))
+            return ReadFailed(host, *error);
+    }
+    const auto appendStart = [&] {
+        frame.appendStart(host, document.buffer(), charset);
+        AppendContents(contents, options.Style, document.buffer());
+    };
+    appendStart();
     RunOutcome body = WriteBody(host, options, reader, document, policy);
     if (body == RunOutcome::Delivered && reader.crFoundLate()) {
         // Read on the guess that LF ends the lines, the input held a CR after
         // all: the document starts over with the lines cut at CR.
         if (const auto error = document.restart()) return WriteFailed(host, *error);
         if (const auto error = reader.rewind()) return ReadFailed(host, *error);
-        frame.appendStart(host, document.buffer(), charset);
+        appendStart();
         body = WriteBody(host, options, reader, document, policy);
     }
     if (body == RunOutcome::Delivered && declaresInput && !reader.handedOutUtf8() &&
@@ -209,7 +226,7 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options,
         if (const auto error = document.restart()) return WriteFailed(host, *error);
         if (const auto error = reader.rewind(reader.crEndsLines())) return ReadFailed(host, *error);
         charset = "windows-1252";
-        frame.appendStart(host, document.buffer(), charset);
+        appendStart();
         body = WriteBody(host, options, reader, document, policy);
     }
     if (body != RunOutcome::Delivered) return body;

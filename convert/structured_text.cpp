@@ -303,6 +303,7 @@ void StructuredText::writeHeldAsHeading(std::string& out) {
 void StructuredText::writeHeading(int level, std::string_view text, std::string& out) {
     const char digit = static_cast<char>('0' + level);
     m_ids.next(text, m_id);
+    if (m_contents != nullptr) m_contents->push_back({level, std::string(text), m_id});
     out += m_tags.heading;
     out += digit;
     out += m_tags.idAttribute;

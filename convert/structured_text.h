@@ -12,6 +12,7 @@
 #include "convert/format.h"
 #include "convert/structured_headings.h"
 #include "convert/structured_lines.h"
+#include "convert/table_of_contents.h"
 
 namespace qv {
 
@@ -83,6 +84,9 @@ public:
     // then starts afresh, as at the start of a document.
     void finish(BodyText& body, std::string& out) override;
 
+    // From now on, adds every heading written to `entries` (none: stops).
+    void recordHeadings(std::vector<ContentsEntry>* entries) { m_contents = entries; }
+
 private:
     enum class Leaf : std::uint8_t { None, Paragraph, ItemText, Preformatted };
     struct OpenList {
@@ -134,6 +138,7 @@ private:
     bool m_lastLineShort = false;  // that line may keep its break
     HeadingIds m_ids;
     std::string m_id;  // the last heading's, its capacity kept
+    std::vector<ContentsEntry>* m_contents = nullptr;
 };
 
 }  // namespace qv

@@ -40,6 +40,7 @@ enum class Setting {
     Language,
     TableHeader,
     Credit,
+    TableOfContents,
     // The three list values, read after the options above.
     Separator,
     ListType,

@@ -36,6 +36,7 @@ void FormatSelector::cmbFormat_Click() {
     m_window.chkCentre->setVisible(format.centring);
     m_window.chkButton->setVisible(format.goButton);
     m_window.chkTableHeader->setVisible(format.headerRow);
+    m_window.chkContents->setVisible(format.format == Format::StructuredText);
     m_window.lblSeparator->hide();
     m_window.cmbSeparator->hide();
     for (QCheckBox* box :

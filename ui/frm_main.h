@@ -58,6 +58,7 @@ public:
     CheckBox* chkCentre = nullptr;
     CheckBox* chkButton = nullptr;
     CheckBox* chkTableHeader = nullptr;  // in the Go button's place: never shown with it
+    CheckBox* chkContents = nullptr;     // there too, for structured text
     ClickLabel* lblMove = nullptr;       // drag grip of the bar, hidden; tracks the mouse
 
     // Below the top strip.

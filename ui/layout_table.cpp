@@ -21,6 +21,7 @@ constexpr std::array kPlaces = {
     ControlPlace{"chkCentre",    1260,  630,  855,  225},
     ControlPlace{"chkButton",    2835,  630, 1065,  225},
     ControlPlace{"chkTableHeader", 2835, 630, 1335,  225},  // up to Exit: its caption is longer
+    ControlPlace{"chkContents",  2835,  630, 1335,  225},  // there too, for structured text
     ControlPlace{"lblMove",      5250,  840,  330,  330},
     // Below the top strip.
     ControlPlace{"SSTab1",        105, 1050, 6840, 3585},

@@ -54,6 +54,7 @@ void DescribeForAssistiveTools(frmMain& w) {
         {w.txtFontColor, u"Font color code"_s, u"A color name or a code such as #000000"_s},
         {w.chkBanner, {}, u"Stops the changing banner below the window"_s},
         {w.chkTableHeader, {}, u"Writes the table's first row as header cells"_s},
+        {w.chkContents, {}, u"Writes links to the text's headings after the page's heading"_s},
         {w.cmbPageStyle, {}, u"Classic pages as the program always wrote them, or HTML5 pages"_s},
         {w.chkCredit, {}, u"Ends the page with the program's credit and the date"_s},
         {w.txtLanguage, u"Page language"_s,

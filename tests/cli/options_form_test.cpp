@@ -173,7 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "<TH>",
                      nullptr},
         OverrideCase{
-            "NoCredit", {{"General/Credit", "1"}}, {"--no-credit"}, nullptr, "Web Page created"}),
+            "NoCredit", {{"General/Credit", "1"}}, {"--no-credit"}, nullptr, "Web Page created"},
+        OverrideCase{"TableOfContents",
+                     {{"General/OutFormat", "6"}, {"General/TableOfContents", "0"}},
+                     {"--toc"},
+                     "<A HREF=\"#",
+                     nullptr}),
     qv::test::RowName());
 
 // Standard output cannot start over when a text proves not to be UTF-8 late:
