@@ -262,7 +262,7 @@ void frmMain::buildTopStrip() {
     chkButton = Make<CheckBox>(this, "chkButton", u"Go B&utton"_s);
     // Shown in the Go button's place under the table, where Center is hidden.
     chkTableHeader = Make<CheckBox>(this, "chkTableHeader", u"Headi&ng row"_s);
-    chkContents = Make<CheckBox>(this, "chkContents", u"Table of con&tents"_s);
+    chkContents = Make<CheckBox>(this, "chkContents", u"Con&tents"_s);
 
     lblMove = Make<ClickLabel>(this, "lblMove");
     lblMove->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -173,12 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "<TH>",
                      nullptr},
         OverrideCase{
-            "NoCredit", {{"General/Credit", "1"}}, {"--no-credit"}, nullptr, "Web Page created"},
-        OverrideCase{"TableOfContents",
-                     {{"General/OutFormat", "6"}, {"General/TableOfContents", "0"}},
-                     {"--toc"},
-                     "<A HREF=\"#",
-                     nullptr}),
+            "NoCredit", {{"General/Credit", "1"}}, {"--no-credit"}, nullptr, "Web Page created"}),
     qv::test::RowName());
 
 // Standard output cannot start over when a text proves not to be UTF-8 late:
@@ -207,6 +202,29 @@ TEST_F(OptionsForm, Html5PageOnStandardOutputDeclaresTheWholeInputsEncoding) {
         };
         EXPECT_EQ(head(piped.out), head(fromFile.toStdString()));
     }
+}
+
+// The table of contents reads the headings ahead: from a file, and from
+// standard input, which is read once.
+TEST_F(OptionsForm, TableOfContentsFromAFileAndFromStandardInput) {
+    const QByteArray text = "Usage\n=====\n\ntext\n\n# Notes\n";
+    writeFile(work("toc.txt"), text);
+    const QStringList options{"--no-store", "--format", "structured", "--toc"};
+    ASSERT_EQ(run(QStringList(options) << "--"
+                                       << "toc.txt")
+                  .exitCode,
+              0);
+    const std::string fromFile = bytesOf(work("toc.txt.html")).toStdString();
+    const RunResult piped = runPiped(QStringList(options) << "-", text);
+    EXPECT_EQ(piped.exitCode, 0) << piped.err;
+    for (const std::string& page : {fromFile, piped.out}) {
+        const std::size_t contents = page.find("<UL>\r\n<LI><A HREF=\"#usage\">Usage</A>");
+        EXPECT_NE(contents, std::string::npos) << page;
+        EXPECT_LT(contents, page.find("<H2 ID=\"usage\">"));
+        EXPECT_NE(page.find("<LI><A HREF=\"#notes\">Notes</A>"), std::string::npos) << page;
+    }
+    const RunResult without = runPiped({"--no-store", "--format", "structured", "-"}, text);
+    EXPECT_EQ(without.out.find("<UL>"), std::string::npos) << without.out;
 }
 
 TEST_F(OptionsForm, StandardInputGivesTheDocumentOfTheSameFile) {
