@@ -26,7 +26,7 @@ bool StartsLikeHost(std::string_view piece) {
 
 // Marks the bytes that may change a piece, and the line end `LineEnd...` when
 // there is one; text between them is written as it stands. The marks of an
-// address are ':' of "://", '@', and the '.' of a leading "www." or "ftp.";
+// address are ':' of "://", '@', and the '.' of "www." or "ftp.";
 // then there are the bytes that escaping replaces. Where it can, it looks at
 // the bytes around each ':' and '.' at once: a ':' counts only before a '/',
 // a '.' only three bytes after a 'w' or an 'f', which keeps most of the
@@ -92,18 +92,16 @@ template <char... LineEnd>
 using PieceMarkScanner = BlockScanner<PieceMarks<LineEnd...>>;
 
 // Whether the byte at `at`, one the scanner stops at, can change its piece:
-// a ':' only as the start of "://", a '.' only as the fourth byte of a piece
-// that starts "www" or "ftp"; '@' and the bytes escaping replaces always.
+// a ':' only as the start of "://", a '.' only as the fourth byte of "www."
+// or "ftp."; '@' and the bytes escaping replaces always.
 bool MayChangePiece(std::string_view text, std::size_t at, std::size_t lineStart) {
     switch (text[at]) {
         case ':':
             return text.size() - at > 2 && text[at + 1] == '/' && text[at + 2] == '/';
-        case '.': {
-            if (at - lineStart < 3) return false;
-            const std::size_t start = at - 3;
-            return (start == lineStart || IsSpaceOrTab(text[start - 1])) &&
-                   StartsLikeHost(text.substr(start, 4));
-        }
+        case '.':
+            // The host may stand after brackets, quotes or emphasis marks:
+            // link recognition looks at the piece as a whole.
+            return at - lineStart >= 3 && StartsLikeHost(text.substr(at - 3, 4));
         default:
             return true;
     }

@@ -8,12 +8,14 @@
 namespace qv {
 
 enum ByteClass : std::uint8_t {
-    kPunct = 1,        // a trailing punctuation mark: , . : ; ? !
-    kEntity = 2,       // written as an entity in text: & < > " ESC and the pound byte A3
-    kMarkup = 4,       // written as an entity inside an anchor: < > " ESC
-    kDigit = 8,        // 0-9
-    kHexDigit = 16,    // 0-9, a-f, A-F
-    kAddressMark = 32  // ":" of "://" and "@" of an e-mail address
+    kPunct = 1,         // a trailing punctuation mark: , . : ; ? !
+    kEntity = 2,        // written as an entity in text: & < > " ESC and the pound byte A3
+    kMarkup = 4,        // written as an entity inside an anchor: < > " ESC
+    kDigit = 8,         // 0-9
+    kHexDigit = 16,     // 0-9, a-f, A-F
+    kAddressMark = 32,  // ":" of "://" and "@" of an e-mail address
+    kOpener = 64,       // may stand before an address: ( [ { < ' " * _ ~
+    kCloser = 128       // may stand after one, besides ) ] } and the marks: > ' " * _ ~
 };
 
 // A table rather than <cctype>: the result must not depend on the user's
@@ -29,6 +31,8 @@ inline constexpr std::array<std::uint8_t, 256> kByteClass = [] {
     mark("0123456789", kDigit | kHexDigit);
     mark("abcdefABCDEF", kHexDigit);
     mark(":@", kAddressMark);
+    mark("([{<'\"*_~", kOpener);
+    mark(">'\"*_~", kCloser);
     return t;
 }();
 

@@ -121,13 +121,4 @@ void AppendMarkupEscaped(std::string_view text, std::string& out) {
     AppendReplacing<'&', '<', '>', '"', '\x1B'>(text, MarkupEntityAt, out);
 }
 
-void AppendWithoutEscapeByte(std::string_view text, std::string& out) {
-    if (text.find('\x1B') == std::string_view::npos) {  // nearly always: a bracket or a mark
-        out.append(text);
-        return;
-    }
-    AppendReplacing<'\x1B'>(
-        text, [](std::string_view, std::size_t, std::size_t&) { return kEscapeReplacement; }, out);
-}
-
 }  // namespace qv

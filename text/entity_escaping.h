@@ -28,9 +28,4 @@ void EscapeEntities(std::string& piece);
 // character reference; the pound sign stays as written. `out` is never cleared.
 void AppendMarkupEscaped(std::string_view text, std::string& out);
 
-// Appends `text` to `out` as it stands but for the escape byte 1B, written as
-// "&#65533;": for the characters written beside an anchor, which keep their
-// classic form, yet must not switch a stateful decoder either.
-void AppendWithoutEscapeByte(std::string_view text, std::string& out);
-
 }  // namespace qv

@@ -8,12 +8,18 @@
 
 namespace qv {
 
-// What `piece` is: an address to write as an anchor (with the brackets,
-// quotes and trailing mark that stand outside it), a piece with "://" that is
-// declined (a punctuation mark before "://", or a scheme that would run
-// script), or no address at all. Pieces with a scheme are taken whatever the
-// switches say; "www.", "ftp." and e-mail addresses follow their switches. A
-// plain word costs one table lookup per byte and allocates nothing.
+// What `piece` is: an address to write as an anchor, a piece with "://" that
+// is declined (a punctuation mark in its scheme's name, or a scheme that would
+// run script), or no address at all; nothing is written. For an address, the
+// answer says where in the piece it begins and ends and what its target is:
+// the openers before it ( [ { < ' " &quot; * _ ~ and, before a scheme's name,
+// any text that ends in one of them) are its lead, the closers and marks after
+// it its trail, a closing bracket it opened itself its own. The marks
+// , . : ; ? ! after it are in the trail while `RemovePunctuation` is on; off,
+// the one right after it is the address's, unless it is an e-mail address.
+// Pieces with a scheme are taken whatever the switches say; "www.", "ftp."
+// and e-mail addresses follow their switches. A plain word costs one table
+// lookup per byte and allocates nothing.
 LinkSpans RecogniseLink(std::string_view piece, const LinkSwitches& switches);
 
 // The first piece of `text`, cut at every space and tab, that is written as
@@ -30,8 +36,8 @@ bool AppendLinked(std::string_view piece, const LinkSwitches& switches, std::str
 bool MarkLinks(std::string& piece, const LinkSwitches& switches);
 
 // The step for pieces with a scheme: replaces `piece` with its anchor form, or
-// leaves it unchanged when the address is declined (a punctuation mark before
-// "://", an unsafe scheme, or no "://" at all).
+// leaves it unchanged when the address is declined (a punctuation mark in the
+// scheme's name, an unsafe scheme, no name, or no "://" at all).
 void MarkSchemeLink(std::string& piece, bool removePunctuation);
 
 // True when `s` is exactly one of "," "." ":" ";" "?" "!".

@@ -1,7 +1,6 @@
 // What link recognition reads and what it answers about one piece of a line.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -13,7 +12,7 @@ struct LinkSwitches {
     bool ChangeWWW = false;          // a piece that starts "www." is a web address
     bool ChangeFTP = false;          // a piece that starts "ftp." is an ftp address
     bool EmailCheck = false;         // e-mail addresses are recognised
-    bool RemovePunctuation = false;  // a scheme address's last mark goes after its anchor
+    bool RemovePunctuation = false;  // the marks after an address stand outside its anchor
 };
 
 enum class LinkKind : std::uint8_t {
@@ -22,17 +21,20 @@ enum class LinkKind : std::uint8_t {
     Declined,  // holds "://" but is no address to link: written as escaped text, yet taken
 };
 
-// The parts of one piece as it is written. All views point into the piece or
-// at fixed texts (the entities around a quoted or angled e-mail address), so
-// they live as long as the piece.
+// Where the address of one piece begins and ends. For an Anchor, `lead`,
+// `core` and `trail` are consecutive views into the piece and together are
+// the whole piece: the lead and the trail are the brackets, quotes, emphasis
+// marks and sentence punctuation around the address (and, before a scheme
+// address, whatever text ends in such an opener), written as text; the core
+// is the address as written. For a Declined piece the core is the whole
+// piece; for None all views are empty.
 struct LinkSpans {
     LinkKind kind = LinkKind::None;
-    // Written before and after the anchor exactly as they stand: a bracket
-    // and a quote, or one lead and one trail character.
-    std::array<std::string_view, 2> lead{};
-    std::array<std::string_view, 2> trail{};
-    std::string_view targetPrefix;  // "http://", "ftp://", "mailto:" or empty
-    std::string_view core;          // the address (the whole piece when declined)
+    std::string_view lead;
+    std::string_view core;
+    std::string_view trail;
+    std::string_view targetPrefix;  // "http://", "ftp://", "mailto:" or empty: the target is
+                                    // the prefix followed by the core
 };
 
 }  // namespace qv

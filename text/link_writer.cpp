@@ -13,13 +13,6 @@ void AppendAddress(std::string_view address, std::string& out) {
     AppendMarkupEscaped(address, out);
 }
 
-// A bracket, a quote, a trailing mark or, beside an e-mail address, whatever
-// character ends the piece.
-void AppendParts(const std::array<std::string_view, 2>& parts, std::string& out) {
-    AppendWithoutEscapeByte(parts[0], out);
-    AppendWithoutEscapeByte(parts[1], out);
-}
-
 }  // namespace
 
 void AppendLinkTarget(const LinkSpans& link, std::string& out) {
@@ -35,13 +28,13 @@ void AppendLink(const LinkSpans& link, std::string& out, const AnchorSpelling& s
             AppendEscaped(link.core, out);
             return;
         case LinkKind::Anchor:
-            AppendParts(link.lead, out);
+            AppendEscaped(link.lead, out);
             out.append(spelling.open);
             AppendLinkTarget(link, out);
             out.append("\">");
             AppendAddress(link.core, out);
             out.append(spelling.close);
-            AppendParts(link.trail, out);
+            AppendEscaped(link.trail, out);
             return;
     }
 }

@@ -23,9 +23,10 @@ inline constexpr AnchorSpelling kLowerCaseAnchor{"<a href=\"", "</a>"};
 // back to the address as written. Only for an Anchor. Never clears `out`.
 void AppendLinkTarget(const LinkSpans& link, std::string& out);
 
-// Appends the piece as link recognition takes it: the lead, the anchor
-// <A HREF="target">address</A> and the trail for an Anchor; the piece escaped
-// as text for a Declined one; nothing for None. Never clears `out`.
+// Appends the piece as link recognition takes it: for an Anchor, the lead
+// escaped as text, the anchor <A HREF="target">address</A>, the trail escaped
+// as text, so that the page shows the piece as it was written; the piece
+// escaped as text for a Declined one; nothing for None. Never clears `out`.
 void AppendLink(const LinkSpans& link, std::string& out,
                 const AnchorSpelling& spelling = kUpperCaseAnchor);
 

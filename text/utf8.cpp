@@ -73,12 +73,4 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
-std::size_t LastCharacterLength(std::string_view text) {
-    if (text.empty()) return 0;
-    const std::size_t last = text.size() - 1;
-    if (!IsUtf8Continuation(text[last])) return 1;
-    const std::size_t start = Utf8SequenceStart(text, last);
-    return start == std::string_view::npos ? 1 : text.size() - start;
-}
-
 }  // namespace qv

@@ -21,8 +21,4 @@ std::size_t Utf8SequenceStart(std::string_view text, std::size_t at);
 // True when `text` is well-formed UTF-8 throughout (plain ASCII is).
 bool IsValidUtf8(std::string_view text);
 
-// The number of bytes of the last character of `text`: a whole multi-byte
-// sequence when `text` ends with one, else 1 (0 for an empty text).
-std::size_t LastCharacterLength(std::string_view text);
-
 }  // namespace qv

@@ -24,7 +24,7 @@ TEST(BodyText, ShortcutNeverPassesOverAPieceThatChanges) {
     // with more or less text around: the writer's block scan looks at the
     // bytes before and after a block, and a short text (a line on its own)
     // has few or none of them.
-    static constexpr std::string_view kAlphabet = "wWfFtTpP.:/@xa()[]'\"&<>;!,-\xA3";
+    static constexpr std::string_view kAlphabet = "wWfFtTpP.:/@xa()[]{}*_~'\"&<>;!,-\xA3";
     static constexpr std::string_view kAround = "plain text around the piece ";
     std::mt19937 random(20261222);
     std::string piece, text, expected, out;
@@ -61,7 +61,7 @@ TEST(BodyText, ShortcutNeverPassesOverAPieceThatChanges) {
 TEST(BodyText, ShortcutHoldsAtTheEdgesOfATextAndOfAField) {
     ConversionOptions options;
     options.ChangeWWW = options.ChangeFTP = options.EmailCheck = true;
-    static constexpr std::string_view kAlphabet = "wWfFtTpP.:/@xa()[]'\"&<>;!,-\xA3";
+    static constexpr std::string_view kAlphabet = "wWfFtTpP.:/@xa()[]{}*_~'\"&<>;!,-\xA3";
     static constexpr std::size_t kEdges[] = {0, 1, 2, 3, 4, 12, 15, 16, 17, 18, 19, 33};
     std::mt19937 random(20261223);
     std::string piece, text, expected, out, line;

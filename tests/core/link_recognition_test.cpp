@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/link_spans_text.h"
 #include "support/param_name.h"
 
 namespace qv {
@@ -59,18 +60,21 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"SchemeTrailingMarkOutside", kOrg + ".", true, Anchor(kOrg) + "."},
         LinkCase{"SchemeTrailingMarkKeptWhenBoxOff", kOrg + ".", true, Anchor(kOrg + "."),
                  kPunctuationOff},
-        LinkCase{"SchemeOnlyOneMarkRemoved", kOrg + "...", true, Anchor(kOrg + "..") + "."},
+        LinkCase{"SchemeEveryMarkOutside", kOrg + "...", true, Anchor(kOrg) + "..."},
+        LinkCase{"SchemeOneMarkKeptWhenBoxOff", kOrg + "...", true, Anchor(kOrg + ".") + "..",
+                 kPunctuationOff},
         LinkCase{"SchemeBracketsThenMark", "(" + kOrg + ").", true, "(" + Anchor(kOrg) + ")."},
-        LinkCase{"SchemeQuotesThenComma", "\"" + kOrg + "\",", true, "\"" + Anchor(kOrg) + "\","},
+        LinkCase{"SchemeQuotesThenComma", "\"" + kOrg + "\",", true,
+                 "&quot;" + Anchor(kOrg) + "&quot;,"},
         LinkCase{"SchemeApostrophes", "'ftp://ftp.example.org/pub'", true,
                  "'" + Anchor("ftp://ftp.example.org/pub") + "'"},
         LinkCase{"SchemeAmpersandAsEntity", kOrg + "/a?b=1&c=2", true,
                  Anchor(kOrg + "/a?b=1&amp;c=2")},
-        LinkCase{"SchemeBracketInsideWhenMarkLast", kOrg + ");", true, Anchor(kOrg + ")") + ";"},
-        LinkCase{"SchemeQuotEntityAnyCase", "&QUOT;" + kOrg + "&QUOT;", true,
-                 "&quot;" + Anchor(kOrg) + "&quot;"},
-        LinkCase{"SchemeQuotEntityAtEndKeepsItsSemicolon", kOrg + "&quot;", true,
-                 Anchor(kOrg + "&amp;quot;")},
+        LinkCase{"SchemeUnopenedBracketOutside", kOrg + ");", true, Anchor(kOrg) + ");"},
+        LinkCase{"SchemeQuotEntityAnyCaseWrittenAsTyped", "&QUOT;" + kOrg + "&QUOT;", true,
+                 "&amp;QUOT;" + Anchor(kOrg) + "&amp;QUOT;"},
+        LinkCase{"SchemeQuotEntityAtEndOutsideWhole", kOrg + "&quot;", true,
+                 Anchor(kOrg) + "&amp;quot;"},
         LinkCase{"SchemePunctuationBeforeMarkDeclined", "e.g." + kOrg, true, "e.g." + kOrg},
         LinkCase{"SchemeColonBeforeMarkDeclined", "see:" + kOrg, true, "see:" + kOrg},
         LinkCase{"SchemeShortest", "x://", true, Anchor("x://")},
@@ -80,8 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                  Anchor("mailto:://" + kMail, "://" + kMail)},
         LinkCase{"WebHost", "www.example.org", true,
                  Anchor("http://www.example.org", "www.example.org")},
-        LinkCase{"WebHostKeepsCaseAndMark", "WWW.Example.org.", true,
-                 Anchor("http://WWW.Example.org.", "WWW.Example.org.")},
+        LinkCase{"WebHostKeepsCaseMarkOutside", "WWW.Example.org.", true,
+                 Anchor("http://WWW.Example.org", "WWW.Example.org") + "."},
+        LinkCase{"WebHostMarkKeptWhenBoxOff", "WWW.Example.org.", true,
+                 Anchor("http://WWW.Example.org.", "WWW.Example.org."), kPunctuationOff},
         LinkCase{"WebHostOff", "www.example.org", false, "www.example.org", kWwwOff},
         LinkCase{"FtpHost", "ftp.example.org", true,
                  Anchor("ftp://ftp.example.org", "ftp.example.org")},
@@ -90,13 +96,14 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"EmailInBrackets", "(" + kMail + ")", true,
                  "(" + Anchor("mailto:" + kMail, kMail) + ")"},
         LinkCase{"EmailBracketsThenComma", "(" + kMail + "),", true,
-                 "(" + Anchor("mailto:" + kMail + ")", kMail + ")") + ","},
+                 "(" + Anchor("mailto:" + kMail, kMail) + "),"},
         LinkCase{"EmailInAngles", "<" + kMail + ">", true,
                  "&lt;" + Anchor("mailto:" + kMail, kMail) + "&gt;"},
         LinkCase{"EmailInQuotes", "\"" + kMail + "\"", true,
                  "&quot;" + Anchor("mailto:" + kMail, kMail) + "&quot;"},
-        LinkCase{"EmailMarkStaysInside", kMail + ",", true,
-                 Anchor("mailto:" + kMail + ",", kMail + ",")},
+        LinkCase{"EmailMarkOutside", kMail + ",", true, Anchor("mailto:" + kMail, kMail) + ","},
+        LinkCase{"EmailMarkOutsideWhenBoxOff", kMail + ",", true,
+                 Anchor("mailto:" + kMail, kMail) + ",", kPunctuationOff},
         LinkCase{"EmailDotBeforeAt", "a.b@cd", true, Anchor("mailto:a.b@cd", "a.b@cd")},
         LinkCase{"EmailTooShort", "a@b.c", false, "a@b.c"},
         LinkCase{"EmailAtFirst", "@example.com", false, "@example.com"},
@@ -111,29 +118,30 @@ INSTANTIATE_TEST_SUITE_P(
 // entities, and declined scheme pieces are escaped like any other text.
 INSTANTIATE_TEST_SUITE_P(
     Injection, MarkLinksTable,
-    testing::Values(
-        LinkCase{"MarkupInSchemeAnchor", "<b>x</b>://", true, Anchor("&lt;b&gt;x&lt;/b&gt;://")},
-        LinkCase{"DeclinedSchemeIsEscaped", "e.g.<script>alert(1)</script>://", true,
-                 "e.g.&lt;script&gt;alert(1)&lt;/script&gt;://"},
-        LinkCase{"DeclinedSchemeEscapesAmpersand", "e.g.http://a?b&c", true,
-                 "e.g.http://a?b&amp;c"},
-        LinkCase{"DeclinedSchemeEscapesQuotes", "\"e.g.http://x\"", true,
-                 "&quot;e.g.http://x&quot;"},
-        LinkCase{"QuoteInSchemeAddress", kOrg + "/\"onclick=\"f()", true,
-                 Anchor(kOrg + "/&quot;onclick=&quot;f()")},
-        LinkCase{"QuoteInWebHost", "www.x.org\"onmouseover=\"alert(1)", true,
-                 Anchor("http://www.x.org&quot;onmouseover=&quot;alert(1)",
-                        "www.x.org&quot;onmouseover=&quot;alert(1)")},
-        LinkCase{"AnglesInFtpHost", "ftp.x<y>", true,
-                 Anchor("ftp://ftp.x&lt;y&gt;", "ftp.x&lt;y&gt;")},
-        LinkCase{"MarkupInEmail", "us<b>er@example.com", true,
-                 Anchor("mailto:us&lt;b&gt;er@example.com", "us&lt;b&gt;er@example.com")},
-        LinkCase{"EmailTrailAngleEscaped", "(" + kMail + ">", true,
-                 "(" + Anchor("mailto:" + kMail, kMail) + "&gt;"},
-        LinkCase{"EmailTrailLessThanEscaped", "'" + kMail + "<", true,
-                 "'" + Anchor("mailto:" + kMail, kMail) + "&lt;"},
-        LinkCase{"EmailTrailQuoteStaysPlain", "(" + kMail + "\"", true,
-                 "(" + Anchor("mailto:" + kMail, kMail) + "\""}),
+    testing::Values(LinkCase{"MarkupBeforeSchemeIsText", "<b>x</b>://", true,
+                             "&lt;b&gt;x&lt;" + Anchor("/b&gt;://")},
+                    LinkCase{"DeclinedSchemeIsEscaped", "<script>e.g.http://x", true,
+                             "&lt;script&gt;e.g.http://x"},
+                    LinkCase{"DeclinedSchemeEscapesAmpersand", "e.g.http://a?b&c", true,
+                             "e.g.http://a?b&amp;c"},
+                    LinkCase{"DeclinedSchemeEscapesQuotes", "\"e.g.http://x\"", true,
+                             "&quot;e.g.http://x&quot;"},
+                    LinkCase{"QuoteInSchemeAddress", kOrg + "/\"onclick=\"f()", true,
+                             Anchor(kOrg + "/&quot;onclick=&quot;f()")},
+                    LinkCase{"QuoteInWebHost", "www.x.org\"onmouseover=\"alert(1)", true,
+                             Anchor("http://www.x.org&quot;onmouseover=&quot;alert(1)",
+                                    "www.x.org&quot;onmouseover=&quot;alert(1)")},
+                    LinkCase{"AnglesInFtpHost", "ftp.x<y>", true,
+                             Anchor("ftp://ftp.x&lt;y", "ftp.x&lt;y") + "&gt;"},
+                    LinkCase{
+                        "MarkupInEmail", "us<b>er@example.com", true,
+                        Anchor("mailto:us&lt;b&gt;er@example.com", "us&lt;b&gt;er@example.com")},
+                    LinkCase{"EmailTrailAngleEscaped", "(" + kMail + ">", true,
+                             "(" + Anchor("mailto:" + kMail, kMail) + "&gt;"},
+                    LinkCase{"EmailLessThanIsNoCloser", "'" + kMail + "<", true,
+                             "'" + Anchor("mailto:" + kMail + "&lt;", kMail + "&lt;")},
+                    LinkCase{"EmailTrailQuoteEscaped", "(" + kMail + "\"", true,
+                             "(" + Anchor("mailto:" + kMail, kMail) + "&quot;"}),
     test::RowName());
 
 // An ampersand in an address reaches the browser as an ampersand, in the
@@ -155,18 +163,18 @@ INSTANTIATE_TEST_SUITE_P(
                              Anchor("http://x.example/&amp;") + "."}),
     test::RowName());
 
-// A quoted or angled address keeps whatever character really ends the piece.
+// After an opener, an e-mail address ends where the sentence's closers
+// begin, and a letter that ends the piece is the address's own.
 INSTANTIATE_TEST_SUITE_P(
     EmailTrail, MarkLinksTable,
     testing::Values(LinkCase{"QuotedThenComma", "\"" + kMail + "\",", true,
-                             "&quot;" + Anchor("mailto:" + kMail + "&quot;", kMail + "&quot;") +
-                                 ","},
+                             "&quot;" + Anchor("mailto:" + kMail, kMail) + "&quot;,"},
                     LinkCase{"AngledThenStop", "<" + kMail + ">.", true,
-                             "&lt;" + Anchor("mailto:" + kMail + "&gt;", kMail + "&gt;") + "."},
+                             "&lt;" + Anchor("mailto:" + kMail, kMail) + "&gt;."},
                     LinkCase{"BracketThenUtf8Letter", "(" + kMail + "\xC3\xA9", true,
-                             "(" + Anchor("mailto:" + kMail, kMail) + "\xC3\xA9"},
+                             "(" + Anchor("mailto:" + kMail + "\xC3\xA9", kMail + "\xC3\xA9")},
                     LinkCase{"BracketThenWindows1252Letter", "(" + kMail + "\xE9", true,
-                             "(" + Anchor("mailto:" + kMail, kMail) + "\xE9"}),
+                             "(" + Anchor("mailto:" + kMail + "\xE9", kMail + "\xE9")}),
     test::RowName());
 
 // Schemes that would run script are written as text, however they are dressed.
@@ -183,39 +191,32 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"AsCharacterReferences", "&#106avascript://x", true, "&amp;#106avascript://x"},
         LinkCase{"AsHexReferences", "&#X4A&#x41vascript://x", true,
                  "&amp;#X4A&amp;#x41vascript://x"},
-        LinkCase{"EndedByReferencedColon", "javascript&#58alert(1)//x://y", true,
-                 "javascript&amp;#58alert(1)//x://y"},
+        LinkCase{"EndedByReferencedColon", "javascript&#58alert//x://y", true,
+                 "javascript&amp;#58alert//x://y"},
+        LinkCase{"OpenerEndsTheName", "javascript&#58alert(1)//x://y", true,
+                 "javascript&amp;#58alert(" + Anchor("1)//x://y")},
         LinkCase{"LongerNameIsSafe", "javascripts://x", true, Anchor("javascripts://x")},
         LinkCase{"NameInsideIsSafe", "mydata://x", true, Anchor("mydata://x")},
         LinkCase{"ReferenceToOtherLetterIsSafe", "&#107avascript://x", true,
                  Anchor("&amp;#107avascript://x")}),
     test::RowName());
 
-// The spans as one text: the kind, then lead, target prefix, core and trail.
-std::string SpansText(const LinkSpans& link) {
-    static constexpr const char* kKinds[] = {"None", "Anchor", "Declined"};
-    std::string text = kKinds[static_cast<int>(link.kind)];
-    for (const std::string_view part :
-         {link.lead[0], link.lead[1], std::string_view("|"), link.targetPrefix,
-          std::string_view("|"), link.core, std::string_view("|"), link.trail[0], link.trail[1]})
-        text.append(part);
-    return "|" + text;
-}
+using test::SpansText;
 
 TEST(RecogniseLink, AnswersTheSpansOfEachKind) {
     const struct {
         std::string piece;
         std::string spans;
     } rows[] = {
-        {"plain", "|None|||"},
-        {"(&QUOT;http://x.org&QUOT;).", "|Anchor(&quot;||http://x.org|&quot;)."},
-        {"'http://x.org'", "|Anchor'||http://x.org|'"},
-        {"www.x.org", "|Anchor|http://|www.x.org|"},
-        {"ftp.x.org", "|Anchor|ftp://|ftp.x.org|"},
-        {"<user@example.com>", "|Anchor&lt;|mailto:|user@example.com|&gt;"},
-        {"\"user@example.com\"", "|Anchor&quot;|mailto:|user@example.com|&quot;"},
-        {"see:http://x.org", "|Declined||see:http://x.org|"},
-        {"javascript://x", "|Declined||javascript://x|"},
+        {"plain", "none"},
+        {"(&QUOT;http://x.org&QUOT;).", "(&QUOT;⟨|http://x.org⟩&QUOT;)."},
+        {"'http://x.org'", "'⟨|http://x.org⟩'"},
+        {"www.x.org", "⟨http://|www.x.org⟩"},
+        {"ftp.x.org", "⟨ftp://|ftp.x.org⟩"},
+        {"<user@example.com>", "<⟨mailto:|user@example.com⟩>"},
+        {"\"user@example.com\"", "\"⟨mailto:|user@example.com⟩\""},
+        {"see:http://x.org", "declined"},
+        {"javascript://x", "declined"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(SpansText(RecogniseLink(row.piece, kAllOn)), row.spans) << row.piece;
@@ -223,9 +224,9 @@ TEST(RecogniseLink, AnswersTheSpansOfEachKind) {
 
 TEST(FirstLink, IsTheFirstPieceWrittenAsAnAnchor) {
     EXPECT_EQ(SpansText(FirstLink("e.g.http://x plain\twww.y.org http://z.org", kAllOn)),
-              "|Anchor|http://|www.y.org|");
-    EXPECT_EQ(SpansText(FirstLink("  user@example.com,", kAllOn)),
-              "|Anchor|mailto:|user@example.com,|");
+              "⟨http://|www.y.org⟩");
+    EXPECT_EQ(SpansText(FirstLink("  user@example.com,", kAllOn)), "⟨mailto:|user@example.com⟩,");
+    EXPECT_EQ(SpansText(FirstLink("see (www.y.org).", kAllOn)), "(⟨http://|www.y.org⟩).");
     EXPECT_EQ(FirstLink("www.y.org javascript://x", kWwwOff).kind, LinkKind::None);
     EXPECT_EQ(FirstLink("", kAllOn).kind, LinkKind::None);
 }
@@ -235,7 +236,7 @@ TEST(FirstLink, IsTheFirstPieceWrittenAsAnAnchor) {
 // trying every piece in turn finds, under every switch that changes which
 // pieces are addresses.
 TEST(FirstLink, FindsWhatTryingEveryPieceFinds) {
-    static constexpr std::string_view kAlphabet = "wWfFtp.:/@x \t";
+    static constexpr std::string_view kAlphabet = "wWfFtp.:/@x \t(\"*_";
     std::mt19937 random(20261222);
     std::string text;
     for (const LinkSwitches& switches : {kAllOn, kWwwOff, kFtpOff, kAllOff}) {
@@ -261,7 +262,7 @@ TEST(FirstLink, FindsWhatTryingEveryPieceFinds) {
 
 TEST(MarkSchemeLink, DeclinedPieceStaysExactlyAsGiven) {
     for (const std::string given :
-         {"e.g.<b>http://x</b>.", "(see:http://x).", "plain", "javascript://x"}) {
+         {"e.g.http://x</b>.", "(see:http://x).", "plain", "javascript://x", "(://x)"}) {
         std::string piece = given;
         MarkSchemeLink(piece, true);
         EXPECT_EQ(piece, given);
@@ -271,7 +272,7 @@ TEST(MarkSchemeLink, DeclinedPieceStaysExactlyAsGiven) {
 TEST(MarkSchemeLink, AnchorsTheCoreInsideItsWrapping) {
     std::string piece = "[\"http://x.org\"]!";
     MarkSchemeLink(piece, true);
-    EXPECT_EQ(piece, "[\"" + Anchor("http://x.org") + "\"]!");
+    EXPECT_EQ(piece, "[&quot;" + Anchor("http://x.org") + "&quot;]!");
 }
 
 struct SplitCase {
@@ -347,7 +348,8 @@ TEST(LinkRecognitionPathological, LongPiecesKeepTheirShape) {
     std::string web = "www.";
     for (std::size_t i = 0; i < n; ++i) web += "www.";
     ASSERT_TRUE(AppendLinked(web, kAllOn, out));
-    EXPECT_EQ(out, Anchor("http://" + web, web));
+    const std::string host = web.substr(0, web.size() - 1);  // the last full stop ends the sentence
+    EXPECT_EQ(out, Anchor("http://" + host, host) + ".");
 
     std::string schemes;
     for (std::size_t i = 0; i < n; ++i) schemes += "a://";
@@ -367,7 +369,14 @@ TEST(LinkRecognitionPathological, LongPiecesKeepTheirShape) {
     for (std::size_t i = 0; i < n; ++i) escapedQuotes += "&quot;";
     out.clear();
     ASSERT_TRUE(AppendLinked(quotes + "x://", kAllOn, out));
-    EXPECT_EQ(out, Anchor(escapedQuotes + "x://"));
+    EXPECT_EQ(out, escapedQuotes + Anchor("x://"));
+
+    // Closers after an address that holds many brackets: they are counted
+    // once, not once for each closer.
+    const std::string opened = "http://x/" + std::string(n, '(') + std::string(n / 2, ')');
+    out.clear();
+    ASSERT_TRUE(AppendLinked(opened + std::string(n, ')'), kAllOn, out));
+    EXPECT_EQ(out, Anchor(opened + std::string(n / 2, ')')) + std::string(n / 2, ')'));
 }
 
 }  // namespace

@@ -131,6 +131,8 @@ std::string InvalidUtf8() {
 
 std::string WwwRun() { return Repeat("www.", kMillions); }
 std::string EmailRun() { return Repeat("x@y.", kMillions); }
+// The full stop that ends a run ends the sentence, not the address.
+std::string AllButLast(const std::string& run) { return run.substr(0, run.size() - 1); }
 std::string BracketedCore() {
     return Repeat("(", kMillions - 1) + "http://example.org" + Repeat(")", kMillions - 1);
 }
@@ -163,13 +165,19 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{"SchemeMarks", kSmart, [] { return Repeat("://", kMillions); },
                   [] { return Repeat("://", kMillions) + " \r\n"; }},
         ExactCase{"WwwInOneWord", kSmart, WwwRun,
-                  [] { return Anchor("http://" + WwwRun(), WwwRun()) + " \r\n"; }},
+                  [] {
+                      return Anchor("http://" + AllButLast(WwwRun()), AllButLast(WwwRun())) +
+                             ". \r\n";
+                  }},
         ExactCase{"WwwWords", kSmart, [] { return Repeat("www. ", kMillions - 1) + "www."; },
                   [] { return Repeat(Anchor("http://www.", "www.") + " ", kMillions) + "\r\n"; }},
         ExactCase{"AtSigns", kSmart, [] { return Repeat("@", kMillions); },
                   [] { return Repeat("@", kMillions) + " \r\n"; }},
         ExactCase{"EmailInOneWord", kSmart, EmailRun,
-                  [] { return Anchor("mailto:" + EmailRun(), EmailRun()) + " \r\n"; }},
+                  [] {
+                      return Anchor("mailto:" + AllButLast(EmailRun()), AllButLast(EmailRun())) +
+                             ". \r\n";
+                  }},
         ExactCase{"OpeningBrackets", kSmart, [] { return Repeat("(", kMillions); },
                   [] { return Repeat("(", kMillions) + " \r\n"; }},
         ExactCase{"OpeningSquareBrackets", kSmart, [] { return Repeat("[", kMillions); },
@@ -186,12 +194,17 @@ INSTANTIATE_TEST_SUITE_P(
                              Repeat("&quot;", kMillions);
                   },
                   [] {
-                      return Repeat("&amp;quot;", kMillions) + "http://example.org" +
+                      return Repeat("&amp;quot;", kMillions) +
+                             Anchor("http://example.org", "http://example.org") +
                              Repeat("&amp;quot;", kMillions) + " \r\n";
                   }},
         // One pair of brackets comes off; the rest belongs to the address.
         ExactCase{"BracketsAroundAScheme", kSmart, [] { return "(" + BracketedCore() + ")"; },
-                  [] { return "(" + Anchor(BracketedCore(), BracketedCore()) + ") \r\n"; }}),
+                  [] {
+                      return Repeat("(", kMillions) +
+                             Anchor("http://example.org", "http://example.org") +
+                             Repeat(")", kMillions) + " \r\n";
+                  }}),
     qv::test::RowName{});
 
 INSTANTIATE_TEST_SUITE_P(
