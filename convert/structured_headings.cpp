@@ -94,18 +94,13 @@ void HeadingIds::next(std::string_view text, std::string& id) {
         }
     }
     if (id.empty() || !IsLetter(id.front())) id.insert(0, id.empty() ? "section" : "section-");
-    unsigned& asked = m_given[id];
-    if (++asked == 1) return;
-    // "intro-2" may itself be a heading's own id: count on past the ids given.
-    const std::size_t base = id.size();
-    for (;;) {
-        char digits[12];
-        const auto end = std::to_chars(digits, digits + sizeof digits, asked).ptr;
-        id.resize(base);
-        (id += '-').append(digits, end);
-        if (m_given.emplace(id, 1).second) return;
-        ++asked;
-    }
+    // A slug holds no "_": a number after one keeps the ids apart, and can
+    // be no other heading's slug.
+    const unsigned given = ++m_given[id];
+    if (given == 1) return;
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, given).ptr;
+    (id += '_').append(digits, end);
 }
 
 }  // namespace qv

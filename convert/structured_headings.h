@@ -34,7 +34,7 @@ HeadingLine FindNumberedHeading(std::string_view text);
 // Gives each heading of a document an id of its own: its text in lower-case
 // ASCII letters and digits, every other run of bytes one "-", led by
 // "section-" when it would not start with a letter (an id must, in the
-// classic page), and "-2", "-3" ... after an id already given.
+// classic page), and "_2", "_3" ... after an id already given.
 class HeadingIds {
 public:
     // Replaces `id` with the next heading's id.

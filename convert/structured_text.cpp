@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "convert/line_end.h"
 #include "convert/structured_emphasis.h"
+#include "convert/structured_table.h"
 #include "text/byte_class.h"
 
 namespace qv {
@@ -66,11 +68,12 @@ bool StartsLikeANewLine(std::string_view trimmed) {
 
 void StructuredText::appendLine(std::string_view line, BodyText& body, std::string& out) {
     m_body = &body;
-    takeLine(line, out);
+    takeLine(StripQuoteMarks(line), out);
 }
 
 void StructuredText::finish(BodyText& body, std::string& out) {
     m_body = &body;
+    if (m_table != TableKind::None) endTable(out);
     if (m_holding) {
         m_holding = false;
         if (m_heldAlone)
@@ -83,11 +86,11 @@ void StructuredText::finish(BodyText& body, std::string& out) {
     m_ids.clear();
 }
 
-void StructuredText::takeLine(std::string_view line, std::string& out) {
-    const QuotedLine quoted = StripQuoteMarks(line);
+void StructuredText::takeLine(const QuotedLine& quoted, std::string& out) {
     const Indentation indent = IndentationOf(quoted.content);
     const bool blank = indent.bytes == quoted.content.size();
     const std::string_view text = quoted.content.substr(indent.bytes);
+    if (m_table != TableKind::None && takeTableLine(quoted, blank, out)) return;
     if (m_holding && resolveHeldLine(quoted.depth, text, blank, out)) return;
     if (blank) {
         // A blank line decides nothing yet: the next line shows whether the
@@ -276,6 +279,7 @@ void StructuredText::takeText(std::size_t column, std::string_view content, std:
         writeParagraphLine(content, out);
         return;
     }
+    if (m_afterBlank && !m_replaying && column < kPreIndent && startsTable(content)) return;
     // The first line of a paragraph waits for the next line: an underline
     // or a blank line may make it a heading.
     const std::string_view trimmed = TrimmedText(text);
@@ -287,6 +291,115 @@ void StructuredText::takeText(std::size_t column, std::string_view content, std:
         if (numbered.level > 0) level = numbered.level;
     }
     hold(content, alone, level, false);
+}
+
+bool StructuredText::startsTable(std::string_view content) {
+    SplitBarRow(content, m_cells);
+    if (!m_cells.empty()) {
+        m_table = TableKind::Bars;
+        m_cellCount = m_cells.size();
+    } else {
+        FindColumnStarts(content, m_columns);
+        if (m_columns.empty()) return false;
+        m_table = TableKind::Columns;
+    }
+    m_tableDepth = m_quoteDepth;
+    m_ruleRow = false;
+    m_rows.clear();
+    m_rows.emplace_back(content);
+    return true;
+}
+
+bool StructuredText::takeTableLine(const QuotedLine& quoted, bool blank, std::string& out) {
+    if (!blank && quoted.depth == m_tableDepth) {
+        if (m_tableOpen && fitsTable(quoted.content)) {
+            writeRow(quoted.content, false, out);
+            m_afterBlank = false;
+            return true;
+        }
+        if (!m_tableOpen && growsTable(quoted.content, out)) return true;
+    }
+    endTable(out);
+    return false;
+}
+
+// Rows of bars agree when they have as many cells; two make a table, the
+// second a rule under a header or a row of its own. Lined-up columns agree
+// when cells start at one column or more in every row; three rows make a
+// table, a rule after the first not counted but making it a header.
+bool StructuredText::growsTable(std::string_view content, std::string& out) {
+    if (m_table == TableKind::Bars) {
+        SplitBarRow(content, m_cells);
+        if (m_cells.size() != m_cellCount) return false;
+        m_ruleRow = IsBarRule(m_cells);
+        m_rows.emplace_back(content);
+        openTable(out);
+        return true;
+    }
+    if (m_rows.size() == 1 && IsColumnRule(content)) {
+        m_ruleRow = true;
+        m_rows.emplace_back(content);
+        return true;
+    }
+    FindColumnStarts(content, m_starts);
+    // Fewer columns still cut the rows taken so far where they had a start.
+    KeepSharedColumns(m_columns, m_starts);
+    if (m_columns.empty()) return false;
+    m_rows.emplace_back(content);
+    if (m_rows.size() - (m_ruleRow ? 1 : 0) == 3) openTable(out);
+    return true;
+}
+
+bool StructuredText::fitsTable(std::string_view content) {
+    if (m_table == TableKind::Bars) {
+        SplitBarRow(content, m_cells);
+        return m_cells.size() == m_cellCount;
+    }
+    FindColumnStarts(content, m_starts);
+    return std::all_of(m_columns.begin(), m_columns.end(), [this](std::size_t column) {
+        return std::binary_search(m_starts.begin(), m_starts.end(), column);
+    });
+}
+
+void StructuredText::openTable(std::string& out) {
+    AppendLine(out, m_tags.table);
+    m_tableOpen = true;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_ruleRow && i == 1) continue;
+        writeRow(m_rows[i], m_ruleRow && i == 0, out);
+    }
+    m_rows.clear();
+}
+
+void StructuredText::writeRow(std::string_view content, bool header, std::string& out) {
+    if (m_table == TableKind::Bars) {
+        SplitBarRow(content, m_cells);
+        if (IsBarRule(m_cells)) return;  // a rule further down rules nothing
+    } else {
+        SplitAtColumns(content, m_columns, m_cells);
+    }
+    out += m_tags.row;
+    for (const std::string_view cell : m_cells) {
+        out += header ? m_tags.headCell : m_tags.cell;
+        writeInline(cell, out);
+        out += header ? m_tags.headCellEnd : m_tags.cellEnd;
+    }
+    AppendLine(out, m_tags.rowEnd);
+}
+
+void StructuredText::endTable(std::string& out) {
+    const bool open = std::exchange(m_tableOpen, false);
+    m_table = TableKind::None;
+    if (open) {
+        AppendLine(out, m_tags.tableEnd);
+        return;
+    }
+    // Too few rows agreed: they are text after all, taken as the first was.
+    m_replaying = true;
+    m_afterBlank = true;
+    for (const std::string& row : m_rows) takeLine({m_tableDepth, row}, out);
+    m_replaying = false;
+    m_rows.clear();
 }
 
 void StructuredText::writeHeld(std::string& out) {

@@ -33,6 +33,7 @@ struct StructuredTags {
     std::string_view strong, strongEnd;  // *marked* words
     std::string_view stress, stressEnd;  // _marked_ and /marked/ words
     std::string_view lineBreak;          // kept between short lines
+    std::string_view table, tableEnd, row, rowEnd, cell, cellEnd, headCell, headCellEnd;
 };
 
 // The classic page's tags, in capitals as every other format writes them.
@@ -49,7 +50,9 @@ inline constexpr StructuredTags kClassicTags{
     .preformatted = "<PRE>", .preformattedEnd = "</PRE>",
     .rule = "<HR>",
     .strong = "<STRONG>", .strongEnd = "</STRONG>", .stress = "<EM>", .stressEnd = "</EM>",
-    .lineBreak = "<BR>"};
+    .lineBreak = "<BR>",
+    .table = "<TABLE BORDER=\"1\">", .tableEnd = "</TABLE>", .row = "<TR>", .rowEnd = "</TR>",
+    .cell = "<TD>", .cellEnd = "</TD>", .headCell = "<TH>", .headCellEnd = "</TH>"};
 
 // The HTML5 page's, in lower case.
 inline constexpr StructuredTags kHtml5Tags{
@@ -63,7 +66,9 @@ inline constexpr StructuredTags kHtml5Tags{
     .preformatted = "<pre>", .preformattedEnd = "</pre>",
     .rule = "<hr>",
     .strong = "<strong>", .strongEnd = "</strong>", .stress = "<em>", .stressEnd = "</em>",
-    .lineBreak = "<br>"};
+    .lineBreak = "<br>",
+    .table = "<table>", .tableEnd = "</table>", .row = "<tr>", .rowEnd = "</tr>",
+    .cell = "<td>", .cellEnd = "</td>", .headCell = "<th>", .headCellEnd = "</th>"};
 // clang-format on
 
 // Writes the body of a structured-text document a line at a time, looking
@@ -89,6 +94,7 @@ public:
 
 private:
     enum class Leaf : std::uint8_t { None, Paragraph, ItemText, Preformatted };
+    enum class TableKind : std::uint8_t { None, Bars, Columns };
     struct OpenList {
         std::size_t markerColumn;  // where its markers stand
         std::size_t textColumn;    // where its current item's text starts
@@ -97,7 +103,14 @@ private:
         bool ordered() const { return kind != ListMarker::Kind::Bullet; }
     };
 
-    void takeLine(std::string_view line, std::string& out);
+    void takeLine(const QuotedLine& quoted, std::string& out);
+    bool startsTable(std::string_view content);
+    bool takeTableLine(const QuotedLine& quoted, bool blank, std::string& out);
+    bool growsTable(std::string_view content, std::string& out);
+    bool fitsTable(std::string_view content);
+    void openTable(std::string& out);
+    void writeRow(std::string_view content, bool header, std::string& out);
+    void endTable(std::string& out);
     bool resolveHeldLine(std::size_t depth, std::string_view text, bool blank, std::string& out);
     void takeListItem(std::size_t column, std::string_view text, const ListMarker& marker,
                       std::string& out);
@@ -139,6 +152,20 @@ private:
     HeadingIds m_ids;
     std::string m_id;  // the last heading's, its capacity kept
     std::vector<ContentsEntry>* m_contents = nullptr;
+
+    // A table is found once enough rows agree: till then they wait, whole
+    // lines as they came, and go back through takeLine as text if the table
+    // comes to nothing.
+    TableKind m_table = TableKind::None;
+    bool m_tableOpen = false;
+    bool m_replaying = false;  // rows that made no table are taken again as text
+    bool m_ruleRow = false;    // the second row waiting is a rule: the first is a header
+    std::size_t m_tableDepth = 0;
+    std::size_t m_cellCount = 0;  // of a table of bars
+    std::vector<std::string> m_rows;
+    std::vector<std::size_t> m_columns;  // where the cells of lined-up columns start
+    std::vector<std::size_t> m_starts;
+    std::vector<std::string_view> m_cells;
 };
 
 }  // namespace qv

@@ -146,6 +146,17 @@ std::string RandomText(std::mt19937& random) {
         "code  kept",
         "\tTabbed",
         "1984. a year",
+        "# Hash heading",
+        "1. Introduction",
+        "2.3 Options",
+        "~~~",
+        "o round",
+        "a | b",
+        "|---|---|",
+        "x  1",
+        "This line reads as a sentence, wrapped.",
+        "*strong* and _stressed_",
+        "Short",
     };
     static constexpr std::string_view kPrefixes[] = {
         "", "", "", " ", "  ", "    ", "      ", "        ", "\t", "> ", ">> ", "> > "};

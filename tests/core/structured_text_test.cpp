@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "<P>", "3 Apples ", "</P>", "<P>", "2.1 Done. ", "</P>", "<OL START=\"5\">",
                        "<LI>Usage ", "text ", "</LI>", "</OL>"})},
         RuleCase{"IdsAreUniqueAndPlain", "News\n====\n\nNews\n----\n\n&&&\n===\n",
-                 Body({"<H2 ID=\"news\">News </H2>", "<H3 ID=\"news-2\">News </H3>",
+                 Body({"<H2 ID=\"news\">News </H2>", "<H3 ID=\"news_2\">News </H3>",
                        "<H2 ID=\"section\">&amp;&amp;&amp; </H2>"})}),
     test::RowName{});
 
@@ -301,6 +301,46 @@ INSTANTIATE_TEST_SUITE_P(
                  Body({"<P>", "one two ", "three four ", "</P>"})},
         RuleCase{"ABrokenWordGoesOn", "a hyphen-\nAted\n",
                  Body({"<P>", "a hyphen- ", "Ated ", "</P>"})}),
+    test::RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, StructureRules,
+    testing::Values(
+        RuleCase{"BarsWithARuleUnderTheHeader", "| Name | Size |\n|------|-----:|\n| a *b* | 1 |\n",
+                 Body({"<TABLE BORDER=\"1\">", "<TR><TH>Name </TH><TH>Size </TH></TR>",
+                       "<TR><TD>a <STRONG>b</STRONG> </TD><TD>1 </TD></TR>", "</TABLE>"})},
+        RuleCase{"BarsWithoutOuterBarsOrRule", "a | b\nc | d\n\ntext\n",
+                 Body({"<TABLE BORDER=\"1\">", "<TR><TD>a </TD><TD>b </TD></TR>",
+                       "<TR><TD>c </TD><TD>d </TD></TR>", "</TABLE>", "<P>", "text ", "</P>"})},
+        RuleCase{
+            "LinedUpColumnsWithAnUnderline",
+            "Name     Size\n----     ----\nbag      2 kg\nbox      10 kg\nend\n",
+            Body({"<TABLE BORDER=\"1\">", "<TR><TH>Name </TH><TH>Size </TH></TR>",
+                  "<TR><TD>bag </TD><TD>2 kg </TD></TR>", "<TR><TD>box </TD><TD>10 kg </TD></TR>",
+                  "</TABLE>", "<P>", "end ", "</P>"})},
+        RuleCase{"ThreeLinedUpRowsWithoutHeader", "a  1\nb  2\nc  3\n",
+                 Body({"<TABLE BORDER=\"1\">", "<TR><TD>a </TD><TD>1 </TD></TR>",
+                       "<TR><TD>b </TD><TD>2 </TD></TR>", "<TR><TD>c </TD><TD>3 </TD></TR>",
+                       "</TABLE>"})},
+        RuleCase{"InAQuote", "> a | b\n> c | d\n",
+                 Body({"<BLOCKQUOTE>", "<TABLE BORDER=\"1\">", "<TR><TD>a </TD><TD>b </TD></TR>",
+                       "<TR><TD>c </TD><TD>d </TD></TR>", "</TABLE>", "</BLOCKQUOTE>"})},
+        // Near misses: one row of bars, rows whose cells disagree, two
+        // lined-up rows, gaps that do not line up, a pipe in a command.
+        RuleCase{"OneRowOfBarsIsText", "a | b\nmore text\n",
+                 Body({"<P>", "a | b ", "more text ", "</P>"})},
+        RuleCase{"BarsThatDisagreeAreText", "a | b\nc | d | e\n",
+                 Body({"<P>", "a | b ", "c | d | e ", "</P>"})},
+        RuleCase{"TwoLinedUpRowsAreText", "a  1\nb  2\n\nSEE\n",
+                 Body({"<P>", "a  1 ", "b  2 ", "</P>", "<H2 ID=\"see\">SEE </H2>"})},
+        RuleCase{"GapsThatDoNotLineUpAreText",
+                 "It ended.  Then a new\nsentence began.  And\nanother one.\n",
+                 Body({"<P>", "It ended.  Then a new ", "sentence began.  And ", "another one. ",
+                       "</P>"})},
+        RuleCase{"ACandidateAloneStaysAHeading", "NAME  SIZE\n\n",
+                 Body({"<H2 ID=\"name-size\">NAME  SIZE </H2>"})},
+        RuleCase{"InsideAParagraphNoTableStarts", "text\na | b\nc | d\n",
+                 Body({"<P>", "text ", "a | b ", "c | d ", "</P>"})}),
     test::RowName{});
 
 TEST(StructuredText, RunsOfLinesMayEndAnywhereBetweenLines) {

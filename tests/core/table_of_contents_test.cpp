@@ -84,7 +84,7 @@ TEST(Contents, LinksEveryHeadingOfTheBody) {
     const std::size_t contents = html.find("<UL>");
     ASSERT_NE(contents, std::string::npos);
     EXPECT_LT(html.find("</B></FONT></DIV>"), contents);  // the page heading
-    const std::vector<std::string> ids = {"news", "usage", "news-2", "section-1-install"};
+    const std::vector<std::string> ids = {"news", "usage", "news_2", "section-1-install"};
     std::size_t body = contents;
     for (const std::string& id : ids) {
         EXPECT_NE(html.find("<A HREF=\"#" + id + "\">"), std::string::npos) << id;

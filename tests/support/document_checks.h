@@ -230,7 +230,7 @@ inline std::string FindUnsoundMarkup(std::string_view doc) {
     return {};
 }
 
-// `doc` with the numbers that keep headings' ids apart ("-2" of "intro-2")
+// `doc` with the numbers that keep headings' ids apart ("_2" of "intro_2")
 // left out. A body cut into parts for the workers gives each part's ids
 // their numbers of its own, so the parts joined and the whole may differ in
 // these numbers, and only in them.
@@ -246,7 +246,7 @@ inline std::string WithoutIdNumbers(std::string_view doc) {
         const std::string_view name = doc.substr(value - 5, 3);
         if (value >= 5 && (name == " ID" || name == " id")) {
             while (end > value && doc[end - 1] >= '0' && doc[end - 1] <= '9') --end;
-            end = end < close && doc[end - 1] == '-' ? end - 1 : close;
+            end = end < close && doc[end - 1] == '_' ? end - 1 : close;
         }
         out.append(doc.substr(at, end - at));
         at = close;
