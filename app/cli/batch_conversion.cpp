@@ -7,9 +7,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 
 #include "app/cli/batch_progress.h"
 #include "app/cli/command_options.h"
@@ -57,7 +59,29 @@ private:
     std::size_t m_done = 0;
 };
 
+// One spelling for every name of a file: its folders' links followed, "."
+// and ".." gone. A name that cannot be resolved stays as it was given.
+std::string FileKey(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error) return path;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
+    return (error ? absolute.lexically_normal() : resolved).string();
+}
+
 }  // namespace
+
+std::optional<std::string> SharedOutputRefusal(const std::vector<FileJob>& jobs) {
+    std::unordered_map<std::string, std::size_t> writer;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (jobs[i].output == kStandardStream) continue;
+        const auto [seen, added] = writer.try_emplace(FileKey(jobs[i].output), i);
+        if (!added)
+            return "Qorvex: " + jobs[seen->second].input + " and " + jobs[i].input +
+                   " would both be written to " + jobs[i].output;
+    }
+    return std::nullopt;
+}
 
 std::vector<FileJob> PlanJobs(const CommandOptions& command) {
     std::vector<FileJob> jobs;

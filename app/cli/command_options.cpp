@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "app/cli/legacy_form.h"
 #include "app/option_bindings.h"
@@ -306,6 +307,12 @@ ParsedCommand ParseCommandOptions(const std::vector<std::string>& arguments) {
     // A value given as "--output=FILE" is part of its argument: only its text is known.
     run.output = bytes(parser.value(options.output));
     run.outputDir = bytes(parser.value(options.outputDir));
+    // An empty name is a mistake (an unset variable, say), never "not given".
+    for (const auto& [option, value, flag] :
+         {std::tuple{&options.output, &run.output, "--output names no file"},
+          std::tuple{&options.outputDir, &run.outputDir, "--output-dir names no folder"}})
+        if (parser.isSet(*option) && value->empty())
+            return Exit(RefuseUsage(QString::fromLatin1(flag)));
     run.noStore = parser.isSet(options.noStore);
     run.showOptions = parser.isSet(options.showOptions);
     if (parser.isSet(options.jobs)) {

@@ -132,7 +132,12 @@ int RunOptionsForm(const std::vector<std::string>& arguments) {
     HandleRunSignals();
     const unsigned jobs =
         command.jobs != 0 ? command.jobs : std::max(1u, std::thread::hardware_concurrency());
-    return ConvertFiles(PlanJobs(command), host, options, jobs);
+    const std::vector<FileJob> planned = PlanJobs(command);
+    if (const auto refusal = SharedOutputRefusal(planned)) {
+        std::fprintf(stderr, "%s\n", refusal->c_str());
+        return 2;
+    }
+    return ConvertFiles(planned, host, options, jobs);
 }
 
 }  // namespace qv

@@ -337,6 +337,20 @@ TEST_F(OptionsForm, RefusedValuesTouchNoFile) {
                   {},
                   "Qorvex: --output names the output of a single input\n"
                   "Try 'Qorvex --help' for more information.\n"},
+             Case{{"-o", "", "in.txt"},
+                  {},
+                  "Qorvex: --output names no file\nTry 'Qorvex --help' for more information.\n"},
+             Case{{"-d", "", "in.txt"},
+                  {},
+                  "Qorvex: --output-dir names no folder\n"
+                  "Try 'Qorvex --help' for more information.\n"},
+             // Two inputs that would write one output, whichever finished last.
+             Case{{"-j", "8", "-d", ".", "in.txt", "../work/in.txt"},
+                  {},
+                  "Qorvex: in.txt and ../work/in.txt would both be written to ./in.txt.html\n"},
+             Case{{"--", "in.txt", "./in.txt"},
+                  {},
+                  "Qorvex: in.txt and ./in.txt would both be written to ./in.txt.html\n"},
              Case{{"--colour", "in.txt"},
                   {},
                   "Qorvex: Unknown option 'colour'.\nTry 'Qorvex --help' for more information.\n"},
