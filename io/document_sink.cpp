@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -330,19 +331,80 @@ bool DocumentSink::replaceOutput() {
     return true;
 }
 
-// The output's folder took no file of ours: the finished document is copied
-// over the output in place, the only way left to write it.
-bool DocumentSink::overwriteOutput() {
-    FileDescriptor out = OpenFile(m_targetPath, O_WRONLY | O_TRUNC | O_NOCTTY | O_NOFOLLOW);
-    if (!out || ::lseek(m_file.get(), 0, SEEK_SET) != 0) return false;
-    std::string block(kBlockSize, '\0');
-    for (;;) {
-        const long n = ReadSome(m_file.get(), block.data(), block.size());
-        if (n < 0) return false;
-        if (n == 0) break;
-        if (!WriteAll(out.get(), {block.data(), static_cast<std::size_t>(n)})) return false;
+namespace {
+
+// Space for `length` bytes in `out`, which holds `oldLength`, before any of
+// its bytes change: the copy over it then cannot run out of room halfway. A
+// file system that cannot reserve space takes zeros after the old end, which
+// are cut off again when that fails too.
+bool ReserveSpace(int out, std::uint64_t oldLength, std::uint64_t length) {
+    if (length <= oldLength) return true;
+    const auto start = static_cast<off_t>(oldLength);
+    const auto size = static_cast<off_t>(length - oldLength);
+    if (::fallocate(out, FALLOC_FL_KEEP_SIZE, start, size) == 0) return true;
+    if (errno != EOPNOTSUPP && errno != ENOSYS) return false;
+    const std::string zeros(std::min<std::uint64_t>(length - oldLength, 1 << 16), '\0');
+    for (std::uint64_t at = oldLength; at < length;) {
+        const std::size_t n =
+            static_cast<std::size_t>(std::min<std::uint64_t>(length - at, zeros.size()));
+        const ssize_t written = ::pwrite(out, zeros.data(), n, static_cast<off_t>(at));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            const int reason = written < 0 ? errno : ENOSPC;
+            (void)::ftruncate(out, start);
+            errno = reason;
+            return false;
+        }
+        at += static_cast<std::uint64_t>(written);
     }
-    return out.close() && m_file.close();
+    return true;
+}
+
+// Writes all of `size` bytes at `offset`; false with errno set.
+bool WriteAllAt(int fd, const char* data, std::size_t size, std::uint64_t offset) {
+    while (size > 0) {
+        const ssize_t written = ::pwrite(fd, data, size, static_cast<off_t>(offset));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            if (written == 0) errno = ENOSPC;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+        offset += static_cast<std::uint64_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+// The output's folder took no file of ours: the finished document, whole in
+// the temporary folder, is copied over the output in place, the only way
+// left to write it. Nothing of the old document changes until the new one's
+// space is reserved, and a signal that would end the program waits for the
+// copy to finish; only a kill that cannot be caught (or a crash of the
+// system) in the copy leaves a mixture of the two.
+bool DocumentSink::overwriteOutput() {
+    FileDescriptor out = OpenFile(m_targetPath, O_WRONLY | O_NOCTTY | O_NOFOLLOW);
+    struct stat document {
+    }, old{};
+    if (!out || ::fstat(m_file.get(), &document) != 0 || ::fstat(out.get(), &old) != 0)
+        return false;
+    const auto length = static_cast<std::uint64_t>(document.st_size);
+    const EndHold hold;
+    if (!ReserveSpace(out.get(), static_cast<std::uint64_t>(old.st_size), length)) return false;
+    std::string block(kBlockSize, '\0');
+    for (std::uint64_t at = 0; at < length;) {
+        const ssize_t n = ::pread(m_file.get(), block.data(), block.size(), static_cast<off_t>(at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;  // the document is shorter than it was
+            return false;
+        }
+        if (!WriteAllAt(out.get(), block.data(), static_cast<std::size_t>(n), at)) return false;
+        at += static_cast<std::uint64_t>(n);
+    }
+    return ::ftruncate(out.get(), static_cast<off_t>(length)) == 0 && out.close() && m_file.close();
 }
 
 std::optional<FileError> DocumentSink::commit() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <climits>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 
@@ -28,7 +29,9 @@ constinit std::array<Record, 256> g_records;
 // second sees the other (both use sequentially consistent order) and removes
 // the file.
 std::atomic<bool> g_ending{false};
-std::atomic<int> g_making{0};  // files being made and recorded right now
+std::atomic<int> g_making{0};    // files being made and recorded right now
+std::atomic<int> g_holds{0};     // outputs being written over right now
+std::atomic<int> g_deferred{0};  // the ending signal held back, 0 for none
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
 // Long enough for a file to be made on a slow file system; bounded, since the
@@ -70,6 +73,22 @@ int NotePendingFile(const std::string& path) {
 void ClearPendingFile(int number) {
     if (number < 0 || static_cast<std::size_t>(number) >= g_records.size()) return;
     g_records[static_cast<std::size_t>(number)].state.store(kFree);
+}
+
+EndHold::EndHold() { g_holds.fetch_add(1); }
+
+// The handler notes its signal before it looks at the holds, and a hold
+// ends before it looks at the note: whichever comes second sees the other,
+// so the signal is never lost (at worst it is raised twice, which ends the
+// program all the same).
+EndHold::~EndHold() {
+    if (g_holds.fetch_sub(1) != 1) return;
+    if (const int signal = g_deferred.exchange(0); signal != 0) ::raise(signal);
+}
+
+bool DeferEnd(int signal) noexcept {
+    g_deferred.store(signal);
+    return g_holds.load() > 0;
 }
 
 void RemovePendingFiles() noexcept {

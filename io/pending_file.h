@@ -34,6 +34,23 @@ private:
     bool m_allowed;
 };
 
+// Holds back a signal that would end the program while an output is being
+// written over in place: ended then, the output would be neither the old
+// document nor the new one. The signal noted by DeferEnd() is raised again
+// when the last hold ends. Holds on several threads may overlap.
+class EndHold {
+public:
+    EndHold();
+    ~EndHold();
+    EndHold(const EndHold&) = delete;
+    EndHold& operator=(const EndHold&) = delete;
+};
+
+// For a handler ending the program on `signal`: true when an EndHold is in
+// force, the signal noted for its end, and the handler is to return at
+// once. Async-signal-safe.
+bool DeferEnd(int signal) noexcept;
+
 // Removes every recorded file, and any file recorded after it: the program is
 // ending. Async-signal-safe: a signal handler may call it, also while records
 // are being changed on other threads.

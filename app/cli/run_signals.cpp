@@ -10,8 +10,10 @@ namespace {
 constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // Async-signal-safe: an unlink, then the signal again under its default
-// action, so that the parent sees the program ended by it.
+// action, so that the parent sees the program ended by it. An output being
+// written over in place is finished first.
 extern "C" void OnEndSignal(int number) {
+    if (DeferEnd(number)) return;
     RemovePendingFiles();
     struct sigaction action {};
     action.sa_handler = SIG_DFL;

@@ -1,5 +1,6 @@
 // The command-line road under limits and signals that end or starve a run:
 // each is reported or ends the program, and nothing is left beside the output.
+#include <QFileInfo>
 #include <csignal>
 #include <string>
 
@@ -121,6 +122,43 @@ TEST_F(HostileRun, ReadOnlyFolderStillTakesTheWritableOutput) {
         << page.toStdString();
     EXPECT_EQ(entries(folder("work")), (QStringList{"notes.txt", "notes.txt.html"}));
     EXPECT_EQ(entries(folder("tmp")), QStringList());
+}
+
+// No room to write the new page over the old one: it is found before the old
+// page changes, which stays whole.
+TEST_F(HostileRun, ReadOnlyFolderOnAFullDiskKeepsTheOldPage) {
+    writeFile(work("notes.txt"), QByteArray(300 << 10, 'x').replace(60, 1, "\n"));
+    writeFile(work("notes.txt.html"), "old page");
+    const Environment extra{
+        {"LD_PRELOAD", QORVEX_UNNAMED_FILES_OFF},
+        {"QORVEX_TEST_FOLDER_REFUSES", folder("work")},
+        {"QORVEX_TEST_FULL", QFileInfo(work("notes.txt.html")).canonicalFilePath()}};
+    const RunResult result = runInShell("\"$0\" \"$1\"", "notes.txt", extra);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err,
+              "Output File notes.txt.html could not be written: No space left on device\n");
+    EXPECT_EQ(bytesOf(work("notes.txt.html")), "old page");
+    EXPECT_EQ(entries(folder("work")), (QStringList{"notes.txt", "notes.txt.html"}));
+    EXPECT_EQ(entries(folder("tmp")), QStringList());
+}
+
+// A signal that arrives while the new page is written over the old one waits
+// for the copy: the output is the whole new page, and the program then ends
+// as the signal's default action would.
+TEST_P(EndSignal, InTheCopyOverTheOutputWaitsForItsEnd) {
+    writeFile(work("notes.txt"), QByteArray(300 << 10, 'x').replace(60, 1, "\n"));
+    writeFile(work("notes.txt.html"), "old page");
+    const Environment extra{
+        {"LD_PRELOAD", QORVEX_UNNAMED_FILES_OFF},
+        {"QORVEX_TEST_FOLDER_REFUSES", folder("work")},
+        {"QORVEX_TEST_SIGNAL", QString::number(GetParam())},
+        {"QORVEX_TEST_SIGNAL_AT", QFileInfo(work("notes.txt.html")).canonicalFilePath()}};
+    const RunResult result = runInShell("\"$0\" \"$1\"", "notes.txt", extra);
+    EXPECT_EQ(result.exitCode, 128 + GetParam());
+    const QByteArray page = bytesOf(work("notes.txt.html"));
+    EXPECT_TRUE(page.startsWith("<HTML>\r\n") && page.endsWith("</HTML>\r\n"))
+        << page.left(100).toStdString() << " ... " << page.right(100).toStdString();
+    EXPECT_EQ(entries(folder("work")), (QStringList{"notes.txt", "notes.txt.html"}));
 }
 
 }  // namespace
