@@ -210,6 +210,13 @@ void frmMain::keyPressEvent(QKeyEvent* event) {
     (button != nullptr ? button : butConvert)->click();
 }
 
+void frmMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The style draws the focus only once the keyboard has moved it; a user
+    // who starts with the keyboard must see where it is from the start.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 void frmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     emit closeRequested();
@@ -395,8 +402,8 @@ void frmMain::buildGeneralTab(QWidget* page) {
     KeepPlain(FrameFont);
 
     chkBanner = Make<CheckBox>(page, "chkBanner", u"Di&sable banners"_s);
-    // Every letter of the caption is taken on this tab: the box is reached
-    // by Tab, and its accessible name says what it holds.
+    // Every letter of the caption is taken on this tab: the field is reached
+    // by Tab, and the label, its buddy, names it.
     lblLanguage = Make<QLabel>(page, "lblLanguage", u"Page language"_s);
     txtLanguage = Make<TextBox>(page, "txtLanguage");
 }

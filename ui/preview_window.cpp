@@ -1,8 +1,10 @@
 #include "ui/preview_window.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -16,7 +18,58 @@ namespace {
 
 constexpr QSize kInitialSize{560, 480};
 
+// Characters of a word after which the page may wrap it: wider than any line
+// of the preview, so that ordinary words never break.
+constexpr int kLongestUnbrokenRun = 80;
+constexpr QChar kZeroWidthSpace{0x200B};
+constexpr QChar kReplacement{0xFFFD};
+
 }  // namespace
+
+QString WithBreakOpportunities(const QString& html) {
+    // The text layout looks for a word's end before it breaks the word
+    // anywhere, and looks again from each new line's start: a word as long as
+    // the page took time that grew with its square. An invisible break
+    // opportunity in every long run of text keeps that search short. Tags,
+    // entities and white space are left as they are.
+    QString out;
+    out.reserve(html.size() + html.size() / kLongestUnbrokenRun + 1);
+    int run = 0;
+    bool inTag = false;
+    bool inEntity = false;
+    for (QChar c : html) {
+        // A NUL (a sparse file's hole) is no text a page can show; browsers
+        // show the replacement character.
+        if (c.isNull()) c = kReplacement;
+        out += c;
+        if (inTag) {
+            inTag = c != u'>';
+            continue;
+        }
+        if (c == u'<') {
+            inTag = true;
+            run = 0;
+            continue;
+        }
+        if (inEntity) {
+            inEntity = c != u';' && !c.isSpace();
+            if (inEntity) continue;
+        } else if (c == u'&') {
+            inEntity = true;
+            continue;
+        } else if (c.isSpace()) {
+            run = 0;
+            continue;
+        } else if (c.isHighSurrogate()) {
+            continue;  // its pair follows
+        }
+        if (++run >= kLongestUnbrokenRun) {
+            out += kZeroWidthSpace;
+            run = 0;
+        }
+    }
+    return out;
+}
 
 PreviewWindow::PreviewWindow(Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window), m_services(services) {
@@ -39,6 +92,17 @@ PreviewWindow::PreviewWindow(Services& services, QWidget* parent)
     lblNotice->setObjectName(u"lblNotice"_s);
     lblNotice->setWordWrap(true);
     lblNotice->hide();
+
+    // The keys that close a window of its own, and the main window's key that
+    // opened it. A key given twice would be ambiguous and do nothing.
+    QList<QKeySequence> closing{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W),
+                                QKeySequence(Qt::CTRL | Qt::Key_P)};
+    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Close))
+        if (!closing.contains(keys)) closing << keys;
+    for (const QKeySequence& keys : closing) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::hide);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chkSource);
@@ -79,10 +143,15 @@ void PreviewWindow::render() {
     // A refresh while the user reads further down keeps the place.
     QScrollBar* const bar = browser->verticalScrollBar();
     const int position = bar->value();
-    if (chkSource->isChecked())
-        browser->setPlainText(m_html);
+    // The source reads as code does: in a fixed-pitch font, one line of the
+    // document to a line. A NUL shows as the replacement character there too.
+    const bool source = chkSource->isChecked();
+    browser->setFont(source ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : font());
+    browser->setLineWrapMode(source ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+    if (source)
+        browser->setPlainText(QString(m_html).replace(QChar(), kReplacement));
     else
-        browser->setHtml(m_html);
+        browser->setHtml(WithBreakOpportunities(m_html));
     bar->setValue(position);
 }
 

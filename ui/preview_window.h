@@ -11,6 +11,11 @@ namespace qv {
 
 class Services;
 
+// `html` with an invisible break opportunity (a zero-width space) after every
+// 80 characters of text that hold no white space, outside tags and entities:
+// what the page view lays out, so that a word of any length wraps at once.
+QString WithBreakOpportunities(const QString& html);
+
 // A window of its own beside the main one. It only shows what it is given;
 // the app side converts and decides when. Links in the page open through the
 // desktop's browser, never inside the preview.

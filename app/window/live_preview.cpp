@@ -117,6 +117,9 @@ void LivePreview::toggle() {
     }
     m_preview->placeBeside(m_window);
     m_preview->show();
+    // Shown, the preview has the frame the desktop gives it: placed again
+    // with it, so that it shows whole.
+    m_preview->placeBeside(m_window);
     m_window.setTakesDroppedText(true);
     refresh();
 }

@@ -41,6 +41,7 @@ protected:
             else if (const auto* frame = qobject_cast<const QGroupBox*>(control);
                      frame != nullptr && frame->title().contains(u'&'))
                 caption = frame->title();
+            if (control == window.lblLanguage) continue;  // every letter of it is taken
             if (caption.contains(QRegularExpression(u"[A-Za-z]"_s)))
                 captions.append({control->objectName(), caption});
         }
@@ -99,7 +100,9 @@ TEST_F(Keyboard, EnterInAFieldConverts) {
     press(Qt::Key_Return);
     EXPECT_TRUE(services.clipboard.contains(u"typed words"_s));
     EXPECT_EQ(services.beeps, 1);
-    EXPECT_TRUE(window.butConvert->isDefault());
+    // Convert is the default by its caption, not by a frame that looks like the focus.
+    EXPECT_FALSE(window.butConvert->isDefault());
+    EXPECT_TRUE(window.butConvert->font().bold());
 
     // The footer takes Enter as a new line; a focused button as its own click.
     window.SSTab1->setCurrentIndex(qv::frmMain::TabWebPage);
@@ -141,6 +144,38 @@ TEST_F(Keyboard, ClickableLabelsTakeTheFocusAndAnswerSpaceAndEnter) {
     EXPECT_EQ(services.opened[0].scheme(), u"https"_s);
     EXPECT_EQ(services.opened[1].scheme(), u"mailto"_s);
     EXPECT_TRUE(window.grab().save(QStringLiteral(QORVEX_TEST_TMP "/window_link_focus.png")));
+}
+
+// The order Tab takes from the format list: the chosen option of each pair
+// only, and Open page after the tabs' controls, just before the format list.
+TEST_F(Keyboard, TabReachesTheChosenOptionAndOpenPageAfterTheTabs) {
+    window.butOpenPage->show();
+    window.optInput[0]->click();  // the clipboard
+    window.cmbFormat->setFocus(Qt::TabFocusReason);
+    QStringList order;
+    for (int step = 0; step < 60 && order.count(u"cmbFormat"_s) < 2; ++step) {
+        order << QApplication::focusWidget()->objectName();
+        press(Qt::Key_Tab);
+    }
+    for (const auto* pair : {&window.optInput, &window.optOutput}) {
+        for (const QRadioButton* option : *pair)
+            EXPECT_EQ(order.contains(option->objectName()), option->isChecked())
+                << option->objectName().toStdString() << " in " << order.join(u' ').toStdString();
+    }
+    ASSERT_GE(order.size(), 3);
+    EXPECT_EQ(order.at(order.size() - 2), u"butOpenPage"_s) << order.join(u' ').toStdString();
+
+    // The arrow keys still choose the other option.
+    window.optInput[0]->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Right);
+    EXPECT_TRUE(window.optInput[1]->isChecked());
+}
+
+TEST_F(Keyboard, TheFocusShowsFromTheStart) {
+    EXPECT_TRUE(window.testAttribute(Qt::WA_KeyboardFocusChange));
+    // Every letter of "Page language" is taken on its tab: the label names
+    // its field as its buddy.
+    EXPECT_EQ(window.lblLanguage->buddy(), window.txtLanguage);
 }
 
 }  // namespace

@@ -3,13 +3,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextBrowser>
 
 #include "app/window/live_preview.h"
 #include "platform/text_codec.h"
+#include "support/param_name.h"
 #include "support/window_fixture.h"
 #include "ui/controls.h"
 #include "ui/preview_window.h"
@@ -148,5 +151,71 @@ TEST_F(Preview, GrabbedBesideTheWindow) {
     EXPECT_TRUE(window.grab().save(pictures.filePath(u"preview_window.png"_s)));
     EXPECT_TRUE(shown().grab().save(pictures.filePath(u"preview_page.png"_s)));
 }
+
+TEST_F(Preview, OpensWholeOnTheScreenWhereverTheWindowIs) {
+    showActive();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QPoint corner : {screen.topLeft(), QPoint(screen.right() - window.width(), 0)}) {
+        window.move(corner);
+        open();
+        EXPECT_TRUE(screen.contains(shown().frameGeometry()))
+            << "window at " << corner.x() << ": preview at " << shown().x();
+        window.butPreview->click();  // closed again
+    }
+}
+
+TEST_F(Preview, EscapeCtrlWAndCtrlPCloseIt) {
+    showActive();
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W),
+          QKeySequence(Qt::CTRL | Qt::Key_P)}) {
+        open();
+        shown().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&shown()));
+        QTest::keySequence(&shown(), keys);
+        EXPECT_FALSE(controller.preview().isOpen()) << keys.toString().toStdString();
+    }
+}
+
+TEST_F(Preview, SourceShowsInAFixedPitchFontOneLineToALine) {
+    services.clipboard = u"plain words"_s;
+    window.optInput[0]->click();
+    open();
+    shown().chkSource->setChecked(true);
+    EXPECT_TRUE(QFontInfo(shown().browser->font()).fixedPitch());
+    EXPECT_EQ(shown().browser->lineWrapMode(), QTextEdit::NoWrap);
+    shown().chkSource->setChecked(false);
+    EXPECT_EQ(shown().browser->lineWrapMode(), QTextEdit::WidgetWidth);
+}
+
+struct BreakCase {
+    const char* name;
+    QString html, shown;  // "|" stands for the invisible break opportunity
+};
+
+class PageBreaks : public testing::TestWithParam<BreakCase> {};
+
+TEST_P(PageBreaks, LongRunsOfTextMayWrapAndNothingElseChanges) {
+    QString expected = GetParam().shown;
+    expected.replace(u'|', QChar(0x200B));
+    EXPECT_EQ(qv::WithBreakOpportunities(GetParam().html), expected);
+}
+
+const QString k80 = QString(80, u'x');
+const QString k79 = QString(79, u'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Preview, PageBreaks,
+    testing::Values(
+        BreakCase{"ShortWordsStayAsTheyAre", u"<P>a few words</P>"_s, u"<P>a few words</P>"_s},
+        BreakCase{"EveryEightiethCharacterOfAWord", k80 + k80 + u"x"_s,
+                  k80 + u"|"_s + k80 + u"|x"_s},
+        BreakCase{"WhiteSpaceStartsAnewRun", k79 + u" "_s + k79, k79 + u" "_s + k79},
+        BreakCase{"TagsAreNeverBroken", u"<A HREF=\""_s + k80 + k80 + u"\">x</A>"_s,
+                  u"<A HREF=\""_s + k80 + k80 + u"\">x</A>"_s},
+        BreakCase{"AnEntityIsOneCharacterAndStaysWhole", k79 + u"&amp;x"_s, k79 + u"&amp;|x"_s},
+        BreakCase{"ANulShowsAsTheReplacementCharacter", QString(1, QChar()) + u"a"_s,
+                  QString(QChar(0xFFFD)) + u"a"_s}),
+    qv::test::RowName());
 
 }  // namespace
