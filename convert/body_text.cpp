@@ -12,6 +12,7 @@
 #include "text/entity_escaping.h"
 #include "text/link_recognition.h"
 #include "text/link_writer.h"
+#include "text/string_utils.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -216,7 +217,7 @@ bool BodyText::appendLines(std::string_view lines, bool crEndsLines, const LineF
                            std::string& out, LineListener* listener, LineCut cut) {
     // The document grows by little more than the text in most runs; room for
     // that at once spares a long line the copies of a growing buffer.
-    out.reserve(out.size() + lines.size() + lines.size() / 8 + 64);
+    ReserveMore(out, lines.size() + lines.size() / 8 + 64);
     return crEndsLines ? appendLinesEndingAt<'\r'>(lines, form, out, listener, cut)
                        : appendLinesEndingAt<'\n'>(lines, form, out, listener, cut);
 }

@@ -6,6 +6,7 @@
 #include "convert/body_text.h"
 #include "convert/page_style.h"
 #include "text/byte_class.h"
+#include "text/string_utils.h"
 
 namespace qv {
 
@@ -74,7 +75,7 @@ std::size_t TableFormat::appendQuoted(std::string_view line, std::size_t start, 
 void TableFormat::appendRow(std::string_view line, BodyText& body, std::string& out) {
     const RowTags& row = m_rows[std::exchange(m_headerRow, false) ? 1 : 0];
     // Room for the row at once: its tags and a little escaping beside the text.
-    out.reserve(out.size() + line.size() + line.size() / 8 + 64);
+    ReserveMore(out, line.size() + line.size() / 8 + 64);
     out += row.start;
     for (std::size_t start = 0;;) {
         std::size_t end = 0;

@@ -1,6 +1,8 @@
 // Cutting text into pieces.
 #pragma once
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,5 +15,14 @@ namespace qv {
 // `pieces` untouched. The pieces borrow from `text`.
 int SplitText(std::string_view text, std::string_view delimiter,
               std::vector<std::string_view>& pieces);
+
+// Makes room in `out` for `more` bytes after what it holds. Growing to at
+// least twice the room keeps a buffer that takes many small appends linear:
+// a library may otherwise give exactly what reserve asks, and copy the whole
+// buffer at every call.
+inline void ReserveMore(std::string& out, std::size_t more) {
+    const std::size_t needed = out.size() + more;
+    if (needed > out.capacity()) out.reserve(std::max(needed, 2 * out.capacity()));
+}
 
 }  // namespace qv
