@@ -145,7 +145,9 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options,
     const bool streams = toFile && (policy.outputDescriptor >= 0 || OutputWrittenInPlace(output));
 
     InputReader reader;
-    if (fromClipboard) {
+    if (fromClipboard && policy.textAsFile) {
+        reader.openText(host.clipboardText());
+    } else if (fromClipboard) {
         reader.openClipboardText(host.clipboardText());
     } else if (const auto error = reader.openFile(input, FirstPassFor(policy, streams))) {
         return ReadFailed(host, *error);

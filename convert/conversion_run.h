@@ -31,6 +31,9 @@ struct RunPolicy {
     // The input is always the named file and the document always goes to a
     // file, whatever the host's input and output choices.
     bool namedFilesOnly = false;
+    // The host's text is read as a file of the same bytes would be, not as
+    // the clipboard's, which gets a line end after its last line.
+    bool textAsFile = false;
     // When not -1, the document goes to this open descriptor as it is
     // written (standard output), not to a file. What is written cannot be
     // taken back, so the input's line ends are found by a first pass, and a

@@ -320,7 +320,7 @@ unsigned UsableProcessors() {
 
 }  // namespace
 
-unsigned BodyWorkersFor(std::size_t inputSize, unsigned mostWorkers) {
+unsigned BodyWorkersFor(std::uint64_t inputSize, unsigned mostWorkers) {
     if (inputSize < kParallelFrom) return 0;
     // The reading and the writing thread are busy nearly all the run, so
     // each keeps a processor where there are enough.

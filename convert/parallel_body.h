@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace qv {
 
@@ -27,7 +28,7 @@ struct ConversionOptions;
 // The number of workers worth starting for an input of `inputSize` bytes,
 // at most `mostWorkers` (the format's FormatTraits::mostWorkers); 0 when one
 // thread does better.
-unsigned BodyWorkersFor(std::size_t inputSize, unsigned mostWorkers);
+unsigned BodyWorkersFor(std::uint64_t inputSize, unsigned mostWorkers);
 
 enum class BodyEnd {
     Written,

@@ -183,6 +183,12 @@ void InputReader::openClipboardText(std::string text) {
     takeText(std::move(text));
 }
 
+void InputReader::openText(std::string text) {
+    m_crEndsLines = HoldsCarriageReturn(text);
+    m_utf8 = IsValidUtf8(text);
+    takeText(std::move(text));
+}
+
 void InputReader::takeText(std::string text) {
     reserve(std::max<std::size_t>(text.size(), 1));
     std::memcpy(m_buffer.get(), text.data(), text.size());

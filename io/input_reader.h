@@ -136,6 +136,10 @@ public:
     // is a whole line.
     void openClipboardText(std::string text);
 
+    // Reads `text` as a file of the same bytes would be read: its last line
+    // may lack its line end.
+    void openText(std::string text);
+
     // The next run of whole lines, each with its line end as the input has
     // it (see crEndsLines()), valid until the next call: one block's worth,
     // or one line when a line is longer than a block. Only the input's last
