@@ -3,7 +3,8 @@ cmake_minimum_required(VERSION 3.25)
 # layers below it: text/ nothing else, io/ text/, convert/ text/ and io/, and
 # none of the three anything of Qt; platform/ nothing of ui/ or app/, ui/
 # nothing of app/, and the command line (app/cli/) nothing of ui/ or of the
-# window (app/window/), so that it never needs the widget libraries. Only the two seams touch the desktop's dialogs, clipboard,
+# window (app/window/), so that it never needs the widget libraries; the page's
+# module (web/) is the core and itself, compiled where there is no Qt. Only the two seams touch the desktop's dialogs, clipboard,
 # beep, event loop and URL opener, so that the widget tests can answer them all.
 # cmake -DSOURCE=<source dir> -P check_sources.cmake
 
@@ -14,9 +15,10 @@ set(allowed_convert "text|io|convert")
 set(allowed_platform "text|io|convert|platform")
 set(allowed_ui "text|io|convert|platform|ui")
 set(allowed_app/cli "text|io|convert|platform|app|app/cli")
-set(core_layers text io convert)
+set(allowed_web "text|io|convert|web")
+set(core_layers text io convert web)
 
-foreach(layer text io convert platform ui app/cli)
+foreach(layer text io convert platform ui app/cli web)
   file(GLOB_RECURSE files ${SOURCE}/${layer}/*.h ${SOURCE}/${layer}/*.cpp ${SOURCE}/${layer}/*.in)
   foreach(file ${files})
     file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
