@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "convert/format.h"
 #include "convert/version.h"
@@ -65,6 +66,18 @@ constexpr std::array kOptions = {
     Text("target", &S::target),
 };
 
+// The other spellings users type, taken as the names they stand for.
+constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
+    {"center", "centre"},      {"no-center", "no-centre"},    {"font-colour", "font-color"},
+    {"bg-colour", "bg-color"}, {"text-colour", "text-color"},
+};
+
+std::string_view Canonical(std::string_view name) {
+    for (const auto& [alias, canonical] : kAliases)
+        if (alias == name) return canonical;
+    return name;
+}
+
 constexpr std::string_view kFormat = "format";
 constexpr std::string_view kListType = "list-type";
 
@@ -115,6 +128,9 @@ std::string SetListType(std::string_view value, S& settings) {
 }
 
 void SetText(const WebOption& row, std::string_view value, S& settings) {
+    // The separator's other spelling, as the store holds it.
+    if (row.text == &S::separator && (Lower(value) == "semicolon" || Lower(value) == "semi-colon"))
+        value = "semi-colon";
     if (row.text != nullptr) settings.*row.text = value;
     if (row.windowText != nullptr) settings.window.*row.windowText = value;
 }
@@ -161,6 +177,7 @@ std::string ApplyOptionWords(std::span<const std::string> words, WebSettings& se
             value = name.substr(equals + 1);
             name = name.substr(0, equals);
         }
+        name = Canonical(name);
         const auto row = std::find_if(kOptions.begin(), kOptions.end(), [&](const WebOption& o) {
             return o.name == name || (!o.offName.empty() && o.offName == name);
         });
@@ -198,6 +215,10 @@ std::string OptionNames() {
             names += row.offName;
             names += '\n';
         }
+    }
+    for (const auto& [alias, canonical] : kAliases) {
+        names += alias;
+        names += '\n';
     }
     return names;
 }

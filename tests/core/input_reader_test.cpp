@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "io/file_utils.h"
 #include "support/file_bytes.h"
 #include "support/param_name.h"
 #include "support/reader_lines.h"
@@ -269,6 +270,20 @@ TEST(InputReader, ClipboardTextGainsALineEndInItsOwnConvention) {
         const Read read = ReadAll(reader);
         EXPECT_EQ(read.lines, lines) << text;
         EXPECT_EQ(read.positions.back(), read.length) << text;
+    }
+}
+
+TEST(InputReader, TextReadAsAFileGivesTheFilesLines) {
+    test::ScratchFolder folder;
+    const std::string cases[] = {"", "a", "a\nb", "a\n", "a\r\nb\r\n", "a\rb", "caf\xe9\n"};
+    for (const std::string& text : cases) {
+        InputReader reader;
+        reader.openText(text);
+        const Read read = ReadAll(reader);
+        const Read file = ReadFileBytes(folder / "in.txt", text);
+        EXPECT_EQ(read.lines, file.lines) << text;
+        EXPECT_EQ(read.length, file.length) << text;
+        EXPECT_EQ(reader.crEndsLines(), HoldsCarriageReturn(text)) << text;
     }
 }
 

@@ -59,6 +59,8 @@ const kOptionSets = [
   ['--charset', 'iso-8859-1', '--language', 'en-GB'],
   ['--table-header', '--separator', 'semi-colon'],
   ['--separator', 'tab', '--list-type', 'Ordered'],
+  ['--no-center', '--font-colour', 'red', '--bg-colour', 'blue', '--text-colour', 'green',
+   '--separator', 'SemiColon', '--center'],
   ['--separator', '|', '--page', '--credit', '--remove-punctuation', '--www', '--ftp', '--email',
    '--no-centre', '--no-go-button', '--no-table-header'],
 ];

@@ -255,6 +255,11 @@ async function main() {
           await page.setViewport({ width, height });
           await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
           await page.screenshot({ path: path.join(shots, `${name}-${scheme}.png`), fullPage: true });
+          // A full-page picture leaves a frame below the fold unpainted: the
+          // preview gets one of its own, scrolled into view.
+          await page.$eval('#output-heading', (heading) => heading.scrollIntoView());
+          await new Promise((resolve) => setTimeout(resolve, 200));
+          await page.screenshot({ path: path.join(shots, `${name}-${scheme}-preview.png`) });
         }
     });
 

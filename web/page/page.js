@@ -5,8 +5,9 @@
 (function () {
   const kStoreKey = 'quorvel.options';
   // A keystroke's page follows within a third of a second: the conversion
-  // waits for this long a pause, then takes a few milliseconds.
-  const kTypingPause = 120;
+  // waits for this long a pause in typing, or as long as the last one took,
+  // so that a large text does not convert at every key.
+  const kTypingPause = 40;
 
   const $ = (id) => document.getElementById(id);
   const text = $('text');
@@ -23,6 +24,7 @@
   let fileBytes = null;
   let baseName = 'page';
   let last = null; // { bytes, html } of the page shown
+  let lastCost = 0; // milliseconds the last conversion took
 
   const controls = () => Array.from(form.querySelectorAll('[data-option]'));
 
@@ -80,6 +82,7 @@
     clearTimeout(timer);
     timer = 0;
     if (core === null) return;
+    const started = performance.now();
     const { date, time } = creditDate(new Date());
     const result = core.convertText(inputBytes(), optionWords(), date, time);
     if (!result.delivered) {
@@ -93,11 +96,12 @@
     // The text node keeps the page's CR LF line ends, which a value loses.
     source.textContent = html;
     document.body.dataset.converted = String(Number(document.body.dataset.converted || 0) + 1);
+    lastCost = performance.now() - started;
   }
 
   function convertSoon() {
     clearTimeout(timer);
-    timer = setTimeout(convert, kTypingPause);
+    timer = setTimeout(convert, Math.max(kTypingPause, lastCost));
   }
 
   function storeOptions() {
