@@ -62,6 +62,7 @@ constexpr std::array kOptions = {
     Text("language", &V::language),
     Switch("table-header", "no-table-header", &V::tableHeader),
     Switch("credit", "no-credit", &V::credit),
+    Switch("toc", "no-toc", &V::tableOfContents),
     Text("separator", &S::separator),
     Text("target", &S::target),
 };
