@@ -343,7 +343,8 @@ bool ReserveSpace(int out, std::uint64_t oldLength, std::uint64_t length) {
     const auto size = static_cast<off_t>(length - oldLength);
     if (::fallocate(out, FALLOC_FL_KEEP_SIZE, start, size) == 0) return true;
     if (errno != EOPNOTSUPP && errno != ENOSYS) return false;
-    const std::string zeros(std::min<std::uint64_t>(length - oldLength, 1 << 16), '\0');
+    const std::string zeros(
+        static_cast<std::size_t>(std::min<std::uint64_t>(length - oldLength, 1 << 16)), '\0');
     for (std::uint64_t at = oldLength; at < length;) {
         const std::size_t n =
             static_cast<std::size_t>(std::min<std::uint64_t>(length - at, zeros.size()));
