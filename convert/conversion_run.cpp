@@ -180,23 +180,10 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options,
         if (const auto error = document.openFile(output, fromClipboard ? std::string() : input))
             return WriteFailed(host, *error);
     }
-    // An HTML5 page declares the input's encoding in its head, before the
-    // body is read: the head guesses UTF-8, which nearly every text is, and
-    // the body checks the guess as it goes. A text that proves to be
-    // Windows-1252 starts the document over, declaring that, so no input is
-    // read twice but a rare one, and none is kept whole in memory.
-    const bool declaresInput = options.Style == PageStyle::Html5 && options.CharSet.empty();
-    std::string_view charset = "utf-8";
-    if (declaresInput && streams && !fromClipboard) {
-        // What standard output was given stays given: the encoding is found
-        // before the head is written, at the cost of a second reading.
-        bool utf8 = true;
-        if (const auto error = reader.scanUtf8(utf8)) return ReadFailed(host, *error);
-        if (!utf8) charset = "windows-1252";
-    } else if (declaresInput) {
-        reader.checkUtf8();
-        if (!reader.handedOutUtf8()) charset = "windows-1252";
-    }
+    // An HTML5 page is UTF-8 whatever the input was: the reader hands every
+    // line on in UTF-8, so the head is right before the body is read.
+    const bool html5 = options.Style == PageStyle::Html5;
+    if (html5) reader.decodeToUtf8();
     std::vector<ContentsEntry> contents;
     if (WritesContents(options)) {
         // The headings are read ahead, by a reader of their own.
@@ -206,11 +193,12 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options,
         } else if (const auto error = ahead.openFile(input)) {
             return ReadFailed(host, *error);
         }
+        if (html5) ahead.decodeToUtf8();
         if (const auto error = CollectContents(options, ahead, contents))
             return ReadFailed(host, *error);
     }
     const auto appendStart = [&] {
-        frame.appendStart(host, document.buffer(), charset);
+        frame.appendStart(host, document.buffer());
         AppendContents(contents, options.Style, document.buffer());
     };
     appendStart();
@@ -220,14 +208,6 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options,
         // all: the document starts over with the lines cut at CR.
         if (const auto error = document.restart()) return WriteFailed(host, *error);
         if (const auto error = reader.rewind()) return ReadFailed(host, *error);
-        appendStart();
-        body = WriteBody(host, options, reader, document, policy);
-    }
-    if (body == RunOutcome::Delivered && declaresInput && !reader.handedOutUtf8() &&
-        charset == "utf-8") {
-        if (const auto error = document.restart()) return WriteFailed(host, *error);
-        if (const auto error = reader.rewind(reader.crEndsLines())) return ReadFailed(host, *error);
-        charset = "windows-1252";
         appendStart();
         body = WriteBody(host, options, reader, document, policy);
     }

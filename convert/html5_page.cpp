@@ -83,9 +83,8 @@ void AppendHtml5Head(const ConversionOptions& options, const Html5Head& head, st
     }
     AppendLine(out, ">");
     AppendLine(out, "<head>");
-    out += "<meta charset=";
-    AppendAttributeValue(options.CharSet.empty() ? head.inputCharset : options.CharSet, out);
-    AppendLine(out, ">");
+    // The run hands the body on in UTF-8, whatever the input was.
+    AppendLine(out, "<meta charset=\"utf-8\">");
     AppendLine(out, "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
     out += "<title>";
     AppendEscaped(head.title, out);

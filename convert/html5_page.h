@@ -1,6 +1,6 @@
 // The head, heading and credit block of a free-standing page in the HTML5
-// style: a doctype, a declared encoding, a viewport and a short style sheet
-// in place of presentational attributes.
+// style: a doctype, UTF-8, a viewport and a short style sheet in place of
+// presentational attributes.
 #pragma once
 
 #include <string>
@@ -12,9 +12,8 @@ struct ConversionOptions;
 
 // What the head is written from besides the options.
 struct Html5Head {
-    std::string_view title;         // as typed: written escaped
-    std::string_view inputCharset;  // the input's own encoding, used when CharSet is empty
-    bool centring;                  // the body stands in the centring block
+    std::string_view title;  // as typed: written escaped
+    bool centring;           // the body stands in the centring block
 };
 
 // Appends the doctype, <html>, the head with its style sheet, <body> and the

@@ -108,13 +108,12 @@ std::string_view PageFrame::refusal() const {
     return m_format.refusal != nullptr ? m_format.refusal(m_options) : std::string_view();
 }
 
-void PageFrame::appendStart(ConversionHost& host, std::string& out,
-                            std::string_view inputCharset) const {
+void PageFrame::appendStart(ConversionHost& host, std::string& out) const {
     const bool page = host.webPageValue() != 0;
     if (page) {
         const std::string title = host.titleText();
         if (m_options.Style == PageStyle::Html5)
-            AppendHtml5Head(m_options, Html5Head{title, inputCharset, m_centring}, out);
+            AppendHtml5Head(m_options, Html5Head{title, m_centring}, out);
         else
             appendClassicHead(title, out);
     }

@@ -30,10 +30,8 @@ public:
 
     // Appends the head and heading (free-standing page), the centring block's
     // start, the font tag and the format's opening, in the options' page
-    // style. An HTML5 page declares CharSet as its encoding, or
-    // `inputCharset` when CharSet is empty.
-    void appendStart(ConversionHost& host, std::string& out,
-                     std::string_view inputCharset = "utf-8") const;
+    // style.
+    void appendStart(ConversionHost& host, std::string& out) const;
 
     // Appends the format's closing, the ends of the font tag and of the
     // centring block, and the footer, the credit block (unless switched off)

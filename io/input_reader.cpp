@@ -123,62 +123,13 @@ std::optional<FileError> InputReader::rewind(bool crEndsLines) {
     m_begin = m_end = m_searchedTo = m_breaksSearchedTo = m_lastBreak = 0;
     m_lineGoesOn = m_continuesLine = false;
     m_atEnd = false;
-    m_utf8 = true;
     m_crEndsLines = crEndsLines;
     m_guessingLf = m_crFoundLate = false;
     return std::nullopt;
 }
 
-namespace {
-
-// How many bytes at the end of `text` open a multi-byte sequence that the
-// next block may complete: up to three.
-std::size_t OpenTail(std::string_view text) {
-    for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
-        const auto c = static_cast<unsigned char>(text[text.size() - back]);
-        if ((c & 0xC0) == 0x80) continue;  // a continuation byte: its lead is further back
-        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        return length > back ? back : 0;
-    }
-    return 0;
-}
-
-}  // namespace
-
-std::optional<FileError> InputReader::scanUtf8(bool& utf8) {
-    utf8 = true;
-    std::string open;  // a sequence cut by the block's end, completed by the next
-    for (;;) {
-        const long n = readText(m_buffer.get(), m_capacity);
-        if (n < 0) return failure(errno);
-        if (n == 0) break;
-        std::string_view block(m_buffer.get(), static_cast<std::size_t>(n));
-        if (!open.empty()) {
-            const std::size_t taken = std::min<std::size_t>(block.size(), 4 - open.size());
-            open.append(block.substr(0, taken));
-            const std::size_t length = Utf8SequenceLength(open, 0);
-            if (length == 0 && open.size() < 4 && taken == block.size()) continue;
-            if (length == 0) {
-                utf8 = false;
-                break;
-            }
-            block.remove_prefix(length - (open.size() - taken));
-            open.clear();
-        }
-        const std::size_t tail = OpenTail(block);
-        if (!IsValidUtf8(block.substr(0, block.size() - tail))) {
-            utf8 = false;
-            break;
-        }
-        open.assign(block.substr(block.size() - tail));
-    }
-    if (!open.empty()) utf8 = false;
-    return seekToText();
-}
-
 void InputReader::openClipboardText(std::string text) {
     m_crEndsLines = HoldsCarriageReturn(text);
-    m_utf8 = IsValidUtf8(text);
     text += m_crEndsLines ? "\r\n" : "\n";
     takeText(std::move(text));
 }
@@ -308,9 +259,7 @@ bool InputReader::nextLines(std::string_view& lines) {
         if (end > m_begin) {
             lines = std::string_view(m_buffer.get() + m_begin, end - m_begin);
             handOut(end, goesOn);
-            // Lines and their parts end at ASCII bytes (a line end, a space,
-            // a tab), so no character straddles two runs.
-            if (m_checkingUtf8 && m_utf8) m_utf8 = IsValidUtf8(lines);
+            if (m_decoding) decode(lines);
             return true;
         }
         if (m_atEnd) return false;
@@ -389,10 +338,33 @@ bool InputReader::nextLinesInto(OwnedLines& run, std::size_t size, LineCutFinder
     std::swap(run.storage, m_buffer);
     std::swap(run.capacity, m_capacity);
     run.lines = std::string_view(run.storage.get() + m_begin, end - m_begin);
-    if (m_checkingUtf8 && m_utf8) m_utf8 = IsValidUtf8(run.lines);  // as nextLines() checks
     handOut(end, goesOn);
     moveBack(end);
+    if (m_decoding) decode(run);
     return true;
+}
+
+// Lines and their parts end at ASCII bytes (a line end, a space, a tab), so
+// no character straddles two runs and each run is decoded on its own.
+void InputReader::decode(std::string_view& lines) {
+    if (IsValidUtf8(lines)) return;
+    m_decoded.clear();
+    AppendAsUtf8(lines, m_decoded);
+    lines = m_decoded;
+}
+
+// The decoded run takes a buffer of its own, which the reader later reads
+// into as it would into the run's first one.
+void InputReader::decode(OwnedLines& run) {
+    if (IsValidUtf8(run.lines)) return;
+    m_decoded.clear();
+    AppendAsUtf8(run.lines, m_decoded);
+    const std::size_t capacity = std::max(run.capacity, m_decoded.size() + kBlockSize);
+    auto storage = std::make_unique_for_overwrite<char[]>(capacity);
+    std::memcpy(storage.get(), m_decoded.data(), m_decoded.size());
+    run.storage = std::move(storage);
+    run.capacity = capacity;
+    run.lines = std::string_view(run.storage.get(), m_decoded.size());
 }
 
 }  // namespace qv

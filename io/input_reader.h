@@ -115,21 +115,12 @@ public:
     // the failure, if any.
     std::optional<FileError> rewind(bool crEndsLines = true);
 
-    // From now on, checks whether the lines handed out are well-formed UTF-8
-    // (see handedOutUtf8()). Clipboard text is checked whole when it is
-    // opened.
-    void checkUtf8() { m_checkingUtf8 = true; }
-
-    // False once a run of lines handed out since opening (or rewinding) was
-    // no well-formed UTF-8 while checkUtf8() was on, or the clipboard text
-    // was none.
-    bool handedOutUtf8() const { return m_utf8; }
-
-    // Reads the opened file's text through once, before any line is handed
-    // out, and sets `utf8` to whether it is well-formed UTF-8 throughout;
-    // then stands at the text's start again. For a document that cannot start
-    // over once the input proves otherwise. Answers the failure, if any.
-    std::optional<FileError> scanUtf8(bool& utf8);
+    // From now on, hands out every run of lines in UTF-8: a run that is no
+    // well-formed UTF-8 comes with each byte that is part of no sequence as
+    // its Windows-1252 character (see AppendAsUtf8), so that a text in either
+    // encoding, or in both, reads right in one pass. A run that is UTF-8
+    // already, as nearly every one is, is handed out where it was read.
+    void decodeToUtf8() { m_decoding = true; }
 
     // Reads the clipboard's `text` followed by one line end, in the text's own
     // convention (CR LF when it holds a CR, else LF), so that its last line
@@ -181,6 +172,8 @@ public:
 
 private:
     void takeText(std::string text);
+    void decode(std::string_view& lines);
+    void decode(OwnedLines& run);
     void reserve(std::size_t size);
     std::size_t wholeLinesEnd();
     // Reads until at least `size` bytes are unread, or the input ends, and
@@ -220,8 +213,8 @@ private:
     bool m_crEndsLines = false;
     bool m_guessingLf = false;  // no first pass: a CR ends the guess
     bool m_crFoundLate = false;
-    bool m_checkingUtf8 = false;
-    bool m_utf8 = true;
+    bool m_decoding = false;
+    std::string m_decoded;  // the last run from nextLines() when it had to be decoded
     std::uint64_t m_length = 0;
     std::uint64_t m_fileSize = 0;
     std::optional<FileError> m_error;

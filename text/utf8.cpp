@@ -1,5 +1,6 @@
 #include "text/utf8.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -10,6 +11,68 @@ namespace {
 constexpr bool InRange(char c, unsigned low, unsigned high) {
     const unsigned u = static_cast<unsigned char>(c);
     return u >= low && u <= high;
+}
+
+// The UTF-8 bytes of the Windows-1252 characters 0x80 to 0xFF, three bytes a
+// character, the unused ones zero.
+constexpr auto kWindows1252 = [] {
+    constexpr char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    struct Encoded {
+        char bytes[3];
+        unsigned char size;
+    };
+    std::array<Encoded, 128> table{};
+    for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
+        const unsigned code = byte < 0xA0 ? kHigh[byte - 0x80] : byte;
+        Encoded& e = table[byte - 0x80];
+        if (code < 0x800) {
+            e.bytes[0] = static_cast<char>(0xC0 | (code >> 6));
+            e.bytes[1] = static_cast<char>(0x80 | (code & 0x3F));
+            e.size = 2;
+        } else {
+            e.bytes[0] = static_cast<char>(0xE0 | (code >> 12));
+            e.bytes[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            e.bytes[2] = static_cast<char>(0x80 | (code & 0x3F));
+            e.size = 3;
+        }
+    }
+    return table;
+}();
+
+// Where the well-formed text from `at` ends: at the first byte that is part
+// of no sequence, or at the end.
+std::size_t WellFormedEnd(std::string_view text, std::size_t at) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    while (at < text.size()) {
+        // Four words at once: one test per 32 bytes of plain ASCII.
+        if (text.size() - at >= 32) {
+            std::uint64_t words[4];
+            std::memcpy(words, text.data() + at, sizeof words);
+            if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) == 0) {
+                at += 32;
+                continue;
+            }
+        }
+        if (text.size() - at >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, sizeof word);
+            if ((word & kHighBits) == 0) {
+                at += 8;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = Utf8SequenceLength(text, at);
+        if (length == 0) return at;
+        at += length;
+    }
+    return at;
 }
 
 }  // namespace
@@ -49,28 +112,19 @@ std::size_t Utf8SequenceStart(std::string_view text, std::size_t at) {
     return std::string_view::npos;
 }
 
-bool IsValidUtf8(std::string_view text) {
-    // Most text is ASCII: eight bytes at a time until a byte with its high
-    // bit set, then one character at a time.
-    std::size_t at = 0;
-    while (at < text.size()) {
-        if (text.size() - at >= 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, text.data() + at, sizeof word);
-            if ((word & 0x8080808080808080u) == 0) {
-                at += 8;
-                continue;
-            }
-        }
-        if (static_cast<unsigned char>(text[at]) < 0x80) {
-            ++at;
-            continue;
-        }
-        const std::size_t length = Utf8SequenceLength(text, at);
-        if (length == 0) return false;
-        at += length;
+// Most text is ASCII: many bytes at a time until a byte with its high bit
+// set, then one character at a time.
+bool IsValidUtf8(std::string_view text) { return WellFormedEnd(text, 0) == text.size(); }
+
+void AppendAsUtf8(std::string_view text, std::string& out) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = WellFormedEnd(text, at);
+        out.append(text, at, end - at);
+        if (end == text.size()) return;
+        const auto& encoded = kWindows1252[static_cast<unsigned char>(text[end]) - 0x80];
+        out.append(encoded.bytes, encoded.size);
+        at = end + 1;
     }
-    return true;
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -20,5 +21,12 @@ std::size_t Utf8SequenceStart(std::string_view text, std::size_t at);
 
 // True when `text` is well-formed UTF-8 throughout (plain ASCII is).
 bool IsValidUtf8(std::string_view text);
+
+// Appends `text` to `out` in UTF-8: each well-formed sequence as it stands,
+// and each byte that is part of none as the Windows-1252 character it stands
+// for (the five bytes that code page leaves unassigned as the C1 controls of
+// the same number, so that nothing is lost). Copies plain runs in one append;
+// never clears `out`.
+void AppendAsUtf8(std::string_view text, std::string& out);
 
 }  // namespace qv

@@ -176,17 +176,17 @@ INSTANTIATE_TEST_SUITE_P(
             "NoCredit", {{"General/Credit", "1"}}, {"--no-credit"}, nullptr, "Web Page created"}),
     qv::test::RowName());
 
-// Standard output cannot start over when a text proves not to be UTF-8 late:
-// an HTML5 page declares the encoding the whole input has, and is the page a
-// file would hold. Characters cut by the reader's blocks stay UTF-8.
-TEST_F(OptionsForm, Html5PageOnStandardOutputDeclaresTheWholeInputsEncoding) {
+// Standard output cannot start over: an HTML5 page of a text that proves not
+// to be UTF-8 late is the page a file would hold, in UTF-8. Characters cut by
+// the reader's blocks stay whole.
+TEST_F(OptionsForm, Html5PageOnStandardOutputIsThePageOfAFile) {
     QByteArray late(3'000'000, 'b');
     late += "\n\xE9 last line\n";
     QByteArray utf8 = "a";
     for (int i = 0; i < 400'000; ++i) utf8 += "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80";
     utf8 += "\n";
-    for (const auto& [name, text, charset] :
-         {std::tuple{"late.txt", late, "windows-1252"}, std::tuple{"utf8.txt", utf8, "utf-8"}}) {
+    for (const auto& [name, text, decoded] : {std::tuple{"late.txt", late, "\xC3\xA9 last line"},
+                                              std::tuple{"utf8.txt", utf8, "a\xC3\xA9"}}) {
         SCOPED_TRACE(name);
         writeFile(work(name), text);
         const QStringList options{"--no-store", "--html5"};
@@ -194,8 +194,8 @@ TEST_F(OptionsForm, Html5PageOnStandardOutputDeclaresTheWholeInputsEncoding) {
         const QByteArray fromFile = bytesOf(work(QString::fromLatin1(name) + ".html"));
         const RunResult piped = runPiped(QStringList(options) << "-", text);
         EXPECT_EQ(piped.exitCode, 0) << piped.err;
-        EXPECT_NE(piped.out.find("<meta charset=\"" + std::string(charset) + "\">"),
-                  std::string::npos);
+        EXPECT_NE(piped.out.find("<meta charset=\"utf-8\">"), std::string::npos);
+        EXPECT_NE(piped.out.find(decoded), std::string::npos);
         // The credit's clock may differ by a minute between the two runs.
         const auto head = [](std::string_view page) {
             return page.substr(0, page.rfind("<footer"));

@@ -15,7 +15,7 @@ TEST_F(PageOptions, StoredHtml5StyleWithLanguageAndNoCredit) {
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], "<!DOCTYPE html>");
     EXPECT_EQ(lines[1], "<html lang=\"de-CH\">");
-    EXPECT_EQ(lines[3], "<meta charset=\"windows-1252\">");
+    EXPECT_EQ(lines[3], "<meta charset=\"utf-8\">");
     EXPECT_EQ(lines.back(), "</html>");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "<footer>"), 0);
 }

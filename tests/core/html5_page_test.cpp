@@ -213,55 +213,65 @@ TEST(CssValues, FontFamiliesAndSizes) {
     EXPECT_EQ(CssFontSize("+"), "");
 }
 
-struct CharsetCase {
+struct EncodingCase {
     const char* name;
     std::string text;
-    std::string charSet;   // the option
-    std::string declared;  // in the meta line
-    friend void PrintTo(const CharsetCase& row, std::ostream* os) { *os << row.name; }
+    std::string utf8;  // the same text written in UTF-8
+    friend void PrintTo(const EncodingCase& row, std::ostream* os) { *os << row.name; }
 };
 
-class DeclaredEncoding : public testing::TestWithParam<CharsetCase> {};
+class Html5Encoding : public testing::TestWithParam<EncodingCase> {};
 
-// On both roads: the window's first pass and the command line's single one,
-// with a Windows-1252 byte far enough in that the head has long been written.
-TEST_P(DeclaredEncoding, IsTheInputsOwnUnlessCharSetNamesOne) {
+// On both roads, on one thread and on several: the page of a text is the
+// page of the same text in UTF-8, read once, whatever bytes it holds and
+// wherever they stand.
+TEST_P(Html5Encoding, PagesAreUtf8ReadInOnePass) {
     for (const RunPolicy& policy : {kWindowRun, kCommandLineRun}) {
         test::ScratchFolder folder;
-        const std::string input = folder / "in.txt";
-        test::WriteBytes(input, GetParam().text);
-        ConversionOptions options = Html5();
-        options.CharSet = GetParam().charSet;
-        RecordingHost host = WebPageHost();
-        ASSERT_EQ(ConvertText(host, options, input, "", policy), RunOutcome::Delivered);
-        const std::string page = test::ReadBytes(input + ".html");
-        EXPECT_NE(page.find("<meta charset=\"" + GetParam().declared + "\">\r\n"),
-                  std::string::npos)
-            << page.substr(0, 200);
-        EXPECT_EQ(page.find("<head>"), page.rfind("<head>")) << "one head only";
-        EXPECT_EQ(page.find("last line"), page.rfind("last line")) << "one body only";
+        const auto page = [&](const std::string& name, const std::string& text) {
+            const std::string input = folder / name;
+            test::WriteBytes(input, text);
+            ConversionOptions options = Html5();
+            options.CharSet = "windows-1252";  // the classic style's option only
+            RecordingHost host = WebPageHost();
+            EXPECT_EQ(ConvertText(host, options, input, "", policy), RunOutcome::Delivered);
+            return test::ReadBytes(input + ".html");
+        };
+        const std::string read = page("in.txt", GetParam().text);
+        EXPECT_NE(read.find("<meta charset=\"utf-8\">\r\n"), std::string::npos);
+        EXPECT_EQ(read.find("<head>"), read.rfind("<head>")) << "one head only";
+        EXPECT_TRUE(read == page("utf8.txt", GetParam().utf8)) << read.substr(0, 600);
     }
+}
+
+std::string Repeated(std::string_view text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
 }
 
 const std::string kLongAscii(300'000, 'a');
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, DeclaredEncoding,
+    Inputs, Html5Encoding,
     testing::Values(
-        CharsetCase{"Ascii", "plain\r\nlast line\r\n", "", "utf-8"},
-        CharsetCase{"Utf8", "caf\xC3\xA9 \xE2\x82\xAC\nlast line\n", "", "utf-8"},
-        CharsetCase{"Windows1252", "caf\xE9\nlast line\n", "", "windows-1252"},
-        CharsetCase{"Windows1252Late", kLongAscii + "\n\x80 last line\n", "", "windows-1252"},
-        CharsetCase{"Windows1252LateWithCr", kLongAscii + "\r\n\xA3 last line", "", "windows-1252"},
-        CharsetCase{"Windows1252LateInALargeFile", std::string(3'000'000, 'b') + "\n\xE9 last line",
-                    "", "windows-1252"},
-        CharsetCase{"CharSetWins", "caf\xE9\nlast line\n", "iso-8859-1", "iso-8859-1"},
-        CharsetCase{"Empty", "last line", "", "utf-8"}),
+        EncodingCase{"Utf8", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\n",
+                     "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\n"},
+        EncodingCase{"Windows1252", "caf\xE9 \x80 \x93q\x94 \x81\n",
+                     "caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D \xC2\x81\n"},
+        EncodingCase{"Mixed", "caf\xC3\xA9 and caf\xE9\n", "caf\xC3\xA9 and caf\xC3\xA9\n"},
+        EncodingCase{"CutSequences", "\xC3 \xE2\x82 \xF0\x9F\x98\nend\xC3",
+                     "\xC3\x83 \xC3\xA2\xE2\x80\x9A \xC3\xB0\xC5\xB8\xCB\x9C\nend\xC3\x83"},
+        EncodingCase{"LateWithCr", kLongAscii + "\r\n\xA3 last line",
+                     kLongAscii + "\r\n\xC2\xA3 last line"},
+        EncodingCase{"SpreadOverALargeFile", Repeated("line caf\xE9 \x93x\x94\n", 200'000),
+                     Repeated("line caf\xC3\xA9 \xE2\x80\x9Cx\xE2\x80\x9D\n", 200'000)},
+        EncodingCase{"LateInALargeFile", std::string(3'000'000, 'b') + "\n\xE9 last line",
+                     std::string(3'000'000, 'b') + "\n\xC3\xA9 last line"}),
     test::RowName());
 
-TEST(DeclaredEncoding, ClipboardTextIsCheckedAsAWhole) {
-    EXPECT_NE(Page(Html5(), "caf\xE9", WebPageHost()).find("<meta charset=\"windows-1252\">"),
-              std::string::npos);
+TEST(Html5Encoding, ClipboardTextIsUtf8Too) {
+    EXPECT_NE(Page(Html5(), "caf\xE9", WebPageHost()).find("caf\xC3\xA9 "), std::string::npos);
 }
 
 // The switches shared by both styles.
