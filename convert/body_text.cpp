@@ -188,9 +188,13 @@ bool BodyText::appendLinesEndingAt(std::string_view lines, const LineForm& form,
     for (std::size_t lineStart = 0; lineStart < lines.size();) {
         std::size_t stop = lineStart;
         if (!continuing && !form.emptyLine.empty() && lines[lineStart] == LineEnd) {
-            out += form.emptyLine;
+            if (form.emptyLineOpensText)
+                m_emptyLineWaits = true;
+            else
+                out += form.emptyLine;
             scan.skipTo(lineStart + 1);
         } else {
+            if (std::exchange(m_emptyLineWaits, false)) out += form.emptyLine;
             if (!continuing && !form.before.empty()) out += form.before;
             stop = AppendLineText(lines, lineStart, scan, switches, m_anchor, out, m_drain);
             if (stop == lines.size() && cut.lineGoesOn) {

@@ -19,6 +19,10 @@ struct LineForm {
     std::string_view before;     // ahead of the text ("<LI>")
     std::string_view close;      // after it: its closing space, "<BR>" where wanted, CR LF
     std::string_view emptyLine;  // the body line of an empty line instead ("<P>" CR LF), or none
+    // The empty-line form is written once for a run of empty lines, ahead of
+    // the line of text that follows them, and never after the last one: it
+    // opens a paragraph, and no paragraph is left empty.
+    bool emptyLineOpensText = false;
 };
 
 // Where a run of lines stands in its first and last line: a line longer than
@@ -93,9 +97,13 @@ public:
     // form has one. A line cut into parts (see `cut`) is written as the
     // whole line would be: `form.before` ahead of its first part, `form.close`
     // after its last. Tells `listener`, when given, after each whole line;
-    // answers false when it stops the run.
+    // answers false when it stops the run. An empty-line form that opens text
+    // waits, across runs, for the next line of text (see finishLines()).
     bool appendLines(std::string_view lines, bool crEndsLines, const LineForm& form,
                      std::string& out, LineListener* listener, LineCut cut = {});
+
+    // Drops an empty-line form still waiting for text: the lines have ended.
+    void finishLines() { m_emptyLineWaits = false; }
 
     // The switches link recognition reads for the pieces that follow: the
     // options' link switches as they stand now, and the punctuation box.
@@ -114,6 +122,7 @@ private:
     bool m_removePunctuation = false;
     OutputDrain* m_drain = nullptr;
     std::uint64_t m_partsLength = 0;  // of the parts of the line that goes on, for the listener
+    bool m_emptyLineWaits = false;    // empty lines came; their form waits for text
 };
 
 }  // namespace qv

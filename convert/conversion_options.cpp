@@ -1,9 +1,25 @@
 #include "convert/conversion_options.h"
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
 std::string Trimmed(std::string_view text) { return std::string(TrimSpaces(text)); }
+
+// The words of `text` joined by single spaces: an address holds no space.
+std::string AddressList(std::string_view text) {
+    std::string list;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t first = text.find_first_not_of(" \t\r\n", start);
+        if (first == std::string_view::npos) break;
+        const std::size_t stop = std::min(text.find_first_of(" \t\r\n", first), text.size());
+        if (!list.empty()) list += ' ';
+        list.append(text, first, stop - first);
+        start = stop;
+    }
+    return list;
+}
 
 // For ConversionOptions and const ConversionOptions alike.
 template <class Options>
@@ -54,6 +70,8 @@ void ReadWindowOptions(const WindowValues& window, ConversionOptions& options) {
     options.TableHeader = window.tableHeader == 1;
     options.Credit = window.credit != 0;
     options.TableOfContents = window.tableOfContents == 1;
+    options.StyleSheets = AddressList(window.styleSheets);
+    options.DefaultStyle = window.defaultStyle != 0;
 }
 
 }  // namespace qv

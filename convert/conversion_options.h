@@ -36,6 +36,10 @@ struct ConversionOptions {
     bool TableHeader = false;      // the table's first row as header cells
     bool Credit = true;            // a free-standing page ends with the credit block
     bool TableOfContents = false;  // structured text: links to its headings after the heading
+    // The addresses of the user's style sheets, separated by spaces, which an
+    // HTML5 page links after its own rules.
+    std::string StyleSheets;
+    bool DefaultStyle = true;  // an HTML5 page carries its own rules for reading
 };
 
 // The field that holds `option`'s value (ListType, Separator or Target); null
@@ -63,11 +67,15 @@ struct WindowValues {
     int tableHeader = 0;
     int credit = 1;
     int tableOfContents = 0;
+    std::string styleSheets;
+    int defaultStyle = 1;
 };
 
 // Copies `window` into the per-run fields of `options`: a link switch, the
-// table header and the table of contents are on only at check value 1, the credit block unless
-// clear; texts lose leading and trailing spaces (tabs stay).
+// table header and the table of contents are on only at check value 1, the
+// credit block and the default style unless clear; style sheet addresses are
+// separated by any run of spaces and tabs; texts lose leading and trailing
+// spaces (tabs stay).
 void ReadWindowOptions(const WindowValues& window, ConversionOptions& options);
 
 // `text` without leading and trailing space characters.

@@ -5,6 +5,7 @@
 #include "convert/format.h"
 #include "convert/line_loop.h"
 #include "convert/page_frame.h"
+#include "convert/page_title.h"
 #include "convert/parallel_body.h"
 #include "convert/progress_meter.h"
 #include "convert/run_progress.h"
@@ -167,7 +168,16 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options,
         }
         suffix = Base36Tag(hash);
     }
-    const PageFrame frame(options, centring, NameSuffixFrom(suffix));
+    PageFrame frame(options, centring, NameSuffixFrom(suffix));
+    // An HTML5 page without a title of its own is named for what it holds:
+    // its first heading, or its file. Text from a stream or the clipboard
+    // has neither.
+    const bool namedInput = !fromClipboard && !policy.inputIsStream;
+    if (options.Style == PageStyle::Html5 && namedInput && host.webPageValue() != 0 &&
+        IsUnsetTitle(host.titleText())) {
+        std::string title = FirstHeading(options, input);
+        frame.setFallbackTitle(title.empty() ? FileTitle(input) : std::move(title));
+    }
     if (const std::string_view refusal = frame.refusal(); !refusal.empty()) {
         host.showMessage(HostMessage{std::string(refusal), kProductName, MessageIcon::None});
         return RunOutcome::Refused;

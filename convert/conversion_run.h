@@ -39,6 +39,9 @@ struct RunPolicy {
     // taken back, so the input's line ends are found by a first pass, and a
     // run that fails halfway leaves what it wrote.
     int outputDescriptor = -1;
+    // The input file stands for a stream (standard input read into a file)
+    // and has no name of its own to give a page's title.
+    bool inputIsStream = false;
 };
 
 // A run from the window: the window stays alive and shows how far it got.

@@ -7,6 +7,7 @@
 #include "convert/conversion_options.h"
 #include "convert/line_end.h"
 #include "convert/page_frame.h"
+#include "convert/paragraph_cut.h"
 #include "convert/selection_box.h"
 #include "convert/structured_cut.h"
 #include "convert/structured_text.h"
@@ -39,12 +40,16 @@ std::string_view ListRefusal(const ConversionOptions& options) {
 void AppendTableStart(const FormatFrame& frame, std::string& out) {
     out += frame.host.webPageValue() != 0 ? frame.tags.tableLine : frame.tags.tableFragmentLine;
 }
-void AppendTableEnd(const FormatFrame& frame, std::string& out) { out += frame.tags.tableEndLine; }
+void AppendTableEnd(const FormatFrame& frame, std::string& out) {
+    out +=
+        frame.host.webPageValue() != 0 ? frame.tags.tableEndLine : frame.tags.tableFragmentEndLine;
+}
 
 class TableLines final : public LineWriter {
 public:
     explicit TableLines(const ConversionOptions& options)
-        : m_table(SeparatorFor(options.Separator), TagsOf(options.Style), options.TableHeader) {}
+        : m_table(SeparatorFor(options.Separator), TagsOf(options.Style), options.TableHeader,
+                  options.Style == PageStyle::Html5) {}
     void appendLine(std::string_view line, BodyText& body, std::string& out) override {
         m_table.appendRow(line, body, out);
     }
@@ -100,7 +105,7 @@ constexpr std::array kTable{
         .lineForm = &PageTags::smartLines, .lineWriter = nullptr, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
         .centring = true, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = false, .chunkCut = nullptr, .mostWorkers = 6, .headerRow = false},
+        .linesDependOnEachOther = false, .chunkCut = FindCutAfterText, .mostWorkers = 6, .headerRow = false},
     FormatTraits{
         .format = F::RetainLinefeeds, .entry = "Retain original linefeeds", .keyword = "original linefeeds", .name = "linefeeds",
         .opening = nullptr, .closing = nullptr,
@@ -176,9 +181,13 @@ static_assert(NamesAreUnique());
 
 std::span<const FormatTraits> FormatTable() { return kTable; }
 
+// An HTML5 page's paragraphs wait for the text after empty lines, and its
+// table's rows are as wide as the first.
 bool LinesDependOnEachOther(const ConversionOptions& options) {
     const FormatTraits& format = TraitsOf(options.OutFormat);
-    return format.linesDependOnEachOther || (format.headerRow && options.TableHeader);
+    const bool html5 = options.Style == PageStyle::Html5;
+    return format.linesDependOnEachOther || (format.headerRow && (options.TableHeader || html5)) ||
+           (html5 && (TagsOf(options.Style).*format.lineForm).emptyLineOpensText);
 }
 
 bool CutsIntoChunks(const ConversionOptions& options) {

@@ -12,7 +12,7 @@ struct ConversionOptions;
 
 // What the head is written from besides the options.
 struct Html5Head {
-    std::string_view title;  // as typed: written escaped
+    std::string_view title;  // never empty: written in UTF-8 and escaped
     bool centring;           // the body stands in the centring block
 };
 

@@ -23,6 +23,7 @@ bool LineLoop::appendLines(std::string_view lines, bool crEndsLines, std::string
 
 void LineLoop::finish(std::string& out) {
     if (m_writer != nullptr) m_writer->finish(m_body, out);
+    m_body.finishLines();
 }
 
 bool LineLoop::writeLines(std::string_view lines, bool crEndsLines, std::string& out,

@@ -10,6 +10,7 @@
 #include "convert/format.h"
 #include "convert/html5_page.h"
 #include "convert/line_end.h"
+#include "convert/page_title.h"
 #include "convert/product_info.h"
 #include "convert/version.h"
 #include "text/byte_class.h"
@@ -113,7 +114,8 @@ void PageFrame::appendStart(ConversionHost& host, std::string& out) const {
     if (page) {
         const std::string title = host.titleText();
         if (m_options.Style == PageStyle::Html5)
-            AppendHtml5Head(m_options, Html5Head{title, m_centring}, out);
+            AppendHtml5Head(m_options, Html5Head{PageTitle(title, m_fallbackTitle), m_centring},
+                            out);
         else
             appendClassicHead(title, out);
     }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "convert/page_style.h"
 
@@ -28,6 +29,10 @@ public:
     // A refused run writes nothing.
     std::string_view refusal() const;
 
+    // The title an HTML5 page takes when the title field is unset (see
+    // PageTitle); none by default.
+    void setFallbackTitle(std::string title) { m_fallbackTitle = std::move(title); }
+
     // Appends the head and heading (free-standing page), the centring block's
     // start, the font tag and the format's opening, in the options' page
     // style.
@@ -49,6 +54,7 @@ private:
     bool m_centring;
     std::string m_nameSuffix;
     std::string m_fontTag;
+    std::string m_fallbackTitle;
 };
 
 // The font size the font tag carries: in a format that enlarges the font

@@ -40,7 +40,7 @@ constexpr PageTags kClassic{
     .preLine = "<PRE>\r\n", .preEndLine = "</PRE>\r\n",
     .unorderedTag = "UL", .orderedTag = "OL",
     .tableLine = "<TABLE BORDER=\"1\">\r\n", .tableFragmentLine = "<TABLE BORDER=\"1\">\r\n",
-    .tableEndLine = "</TABLE>\r\n",
+    .tableEndLine = "</TABLE>\r\n", .tableFragmentEndLine = "</TABLE>\r\n",
     .rowOpen = "<TR>", .rowEndLine = "</TR>\r\n",
     .cellOpen = "<TD>", .cellClose = "</TD>", .headerCellOpen = "<TH>", .headerCellClose = "</TH>",
     .formOpen = "<FORM NAME=\"FN", .selectOpen = "<SELECT NAME=\"SN",
@@ -52,22 +52,28 @@ constexpr PageTags kClassic{
 };
 
 // The list gets its accessible name from the label around it, which adds no
-// text of its own: the page reads as the classic page does.
+// text of its own: the page reads as the classic page does. Empty lines make
+// no empty elements: a run of them opens one paragraph before the text that
+// follows, and in a list they are left out. A page's table scrolls in a box
+// of its own, so that a wide one does not widen the page; its header cells
+// head their columns.
 constexpr PageTags kHtml5{
-    .smartLines = {"", " \r\n", "<p>\r\n"},
+    .smartLines = {"", " \r\n", "<p>\r\n", true},
     .linefeedLines = {"", " <br>\r\n", ""},
     .wordLines = {"", " \r\n", ""},
-    .listLines = {"<li>", " \r\n", ""},
+    .listLines = {"<li>", " \r\n", "\r\n"},
     .anchor = kLowerCaseAnchor,
     .centreLine = "<div class=\"centre\">\r\n",
     .centreFragmentLine = "<div style=\"text-align:center\">\r\n", .centreEndLine = "</div>\r\n",
     .fontEndLine = "</div>\r\n",
     .preLine = "<pre>\r\n", .preEndLine = "</pre>\r\n",
     .unorderedTag = "ul", .orderedTag = "ol",
-    .tableLine = "<table>\r\n", .tableFragmentLine = "<table border=\"1\">\r\n",
-    .tableEndLine = "</table>\r\n",
+    .tableLine = "<div class=\"table\"><table>\r\n",
+    .tableFragmentLine = "<table border=\"1\">\r\n",
+    .tableEndLine = "</table></div>\r\n", .tableFragmentEndLine = "</table>\r\n",
     .rowOpen = "<tr>", .rowEndLine = "</tr>\r\n",
-    .cellOpen = "<td>", .cellClose = "</td>", .headerCellOpen = "<th>", .headerCellClose = "</th>",
+    .cellOpen = "<td>", .cellClose = "</td>", .headerCellOpen = "<th scope=\"col\">",
+    .headerCellClose = "</th>",
     .formOpen = "<form name=\"FN", .selectOpen = "<label><select aria-label=\"Links\" name=\"SN",
     .selectEndLine = "</select></label>\r\n",
     .optionOpen = "<option value=\"", .optionValueEnd = "\">", .optionClose = "</option>",

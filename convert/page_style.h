@@ -37,6 +37,7 @@ struct PageTags {
     std::string_view tableLine;
     std::string_view tableFragmentLine;
     std::string_view tableEndLine;
+    std::string_view tableFragmentEndLine;
     std::string_view rowOpen;
     std::string_view rowEndLine;
     std::string_view cellOpen;

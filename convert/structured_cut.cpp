@@ -1,23 +1,10 @@
 #include "convert/structured_cut.h"
 
-#include <algorithm>
-
 #include "convert/structured_lines.h"
 #include "io/input_reader.h"
 
 namespace qv {
 namespace {
-
-// The start of the first line at or after `from`.
-std::size_t LineStartFrom(std::string_view lines, std::size_t from, bool crEndsLines) {
-    if (from == 0) return 0;
-    if (from >= lines.size()) return lines.size();
-    // A CR LF's LF just before `from` ends the line before it.
-    if (crEndsLines && lines[from - 1] == '\n' && from >= 2 && lines[from - 2] == '\r') return from;
-    const std::size_t stop =
-        std::min(lines.find(crEndsLines ? '\r' : '\n', from - 1), lines.size());
-    return NextLineStart(lines, stop, crEndsLines);
-}
 
 // A line that the writer, after a blank line, takes as at a document's start.
 bool StartsAfresh(std::string_view line) {

@@ -40,11 +40,13 @@ TableFormat::RowTags TableFormat::RowTagsOf(const PageTags& tags, bool header) {
             Joined({" ", cellClose, tags.rowEndLine})};
 }
 
-TableFormat::TableFormat(std::string separator, const PageTags& tags, bool headerRow)
+TableFormat::TableFormat(std::string separator, const PageTags& tags, bool headerRow,
+                         bool fillsRows)
     : m_separator(std::move(separator)),
       m_rows{RowTagsOf(tags, false), RowTagsOf(tags, true)},
       m_headerRow(headerRow),
-      m_scansFields(m_separator.size() == 1 && BodyText::CutsFieldsAt(m_separator[0])) {}
+      m_scansFields(m_separator.size() == 1 && BodyText::CutsFieldsAt(m_separator[0])),
+      m_fillsRows(fillsRows) {}
 
 std::size_t TableFormat::appendQuoted(std::string_view line, std::size_t start, BodyText& body,
                                       std::string& out) {
@@ -77,6 +79,7 @@ void TableFormat::appendRow(std::string_view line, BodyText& body, std::string& 
     // Room for the row at once: its tags and a little escaping beside the text.
     ReserveMore(out, line.size() + line.size() / 8 + 64);
     out += row.start;
+    std::size_t cells = 0;
     for (std::size_t start = 0;;) {
         std::size_t end = 0;
         bool spaced = true;  // the field's closing space is written
@@ -89,11 +92,20 @@ void TableFormat::appendRow(std::string_view line, BodyText& body, std::string& 
             end = fieldEnd(line, start);
             body.append(line.substr(start, end - start), out);
         }
+        ++cells;
+        if (end == line.size() && m_fillsRows && cells < m_width) {
+            // An empty cell is written as an empty field is: its space alone.
+            out += spaced ? row.between.substr(1) : row.between;
+            for (++cells; cells < m_width; ++cells) out += row.between;
+            out += row.end;
+            break;
+        }
         const std::string_view close = end == line.size() ? row.end : row.between;
         out += spaced ? close.substr(1) : close;
         if (end == line.size()) break;
         start = end + m_separator.size();
     }
+    if (m_width == 0) m_width = cells;
 }
 
 }  // namespace qv

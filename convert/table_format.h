@@ -22,8 +22,11 @@ std::string SeparatorFor(std::string_view separatorText);
 // runs to the end of the line.
 class TableFormat {
 public:
-    // With `headerRow`, the first row's cells are header cells.
-    TableFormat(std::string separator, const PageTags& tags, bool headerRow = false);
+    // With `headerRow`, the first row's cells are header cells. With
+    // `fillsRows`, a row with fewer cells than the first gets empty cells up
+    // to its width, so that every column has a cell in every row.
+    TableFormat(std::string separator, const PageTags& tags, bool headerRow = false,
+                bool fillsRows = false);
 
     // Appends the row of one input line, CR LF included: one cell per field,
     // each written as body text, so an empty field still shows its cell and
@@ -51,10 +54,12 @@ private:
     std::size_t fieldEnd(std::string_view line, std::size_t start) const;
 
     std::string m_separator;
-    RowTags m_rows[2];       // of an ordinary row and of the header row
-    bool m_headerRow;        // the next row is the header row
-    bool m_scansFields;      // body text finds the separator as it writes a field
-    std::string m_unquoted;  // a quoted field's text, reused
+    RowTags m_rows[2];   // of an ordinary row and of the header row
+    bool m_headerRow;    // the next row is the header row
+    bool m_scansFields;  // body text finds the separator as it writes a field
+    bool m_fillsRows;
+    std::size_t m_width = 0;  // the first row's cells; 0 before it
+    std::string m_unquoted;   // a quoted field's text, reused
 };
 
 }  // namespace qv

@@ -33,6 +33,17 @@ inline std::size_t NextLineStart(std::string_view lines, std::size_t stop, bool 
     return crEndsLines && stop + 1 < lines.size() && lines[stop + 1] == '\n' ? stop + 2 : stop + 1;
 }
 
+// In a run of lines from nextLines(), the start of the first line that starts
+// at or after `from`.
+inline std::size_t LineStartFrom(std::string_view lines, std::size_t from, bool crEndsLines) {
+    if (from == 0) return 0;
+    if (from >= lines.size()) return lines.size();
+    // A CR LF's LF just before `from` ends the line before it.
+    if (crEndsLines && lines[from - 1] == '\n' && from >= 2 && lines[from - 2] == '\r') return from;
+    const std::size_t stop = lines.find(crEndsLines ? '\r' : '\n', from - 1);
+    return NextLineStart(lines, stop == std::string_view::npos ? lines.size() : stop, crEndsLines);
+}
+
 // The length in the normalised input of the line from `start` to the next
 // line's start `next`, its line end included: a bare LF stands for CR LF.
 inline std::uint64_t NormalisedLength(std::string_view lines, std::size_t start, std::size_t next,

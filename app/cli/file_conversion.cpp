@@ -106,6 +106,7 @@ FileResult ConvertFile(const FileJob& job, const CommandLineHost& host,
     // Standard output takes the document as it is made.
     RunPolicy policy = kCommandLineRun;
     if (toStdout) policy.outputDescriptor = STDOUT_FILENO;
+    policy.inputIsStream = fromStdin;
     const std::string outputPath = toStdout ? std::string(kOutputName) : job.output;
 
     CommandLineHost run(host);

@@ -196,9 +196,11 @@ TEST_F(OptionsForm, Html5PageOnStandardOutputIsThePageOfAFile) {
         EXPECT_EQ(piped.exitCode, 0) << piped.err;
         EXPECT_NE(piped.out.find("<meta charset=\"utf-8\">"), std::string::npos);
         EXPECT_NE(piped.out.find(decoded), std::string::npos);
-        // The credit's clock may differ by a minute between the two runs.
+        // The credit's clock may differ by a minute between the two runs,
+        // and only the file gives the page its name.
         const auto head = [](std::string_view page) {
-            return page.substr(0, page.rfind("<footer"));
+            const std::size_t body = page.find("</h1>");
+            return page.substr(body, page.rfind("<footer") - body);
         };
         EXPECT_EQ(head(piped.out), head(fromFile.toStdString()));
     }

@@ -43,8 +43,10 @@ ConversionOptions Html5(Format format = Format::SmartFormat) {
     return options;
 }
 
+// The user's values in the page, the page's own rules left out.
 TEST(Html5Page, WholeSmartFormatPage) {
     ConversionOptions options = Html5();
+    options.DefaultStyle = false;
     options.Language = "en";
     options.FontFace = "Arial, sans-serif";
     options.FontColor = "navy";
@@ -88,6 +90,149 @@ TEST(Html5Page, WholeSmartFormatPage) {
               "</html>\r\n");
 }
 
+// The page's own rules come first, so that the user's win; its dark scheme
+// only when the user chose no colours; the user's sheets are linked after
+// the whole style block.
+TEST(Html5Page, DefaultStyleSheetGivesWayToTheUsersChoices) {
+    const auto styleOf = [](const ConversionOptions& options) {
+        const std::string page = Page(options, "x", WebPageHost());
+        const std::size_t start = page.find("<style>");
+        return page.substr(start, page.find("</head>") - start);
+    };
+    ConversionOptions options = Html5();
+    std::string style = styleOf(options);
+    EXPECT_NE(style.find("body{max-width:40em;margin:0 auto;padding:0 1em;line-height:1.5;"
+                         "overflow-wrap:anywhere;font-family:system-ui,"),
+              std::string::npos)
+        << style;
+    EXPECT_NE(style.find("@media (prefers-color-scheme: dark) {\r\n"
+                         "body{color:#e8e8e8;background-color:#121212;}\r\n"),
+              std::string::npos)
+        << style;
+    EXPECT_NE(style.find("@media print {"), std::string::npos);
+
+    options.FontFace = "Georgia, serif";
+    options.FontColor = "navy";
+    options.StyleSheets = "https://x.example/a.css b&c.css";
+    style = styleOf(options);
+    EXPECT_NE(style.find("font-family:\"Georgia\", serif;}"), std::string::npos) << style;
+    EXPECT_EQ(style.find("prefers-color-scheme"), std::string::npos) << style;
+    EXPECT_TRUE(
+        style.ends_with("</style>\r\n"
+                        "<link rel=\"stylesheet\" href=\"https://x.example/a.css\">\r\n"
+                        "<link rel=\"stylesheet\" href=\"b&amp;c.css\">\r\n"))
+        << style;
+
+    options.DefaultStyle = false;
+    style = styleOf(options);
+    EXPECT_EQ(style.find("max-width"), std::string::npos) << style;
+    EXPECT_EQ(style.find("@media"), std::string::npos) << style;
+    EXPECT_NE(style.find(".font{"), std::string::npos) << style;
+}
+
+struct TitleCase {
+    const char* name;
+    Format format;
+    std::string typed;
+    std::string file;  // the input's name; empty: the clipboard
+    std::string text;
+    std::string title;
+    friend void PrintTo(const TitleCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class Html5Titles : public testing::TestWithParam<TitleCase> {};
+
+TEST_P(Html5Titles, AreNeverEmpty) {
+    test::ScratchFolder folder;
+    RecordingHost host = WebPageHost();
+    host.title = GetParam().typed;
+    const ConversionOptions options = Html5(GetParam().format);
+    std::string page;
+    if (GetParam().file.empty()) {
+        host.input = host.output = Source::Clipboard;
+        host.clipboard = GetParam().text;
+        ASSERT_EQ(ConvertText(host, options, "", "", kWindowRun), RunOutcome::Delivered);
+        page = host.clipboard;
+    } else {
+        const std::string input = folder / GetParam().file;
+        test::WriteBytes(input, GetParam().text);
+        ASSERT_EQ(ConvertText(host, options, input, "", kCommandLineRun), RunOutcome::Delivered);
+        page = test::ReadBytes(input + ".html");
+    }
+    EXPECT_NE(page.find("<title>" + GetParam().title + "</title>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<h1>" + GetParam().title + "</h1>"), std::string::npos) << page;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, Html5Titles,
+    testing::Values(
+        TitleCase{"Typed", Format::SmartFormat, " Mine ", "a.txt", "x", " Mine "},
+        TitleCase{"FileName", Format::SmartFormat, "", "release notes.txt", "x", "release notes"},
+        TitleCase{"DefaultTextIsUnset", Format::SmartFormat, "Converted by Quorvel", "log.1.txt",
+                  "x", "log.1"},
+        TitleCase{"DotFile", Format::SmartFormat, "  ", ".profile", "x", ".profile"},
+        TitleCase{"Windows1252Name", Format::SmartFormat, "", "caf\xE9.txt", "x", "caf\xC3\xA9"},
+        TitleCase{"FirstHeading", Format::StructuredText, "", "a.txt",
+                  "intro\n\nR&D <notes>\n=====\n\ntext\n\nLater\n-----\n", "R&amp;D &lt;notes&gt;"},
+        TitleCase{"FirstHeadingWithCr", Format::StructuredText, "", "a.txt", "Plans\r\n=====\r\n",
+                  "Plans"},
+        TitleCase{"NoHeading", Format::StructuredText, "", "plain.txt", "just text\n", "plain"},
+        TitleCase{"ClipboardKeepsTheDefault", Format::StructuredText, "", "", "Plans\n=====\n",
+                  "Converted by Quorvel"}),
+    test::RowName());
+
+struct EmptyLinesCase {
+    const char* name;
+    Format format;
+    std::string text;
+    std::string body;
+    friend void PrintTo(const EmptyLinesCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class Html5EmptyLines : public testing::TestWithParam<EmptyLinesCase> {};
+
+TEST_P(Html5EmptyLines, MakeNoEmptyElements) {
+    ConversionOptions options = Html5(GetParam().format);
+    options.Separator = "comma";
+    EXPECT_EQ(Page(options, GetParam().text), GetParam().body);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, Html5EmptyLines,
+    testing::Values(
+        EmptyLinesCase{"SmartParagraphs", Format::SmartFormat, "\n\na\n\n\n\nb\n\n",
+                       "<p>\r\na \r\n<p>\r\nb \r\n"},
+        EmptyLinesCase{"SmartWithCr", Format::SmartFormat, "a\r\n\r\n\rb", "a \r\n<p>\r\nb \r\n"},
+        EmptyLinesCase{"ListItems", Format::HtmlList, "a\n\n\nb\n\n",
+                       "<ul>\r\n<li>a \r\n\r\n\r\n<li>b \r\n\r\n\r\n</ul>\r\n"},
+        EmptyLinesCase{"TableRowsAsWideAsTheFirst", Format::HtmlTable, "a,b,c\nd\n\ne,f,g,h",
+                       "<table border=\"1\">\r\n"
+                       "<tr><td>a </td><td>b </td><td>c </td></tr>\r\n"
+                       "<tr><td>d </td><td> </td><td> </td></tr>\r\n"
+                       "<tr><td> </td><td> </td><td> </td></tr>\r\n"
+                       "<tr><td>e </td><td>f </td><td>g </td><td>h </td></tr>\r\n"
+                       "</table>\r\n"}),
+    test::RowName());
+
+// On several threads the paragraphs and rows come out as on one.
+TEST(Html5EmptyLines, LargeInputsAsOnOneThread) {
+    std::string text;
+    for (int i = 0; i < 400'000; ++i) text += i % 7 == 0 ? "\n\n" : "a,b,c\nd\n";
+    test::ScratchFolder folder;
+    const std::string input = folder / "in.txt";
+    test::WriteBytes(input, text);  // large enough for threads
+    for (const Format format : {Format::SmartFormat, Format::HtmlTable}) {
+        const auto page = [&](const RunPolicy& policy) {
+            RecordingHost host;
+            EXPECT_EQ(ConvertText(host, Html5(format), input, "", policy), RunOutcome::Delivered);
+            return test::ReadBytes(input + ".html");
+        };
+        const std::string many = page(kCommandLineRun);
+        EXPECT_TRUE(many == page(RunPolicy{.readsAhead = true, .namedFilesOnly = true}));
+        EXPECT_EQ(many.find("<p>\r\n<p>"), std::string::npos);
+    }
+}
+
 struct FormatCase {
     const char* name;
     Format format;
@@ -120,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "<h2 id=\"notes\">Notes </h2>\r\n<ul>\r\n<li>one \r\n</li>\r\n<li>two \r\n"
                    "</li>\r\n</ul>\r\n"},
         FormatCase{"TableWithHeader", Format::HtmlTable, "h1,h2\na,b",
-                   "<table border=\"1\">\r\n<tr><th>h1 </th><th>h2 </th></tr>\r\n"
+                   "<table border=\"1\">\r\n<tr><th scope=\"col\">h1 </th><th scope=\"col\">h2 </th></tr>\r\n"
                    "<tr><td>a </td><td>b </td></tr>\r\n</table>\r\n"},
         FormatCase{"SelectionBox", Format::SelectionBox, "site http://x.example/?a&b",
                    "<form name=\"FNT1\">\r\n"
@@ -234,6 +379,7 @@ TEST_P(Html5Encoding, PagesAreUtf8ReadInOnePass) {
             ConversionOptions options = Html5();
             options.CharSet = "windows-1252";  // the classic style's option only
             RecordingHost host = WebPageHost();
+            host.title = "Notes";
             EXPECT_EQ(ConvertText(host, options, input, "", policy), RunOutcome::Delivered);
             return test::ReadBytes(input + ".html");
         };

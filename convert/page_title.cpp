@@ -1,0 +1,107 @@
+#include "convert/page_title.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "convert/conversion_options.h"
+#include "convert/line_loop.h"
+#include "io/input_reader.h"
+
+namespace qv {
+namespace {
+
+constexpr std::size_t kHeadingSearch = std::size_t{64} << 10;
+
+// `html` as the text a browser shows for it, without its tags; the
+// character references the writers make are read back.
+std::string TextOf(std::string_view html) {
+    static constexpr std::array<std::pair<std::string_view, char>, 5> kReferences = {{
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}}};
+    std::string text;
+    for (std::size_t at = 0; at < html.size();) {
+        if (html[at] == '<') {
+            const std::size_t close = html.find('>', at);
+            at = close == std::string_view::npos ? html.size() : close + 1;
+            continue;
+        }
+        if (html[at] == '&') {
+            const auto known = std::find_if(
+                kReferences.begin(), kReferences.end(),
+                [&](const auto& reference) { return html.substr(at).starts_with(reference.first); });
+            if (known != kReferences.end()) {
+                text += known->second;
+                at += known->first.size();
+                continue;
+            }
+        }
+        text += html[at++];
+    }
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// The text of the first <h2> ... <h6> element in `body`; empty when none.
+std::string FirstHeadingIn(std::string_view body) {
+    for (std::size_t at = body.find("<h"); at != std::string_view::npos;
+         at = body.find("<h", at + 2)) {
+        if (at + 2 >= body.size() || body[at + 2] < '2' || body[at + 2] > '6') continue;
+        const std::size_t open = body.find('>', at);
+        const std::size_t close = body.find("</h", at);
+        if (open == std::string_view::npos || close == std::string_view::npos || close < open)
+            return {};
+        if (std::string text = TextOf(body.substr(open + 1, close - open - 1)); !text.empty())
+            return text;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool IsUnsetTitle(std::string_view typed) {
+    const std::size_t first = typed.find_first_not_of(' ');
+    return first == std::string_view::npos ||
+           typed.substr(first, typed.find_last_not_of(' ') - first + 1) == kDefaultTitle;
+}
+
+std::string_view PageTitle(std::string_view typed, std::string_view fallback) {
+    if (!IsUnsetTitle(typed)) return typed;
+    return fallback.empty() ? kDefaultTitle : fallback;
+}
+
+std::string FileTitle(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
+    return std::string(name);
+}
+
+std::string FirstHeading(const ConversionOptions& options, const std::string& path) {
+    if (options.OutFormat != Format::StructuredText) return {};
+    InputReader reader;
+    if (reader.openFile(path, FirstPass::None)) return {};
+    reader.decodeToUtf8();
+    // The headings a text has come at its start; the first block's worth of
+    // lines is read, and read again with CR line ends if it holds a CR.
+    for (int pass = 0; pass < 2; ++pass) {
+        LineLoop loop(options);
+        std::string body;
+        std::string_view lines;
+        std::size_t read = 0;
+        while (read < kHeadingSearch && reader.nextLines(lines)) {
+            read += lines.size();
+            loop.appendLines(lines, reader.crEndsLines(), body, nullptr);
+            if (std::string heading = FirstHeadingIn(body); !heading.empty()) return heading;
+        }
+        if (!reader.crFoundLate()) {
+            loop.finish(body);
+            return FirstHeadingIn(body);
+        }
+        if (reader.rewind()) return {};
+    }
+    return {};
+}
+
+}  // namespace qv
