@@ -16,8 +16,8 @@ constexpr std::size_t kHeadingSearch = std::size_t{64} << 10;
 // `html` as the text a browser shows for it, without its tags; the
 // character references the writers make are read back.
 std::string TextOf(std::string_view html) {
-    static constexpr std::array<std::pair<std::string_view, char>, 5> kReferences = {{
-        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}}};
+    static constexpr std::array<std::pair<std::string_view, char>, 5> kReferences = {
+        {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}}};
     std::string text;
     for (std::size_t at = 0; at < html.size();) {
         if (html[at] == '<') {
@@ -26,9 +26,10 @@ std::string TextOf(std::string_view html) {
             continue;
         }
         if (html[at] == '&') {
-            const auto known = std::find_if(
-                kReferences.begin(), kReferences.end(),
-                [&](const auto& reference) { return html.substr(at).starts_with(reference.first); });
+            const auto known =
+                std::find_if(kReferences.begin(), kReferences.end(), [&](const auto& reference) {
+                    return html.substr(at).starts_with(reference.first);
+                });
             if (known != kReferences.end()) {
                 text += known->second;
                 at += known->first.size();
