@@ -265,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "<h2 id=\"notes\">Notes </h2>\r\n<ul>\r\n<li>one \r\n</li>\r\n<li>two \r\n"
                    "</li>\r\n</ul>\r\n"},
         FormatCase{"TableWithHeader", Format::HtmlTable, "h1,h2\na,b",
-                   "<table border=\"1\">\r\n<tr><th scope=\"col\">h1 </th><th scope=\"col\">h2 </th></tr>\r\n"
+                   "<table border=\"1\">\r\n<tr><th scope=\"col\">h1 </th><th scope=\"col\">h2 "
+                   "</th></tr>\r\n"
                    "<tr><td>a </td><td>b </td></tr>\r\n</table>\r\n"},
         FormatCase{"SelectionBox", Format::SelectionBox, "site http://x.example/?a&b",
                    "<form name=\"FNT1\">\r\n"
