@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QSettings>
 #include <QVariant>
@@ -15,17 +16,44 @@ using namespace Qt::StringLiterals;
 namespace qv {
 namespace {
 
-// Copies the file in one piece through a save file, so that an older copy
-// is replaced only by a complete new one. Answers the reason of a failure.
-QString CopyWhole(const QString& source, const QString& destination) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) return in.errorString();
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError) return in.errorString();
+// How many copies of the store are kept: each one is the text of a file the
+// program could not save without loss, and none is replaced by a later one.
+constexpr int kKeptCopies = 5;
+
+// The names of the copies: "Qorvex.conf.bak", then "Qorvex.conf.2.bak" on.
+QString CopyName(const QString& file, int number) {
+    return number == 1 ? file + u".bak"_s : file + u'.' + QString::number(number) + u".bak"_s;
+}
+
+// The first name no copy has taken; when every name is taken, the oldest
+// copy makes room (an empty answer when it cannot be removed).
+QString FreeCopyName(const QString& file) {
+    QString oldest;
+    for (int number = 1; number <= kKeptCopies; ++number) {
+        const QString name = CopyName(file, number);
+        const QFileInfo info(name);
+        if (!info.exists() && !info.isSymLink()) return name;
+        if (oldest.isEmpty() || info.lastModified() < QFileInfo(oldest).lastModified())
+            oldest = name;
+    }
+    return QFile::remove(oldest) ? oldest : QString();
+}
+
+// Writes `bytes` whole through a save file, so that a copy is either all
+// there or not at all. Answers the reason of a failure.
+QString WriteWhole(const QString& destination, const QByteArray& bytes) {
     QSaveFile out(destination);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
         return out.errorString();
     return {};
+}
+
+// Whether the text now in `file` would lose something when saved: it does
+// not parse, or does not read back as it is written.
+bool SavingLosesText(const QString& file) {
+    const QSettings current(file, QSettings::IniFormat);
+    current.allKeys();
+    return current.status() != QSettings::NoError || !SavingKeepsFileText(file, current);
 }
 
 }  // namespace
@@ -99,14 +127,39 @@ bool SettingsStore::mayWrite() {
     return true;
 }
 
+// Under the lock QSettings itself takes to save the file, so that runs at
+// once decide in turn: the text is read again, since another run may have
+// saved it in the meantime (then there is nothing left to lose, and no copy
+// to make), and the copy gets a name no earlier copy has.
 void SettingsStore::keepCopy() {
     const QString file = m_settings.fileName();
     m_state = FileState::Sound;
     // Something other than a file (a folder in its place) cannot be copied,
     // and QSettings cannot replace it either: the write fails and flush() says so.
     if (!QFileInfo(file).isFile()) return;
-    const QString copy = file + u".bak"_s;
-    const QString reason = CopyWhole(file, copy);
+    QLockFile lock(file + u".lock"_s);
+    QString reason;
+    QString copy = CopyName(file, 1);
+    if (!lock.tryLock(10000)) {
+        reason = u"the settings are locked by another program"_s;
+    } else {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly)) {
+            reason = in.errorString();
+        } else {
+            const QByteArray bytes = in.readAll();
+            if (in.error() != QFileDevice::NoError) {
+                reason = in.errorString();
+            } else if (in.close(); !SavingLosesText(file)) {
+                return;
+            } else if (copy = FreeCopyName(file); copy.isEmpty()) {
+                copy = CopyName(file, 1);
+                reason = u"every name for a copy is taken"_s;
+            } else {
+                reason = WriteWhole(copy, bytes);
+            }
+        }
+    }
     if (reason.isEmpty()) {
         m_warn(u"Qorvex: kept a copy of the settings as "_s + copy + m_copyNote);
         return;

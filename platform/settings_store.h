@@ -25,8 +25,10 @@ std::unique_ptr<QSettings> OpenUserSettings();
 // readers get what could be read and the defaults for the rest, and `warn`
 // hears about it once. Writing to such a file would drop what could not be
 // read, so before the first write the file is copied beside itself with
-// ".bak" appended; when that copy cannot be made, nothing is written for the
-// rest of the run and the file stays as it was. The same holds for a file
+// ".bak" appended (".2.bak" and on when earlier copies are there, a few of
+// them kept); when that copy cannot be made, nothing is written for the rest
+// of the run and the file stays as it was. The copy is decided under the
+// store's lock on the text there then, so runs at once keep one copy. The same holds for a file
 // QSettings read without error but not as it is written (a quote left open,
 // text that is not UTF-8, comments, a key given twice): saving it would lose
 // text as surely.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QString>
@@ -30,6 +31,13 @@ protected:
     static QByteArray bytesOf(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Puts a folder in the place of every copy the store may keep.
+    void takeEveryCopyName() const {
+        for (const char* name : {"Qorvex.conf.bak", "Qorvex.conf.2.bak", "Qorvex.conf.3.bak",
+                                 "Qorvex.conf.4.bak", "Qorvex.conf.5.bak"})
+            ASSERT_TRUE(QDir(m_dir.path()).mkdir(QString::fromLatin1(name)));
     }
 
     // Opens (or reopens) the store on the file; warnings are collected.

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsStore, WritesNothingWhenNoCopyCanBeKept) {
     const QByteArray original = "junk line\n[%General]\nTitle=Kept\n";
     writeFile(original);
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir("Qorvex.conf.bak"));  // the copy's place is taken
+    takeEveryCopyName();
 
     qv::SettingsStore& store = open();
     store.WriteSetting(kGeneral, "Title", "New");
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsStore, WritesNothingWhenNoCopyOfAMisreadFileCanBeKept) {
     const QByteArray original = "[%General]\n; keep me\nTitle=Kept\n";
     writeFile(original);
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir("Qorvex.conf.bak"));
+    takeEveryCopyName();
     qv::SettingsStore& store = open();
     store.WriteSetting(kGeneral, "Title", "New");
     store.DeleteSettingsSection(kFiles);
@@ -188,6 +188,47 @@ TEST_F(SettingsStore, WritesNothingWhenNoCopyOfAMisreadFileCanBeKept) {
                                        path() + ".bak ("))
         << warnings[0].toStdString();
     EXPECT_EQ(bytesOf(path()), original);
+}
+
+// A copy kept earlier (by hand, or by an earlier run) is never replaced: the
+// new one takes the next name.
+TEST_F(SettingsStore, EarlierCopiesKeepTheirNames) {
+    const QByteArray original = "junk line\n[%General]\nTitle=Kept\n";
+    writeFile(original);
+    {
+        QFile planted(path() + ".bak");
+        ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+        planted.write("planted");
+    }
+    open().WriteSetting(kGeneral, "Title", "New");
+    close();
+    EXPECT_EQ(bytesOf(path() + ".bak"), "planted");
+    EXPECT_EQ(bytesOf(path() + ".2.bak"), original);
+    EXPECT_EQ(warnings.back(), "Qorvex: kept a copy of the settings as " + path() + ".2.bak");
+}
+
+// Runs at once that all read a file needing a copy: the first to write keeps
+// it; the others find the file saved by then, with nothing left to lose.
+TEST_F(SettingsStore, RunsAtOnceKeepOneCopy) {
+    const QByteArray original = "; my settings\n[%General]\nTitle=Kept\n";
+    writeFile(original);
+    qv::SettingsStore& first = open();
+    QSettings otherFile(path(), QSettings::IniFormat);
+    QStringList otherWarnings;
+    qv::SettingsStore other(otherFile, [&](const QString& line) { otherWarnings << line; });
+
+    first.WriteSetting(kGeneral, "Input", "1");
+    close();
+    other.WriteSetting(kGeneral, "Output", "1");
+    EXPECT_TRUE(other.flush());
+
+    EXPECT_TRUE(otherWarnings.isEmpty()) << otherWarnings.join('\n').toStdString();
+    EXPECT_EQ(bytesOf(path() + ".bak"), original);
+    EXPECT_FALSE(QFile::exists(path() + ".2.bak"));
+    const QSettings saved(path(), QSettings::IniFormat);
+    EXPECT_EQ(saved.value("General/Input").toString(), "1");
+    EXPECT_EQ(saved.value("General/Output").toString(), "1");
+    EXPECT_EQ(saved.value("General/Title").toString(), "Kept");
 }
 
 // Whatever text the program stores, and plain files written by hand, read
