@@ -97,7 +97,10 @@ FileResult ConvertFile(const FileJob& job, const CommandLineHost& host,
     std::string inputPath = job.input;
     if (fromStdin) {
         if (const std::string reason = spool.spool(STDIN_FILENO); !reason.empty())
-            return Failure(FileStatus::Failed, inputName, reason);
+            return reason == kNoRoomToSpool
+                       ? FileResult{FileStatus::Failed,
+                                    "Qorvex: not enough space to hold standard input"}
+                       : Failure(FileStatus::Failed, inputName, reason);
     } else if (auto refusal = CheckInput(job.input, spool)) {
         return *refusal;
     }

@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -32,13 +35,34 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-// Copies `in` to its end into `out`; false with errno set when it stopped early.
-bool CopyAll(int in, int out) {
+// The room the spool leaves free on its file system for everyone else: an
+// endless input (a device of zeros, say) must not fill the disk.
+constexpr std::uint64_t kMostKeptFree = std::uint64_t{256} << 20;
+
+// Whether `out`'s file system can take `more` bytes and still keep 5 % of
+// its size or 256 MiB free, whichever is less. A file system that cannot
+// tell is taken at its word.
+bool LeavesRoom(int out, std::size_t more) {
+    struct statvfs space {};
+    if (::fstatvfs(out, &space) != 0 || space.f_blocks == 0) return true;
+    const std::uint64_t unit = space.f_frsize != 0 ? space.f_frsize : space.f_bsize;
+    const std::uint64_t kept = std::min(kMostKeptFree, space.f_blocks * unit / 20);
+    const std::uint64_t free = space.f_bavail * unit;
+    return free >= kept && free - kept >= more;
+}
+
+// Copies `in` to its end into `out`; false with errno set when it stopped
+// early, and `noRoom` when it stopped to leave room on the disk.
+bool CopyAll(int in, int out, bool& noRoom) {
     std::vector<char> block(kBlock);
     for (;;) {
         const ssize_t got = ::read(in, block.data(), block.size());
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return got == 0;
+        if (!LeavesRoom(out, static_cast<std::size_t>(got))) {
+            noRoom = true;
+            return false;
+        }
         if (!WriteAll(out, block.data(), static_cast<std::size_t>(got))) return false;
     }
 }
@@ -91,7 +115,14 @@ std::string SpooledInput::spool(int fd) {
     // A pipe opened without waiting for a writer must wait for data now.
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0 && (flags & O_NONBLOCK) != 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    if (!CopyAll(fd, m_fd)) return Reason(errno);
+    bool noRoom = false;
+    if (!CopyAll(fd, m_fd, noRoom)) {
+        const std::string reason = noRoom ? std::string(kNoRoomToSpool) : Reason(errno);
+        // What was spooled goes now, not when the run ends.
+        ::close(m_fd);
+        m_fd = -1;
+        return reason;
+    }
     m_path = "/proc/self/fd/" + std::to_string(m_fd);
     return {};
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -17,6 +18,10 @@ void OpenClosedStandardStreams();
 // Whether descriptor `fd` (0, 1 or 2) was closed when the program started.
 bool StandardStreamWasClosed(int fd);
 
+// The reason spool() gives when it stopped so as not to fill the temporary
+// folder's disk.
+inline constexpr std::string_view kNoRoomToSpool = "not enough space to hold it";
+
 // Everything read from a descriptor (standard input, a pipe), kept in an
 // unnamed temporary file. The conversion reads the input twice when its line
 // ends turn out late, which a pipe cannot do.
@@ -29,6 +34,7 @@ public:
 
     // Reads `fd` to its end into a new temporary file in the temporary
     // folder; a regular file not yet read from is read in place instead.
+    // Stops before the folder's file system is nearly full (kNoRoomToSpool).
     // Answers the system's reason on failure, empty on success.
     std::string spool(int fd);
 

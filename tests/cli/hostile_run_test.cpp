@@ -1,5 +1,9 @@
 // The command-line road under limits and signals that end or starve a run:
 // each is reported or ends the program, and nothing is left beside the output.
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <QFileInfo>
 #include <csignal>
 #include <string>
@@ -81,6 +85,30 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndSignal, testing::Values(SIGINT, SIGTERM, SI
                          [](const testing::TestParamInfo<int>& row) {
                              return std::string(sigabbrev_np(row.param));
                          });
+
+// Standard input spooled into a small temporary folder: the spool stops
+// while room is left for everyone else, and leaves nothing there.
+TEST_F(HostileRun, StandardInputThatWouldFillTheDiskIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can mount a small file system";
+    const QByteArray tmp = folder("tmp").toLocal8Bit();
+    if (::mount("tmpfs", tmp.constData(), "tmpfs", 0, "size=4m") != 0)
+        GTEST_SKIP() << "no file system can be mounted here";
+    struct Unmount {
+        const QByteArray& path;
+        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } unmount{tmp};
+    writeFile(work("big.txt"), QByteArray(10 << 20, 'x'));
+    const RunResult result = runInShell("cat \"$1\" | \"$0\" -", "big.txt");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err,
+              "Qorvex: not enough space to hold standard input\n"
+              "Qorvex: 1 of 1 files not converted\n");
+    EXPECT_EQ(result.out, "");
+    struct statvfs space {};
+    ASSERT_EQ(::statvfs(tmp.constData(), &space), 0);
+    EXPECT_EQ(space.f_bfree, space.f_blocks) << "the spool's blocks are given back";
+    EXPECT_EQ(entries(folder("tmp")), QStringList());
+}
 
 // No descriptor left for one input (the other jobs hold them): the reason is
 // the one its opening met, never "not found" from a second look.
