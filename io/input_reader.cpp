@@ -136,7 +136,6 @@ void InputReader::openClipboardText(std::string text) {
 
 void InputReader::openText(std::string text) {
     m_crEndsLines = HoldsCarriageReturn(text);
-    m_utf8 = IsValidUtf8(text);
     takeText(std::move(text));
 }
 
