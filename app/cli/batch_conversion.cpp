@@ -15,6 +15,7 @@
 
 #include "app/cli/batch_progress.h"
 #include "app/cli/command_options.h"
+#include "app/cli/terminal_text.h"
 
 namespace qv {
 namespace {
@@ -137,7 +138,7 @@ int ConvertFiles(const std::vector<FileJob>& jobs, const CommandLineHost& host,
                 continue;
         }
         progress.clear();
-        std::fprintf(stderr, "%s\n", result.message.c_str());
+        PrintLine(stderr, result.message);
     }
     progress.clear();
     threads.clear();

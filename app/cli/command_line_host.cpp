@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/cli/terminal_text.h"
 #include "app/option_bindings.h"
 #include "convert/conversion_options.h"
 #include "convert/version.h"
@@ -62,9 +63,7 @@ void CommandLineHost::showMessage(const HostMessage& message) {
         m_sink(message);
         return;
     }
-    std::fwrite(message.text.data(), 1, message.text.size(), stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
+    PrintLine(stderr, message.text);
 }
 
 void CommandLineHost::beep() {

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "app/cli/legacy_form.h"
+#include "app/cli/terminal_text.h"
 #include "app/option_bindings.h"
 #include "convert/format.h"
 #include "convert/version.h"
@@ -57,7 +58,7 @@ std::span<const std::string_view> ChoicesOf(FormatOption option) {
 }
 
 int Refuse(const std::string& text) {
-    std::fprintf(stderr, "Qorvex: %s\n", text.c_str());
+    PrintLine(stderr, "Qorvex: " + text);
     return 2;
 }
 

@@ -9,6 +9,7 @@
 #include "app/cli/command_options.h"
 #include "app/cli/run_settings.h"
 #include "app/cli/run_signals.h"
+#include "app/cli/terminal_text.h"
 #include "app/option_bindings.h"
 #include "convert/conversion_options.h"
 #include "convert/css_values.h"
@@ -30,20 +31,13 @@ std::string_view OriginText(OptionOrigin origin) {
     return "";
 }
 
-// A text in double quotes, its quotes, backslashes and line ends escaped, so
-// that each option keeps to one line.
+// A text in double quotes, its quotes escaped and its control bytes (line
+// ends, ESC) too, so that each option keeps to one line and a stored title
+// cannot send a terminal commands.
 std::string Quoted(std::string_view text) {
     std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') quoted += '\\';
-        if (c == '\r') {
-            quoted += "\\r";
-            continue;
-        }
-        if (c == '\n') {
-            quoted += "\\n";
-            continue;
-        }
+    for (const char c : EscapeControlBytes(text)) {
+        if (c == '"') quoted += '\\';
         quoted += c;
     }
     return quoted + '"';
@@ -134,7 +128,7 @@ int RunOptionsForm(const std::vector<std::string>& arguments) {
         command.jobs != 0 ? command.jobs : std::max(1u, std::thread::hardware_concurrency());
     const std::vector<FileJob> planned = PlanJobs(command);
     if (const auto refusal = SharedOutputRefusal(planned)) {
-        std::fprintf(stderr, "%s\n", refusal->c_str());
+        PrintLine(stderr, *refusal);
         return 2;
     }
     return ConvertFiles(planned, host, options, jobs);
