@@ -20,10 +20,13 @@ TEST(TerminalText, ControlBytesAreEscapedAndTheRestKept) {
         {"two\nlines\r\ttab", "two\\nlines\\r\\ttab"},
         {std::string("nul\0del\x7f", 8), "nul\\000del\\177"},
         {"back\\slash", "back\\\\slash"},
-        {"csi\xc2\x9b" "2J", "csi\\302\\2332J"},  // C1 in UTF-8
+        {"csi\xc2\x9b"
+         "2J",
+         "csi\\302\\2332J"},                             // C1 in UTF-8
         {"caf\xc3\xa9 caf\xe9", "caf\xc3\xa9 caf\xe9"},  // UTF-8 and Latin-1 stay bytes
     };
-    for (const auto& row : cases) EXPECT_EQ(qv::EscapeControlBytes(row.text), row.shown) << row.shown;
+    for (const auto& row : cases)
+        EXPECT_EQ(qv::EscapeControlBytes(row.text), row.shown) << row.shown;
 }
 
 class TerminalRun : public ProgramRun {};
@@ -32,15 +35,18 @@ class TerminalRun : public ProgramRun {};
 // escaped name.
 TEST_F(TerminalRun, MessagesShowANamesControlBytesEscapedOnATerminalOnly) {
     writeFile(work("e\x1b[31mvil.txt"), "x\n");
-    const QString command = u"'%1' -o \"$(printf 'e\\033[31mvil.txt')\" -- \"$(printf 'e\\033[31mvil.txt')\""_s.arg(
-        QStringLiteral(QORVEX_BINARY));
+    const QString command =
+        u"'%1' -o \"$(printf 'e\\033[31mvil.txt')\" -- \"$(printf 'e\\033[31mvil.txt')\""_s.arg(
+            QStringLiteral(QORVEX_BINARY));
     const RunResult piped = runProgram(u"/bin/sh"_s, {u"-c"_s, command}, nullptr);
-    EXPECT_EQ(piped.err, "Qorvex: e\x1b[31mvil.txt: the output would replace the input\n"
-                         "Qorvex: 1 of 1 files not converted\n");
+    EXPECT_EQ(piped.err,
+              "Qorvex: e\x1b[31mvil.txt: the output would replace the input\n"
+              "Qorvex: 1 of 1 files not converted\n");
     const RunResult shown =
         runProgram(u"/usr/bin/script"_s, {u"-qec"_s, command, work(u"typescript"_s)}, nullptr);
-    EXPECT_EQ(shown.out, "Qorvex: e\\033[31mvil.txt: the output would replace the input\r\n"
-                         "Qorvex: 1 of 1 files not converted\r\n");
+    EXPECT_EQ(shown.out,
+              "Qorvex: e\\033[31mvil.txt: the output would replace the input\r\n"
+              "Qorvex: 1 of 1 files not converted\r\n");
 }
 
 // A stored or given title that would retitle the terminal is shown escaped.
