@@ -1,6 +1,9 @@
 #include "convert/structured_emphasis.h"
 
+#include <algorithm>
 #include <array>
+
+#include "text/link_recognition.h"
 
 namespace qv {
 namespace {
@@ -9,7 +12,7 @@ constexpr bool IsMark(char c) { return c == '*' || c == '_' || c == '/'; }
 
 constexpr std::array<bool, 256> kMarks = [] {
     std::array<bool, 256> t{};
-    t['*'] = t['_'] = t['/'] = true;
+    t['*'] = t['_'] = t['/'] = t['['] = true;
     return t;
 }();
 
@@ -34,7 +37,7 @@ bool MayHoldEmphasis(std::string_view line) {
     return false;
 }
 
-EmphasisSpan FindEmphasis(std::string_view line, std::size_t from) {
+EmphasisSpan FindEmphasis(std::string_view line, std::size_t from, const LinkSwitches& switches) {
     for (std::size_t at = from; at < line.size(); ++at) {
         const char mark = line[at];
         if (!IsMark(mark) || (at > 0 && !OpensAfter(line[at - 1]))) continue;
@@ -44,7 +47,12 @@ EmphasisSpan FindEmphasis(std::string_view line, std::size_t from) {
             mark == '*' && at + 1 < line.size() && line[at + 1] == mark ? 2 : 1;
         const std::size_t inner = at + marks;
         if (inner >= line.size() || !IsWordByte(line[inner])) continue;
-        const std::size_t close = line.find(mark, inner);
+        // The marks inside an address are the address's: look past it.
+        const std::size_t pieceEnd = std::min(line.find_first_of(" \t", at), line.size());
+        const LinkSpans link = RecogniseLink(line.substr(at, pieceEnd - at), switches);
+        const std::size_t past =
+            link.kind == LinkKind::Anchor ? at + link.lead.size() + link.core.size() : inner;
+        const std::size_t close = line.find(mark, past);
         if (close == std::string_view::npos) return {};
         const std::size_t after = close + marks;
         const bool closes =
@@ -57,6 +65,24 @@ EmphasisSpan FindEmphasis(std::string_view line, std::size_t from) {
         }
         return {mark == '*' ? EmphasisSpan::Kind::Strong : EmphasisSpan::Kind::Stress, at, close,
                 marks};
+    }
+    return {};
+}
+
+MarkedLink FindMarkedLink(std::string_view line, std::size_t from, const LinkSwitches& switches) {
+    for (std::size_t open = line.find('[', from); open != std::string_view::npos;
+         open = line.find('[', open + 1)) {
+        const std::size_t middle = line.find("](", open + 1);
+        if (middle == std::string_view::npos) return {};
+        const std::string_view text = line.substr(open + 1, middle - open - 1);
+        if (text.empty() || text.find_first_of("[]") != std::string_view::npos) continue;
+        const std::size_t close = line.find(')', middle + 2);
+        if (close == std::string_view::npos) return {};
+        const std::string_view address = line.substr(middle + 2, close - middle - 2);
+        if (address.empty() || address.find_first_of(" \t") != std::string_view::npos) continue;
+        const LinkSpans link = RecogniseLink(address, switches);
+        if (link.kind != LinkKind::Anchor || !link.lead.empty() || !link.trail.empty()) continue;
+        return {open, close + 1, text, link};
     }
     return {};
 }

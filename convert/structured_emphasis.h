@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "text/link_spans.h"
+
 namespace qv {
 
 // One marked run of a line: its marks at `open` and `close` (each `marks`
@@ -27,11 +29,27 @@ struct EmphasisSpan {
 // ends a word (before a space, a tab, punctuation or the line's end) and
 // follows no blank: otherwise the run has no emphasis at all. So a mark
 // inside a word, an identifier, an address or a path ("snake_case",
-// "2*3", "/usr/bin/") never opens or closes. Kind::None when there is none.
-EmphasisSpan FindEmphasis(std::string_view line, std::size_t from);
+// "2*3", "/usr/bin/") never opens or closes. A mark that leads an address
+// (as link recognition with `switches` finds it) is closed only after the
+// address, so "_http://example.org/a_b_" stresses the whole address. Kind::None
+// when there is none.
+EmphasisSpan FindEmphasis(std::string_view line, std::size_t from, const LinkSwitches& switches);
 
-// True when `line` holds a byte that may mark emphasis: lines without one
-// cost one quick pass.
+// A link written as "[text](address)": the address as link recognition
+// takes it (with nothing before or after it), the text non-empty and
+// without brackets.
+struct MarkedLink {
+    std::size_t open = std::string_view::npos;  // the "["; npos when there is none
+    std::size_t end = 0;                        // past the ")"
+    std::string_view text;
+    LinkSpans link;
+};
+
+// The first marked link of `line` at or after `from`.
+MarkedLink FindMarkedLink(std::string_view line, std::size_t from, const LinkSwitches& switches);
+
+// True when `line` holds a byte that may mark emphasis or a link: lines
+// without one cost one quick pass.
 bool MayHoldEmphasis(std::string_view line);
 
 }  // namespace qv

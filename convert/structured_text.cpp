@@ -8,6 +8,7 @@
 #include "convert/structured_emphasis.h"
 #include "convert/structured_table.h"
 #include "text/byte_class.h"
+#include "text/entity_escaping.h"
 
 namespace qv {
 namespace {
@@ -438,9 +439,29 @@ void StructuredText::writeInline(std::string_view text, std::string& out) {
         m_body->append(text, out);
         return;
     }
+    const LinkSwitches switches = m_body->linkSwitches();
     std::size_t written = 0;
-    for (EmphasisSpan span = FindEmphasis(text, 0); span.kind != EmphasisSpan::Kind::None;
-         span = FindEmphasis(text, written)) {
+    for (MarkedLink marked = FindMarkedLink(text, 0, switches);
+         marked.open != std::string_view::npos; marked = FindMarkedLink(text, written, switches)) {
+        writeEmphasised(text.substr(written, marked.open - written), switches, out);
+        out += m_tags.anchor.open;
+        AppendLinkTarget(marked.link, out);
+        out += "\">";
+        AppendEscaped(marked.text, out);
+        out += m_tags.anchor.close;
+        written = marked.end;
+    }
+    writeEmphasised(text.substr(written), switches, out);
+    out += ' ';  // as body text ends every line
+}
+
+// Writes `text` as body text without its closing space, its marked runs in
+// their tags.
+void StructuredText::writeEmphasised(std::string_view text, const LinkSwitches& switches,
+                                     std::string& out) {
+    std::size_t written = 0;
+    for (EmphasisSpan span = FindEmphasis(text, 0, switches); span.kind != EmphasisSpan::Kind::None;
+         span = FindEmphasis(text, written, switches)) {
         const bool strong = span.kind == EmphasisSpan::Kind::Strong;
         m_body->appendPart(text.substr(written, span.open - written), out);
         out += strong ? m_tags.strong : m_tags.stress;
@@ -448,7 +469,7 @@ void StructuredText::writeInline(std::string_view text, std::string& out) {
         out += strong ? m_tags.strongEnd : m_tags.stressEnd;
         written = span.close + span.marks;
     }
-    m_body->append(text.substr(written), out);
+    m_body->appendPart(text.substr(written), out);
 }
 
 void StructuredText::writeParagraphLine(std::string_view text, std::string& out) {

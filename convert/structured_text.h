@@ -13,6 +13,7 @@
 #include "convert/structured_headings.h"
 #include "convert/structured_lines.h"
 #include "convert/table_of_contents.h"
+#include "text/link_writer.h"
 
 namespace qv {
 
@@ -34,6 +35,7 @@ struct StructuredTags {
     std::string_view stress, stressEnd;  // _marked_ and /marked/ words
     std::string_view lineBreak;          // kept between short lines
     std::string_view table, tableEnd, row, rowEnd, cell, cellEnd, headCell, headCellEnd;
+    AnchorSpelling anchor;  // of a link marked "[text](address)"
 };
 
 // The classic page's tags, in capitals as every other format writes them.
@@ -52,7 +54,8 @@ inline constexpr StructuredTags kClassicTags{
     .strong = "<STRONG>", .strongEnd = "</STRONG>", .stress = "<EM>", .stressEnd = "</EM>",
     .lineBreak = "<BR>",
     .table = "<TABLE BORDER=\"1\">", .tableEnd = "</TABLE>", .row = "<TR>", .rowEnd = "</TR>",
-    .cell = "<TD>", .cellEnd = "</TD>", .headCell = "<TH>", .headCellEnd = "</TH>"};
+    .cell = "<TD>", .cellEnd = "</TD>", .headCell = "<TH>", .headCellEnd = "</TH>",
+    .anchor = kUpperCaseAnchor};
 
 // The HTML5 page's, in lower case.
 inline constexpr StructuredTags kHtml5Tags{
@@ -68,7 +71,8 @@ inline constexpr StructuredTags kHtml5Tags{
     .strong = "<strong>", .strongEnd = "</strong>", .stress = "<em>", .stressEnd = "</em>",
     .lineBreak = "<br>",
     .table = "<table>", .tableEnd = "</table>", .row = "<tr>", .rowEnd = "</tr>",
-    .cell = "<td>", .cellEnd = "</td>", .headCell = "<th>", .headCellEnd = "</th>"};
+    .cell = "<td>", .cellEnd = "</td>", .headCell = "<th>", .headCellEnd = "</th>",
+    .anchor = kLowerCaseAnchor};
 // clang-format on
 
 // Writes the body of a structured-text document a line at a time, looking
@@ -127,6 +131,7 @@ private:
     void writeHeading(int level, std::string_view text, std::string& out);
     void writeText(std::string_view text, std::string& out);
     void writeInline(std::string_view text, std::string& out);
+    void writeEmphasised(std::string_view text, const LinkSwitches& switches, std::string& out);
     void writeParagraphLine(std::string_view text, std::string& out);
     void openList(std::size_t column, const ListMarker& marker, std::string& out);
     void closeLeaf(std::string& out);

@@ -217,6 +217,24 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"AMarkBeforeABlankClosesNothing", "*nix and *BSD* *a *\n",
                  Body({"<P>", "*nix and <STRONG>BSD</STRONG> *a * ", "</P>"})},
         RuleCase{"APartnerOnTheNextLineIsNone", "*a\nb*\n", Body({"<P>", "*a ", "b* ", "</P>"})},
+        RuleCase{"AMarkLeadingAnAddressClosesAfterIt", "_http://example.org/a_b_. *me@x.org*\n",
+                 Body({"<P>",
+                       "<EM><A HREF=\"http://example.org/a_b\">http://example.org/a_b</A></EM>. "
+                       "<STRONG><A HREF=\"mailto:me@x.org\">me@x.org</A></STRONG> ",
+                       "</P>"})},
+        RuleCase{"MarkedLinks", "See [the manual](http://example.org/m?a=1&b) or [it](www.x.org).\n",
+                 Body({"<P>",
+                       "See <A HREF=\"http://example.org/m?a=1&amp;b\">the manual</A> or "
+                       "<A HREF=\"http://www.x.org\">it</A>. ",
+                       "</P>"})},
+        // Near misses: no address, a space in it, marks of a footnote, text
+        // with brackets, a script's scheme.
+        RuleCase{"MarkedLinkNearMisses",
+                 "[a](b) [a](http://x.org/ y) [1] [a [b]](http://x.org) [x](javascript:alert(1))\n",
+                 Body({"<P>",
+                       "[a](b) [a](<A HREF=\"http://x.org/\">http://x.org/</A> y) [1] [a "
+                       "[b]](<A HREF=\"http://x.org\">http://x.org</A>) [x](javascript:alert(1)) ",
+                       "</P>"})},
         RuleCase{"NotInPreformattedText", "    x = *p;  /* c */ _y_\n",
                  Body({"<PRE>", "    x = *p;  /* c */ _y_ ", "</PRE>"})}),
     test::RowName{});
