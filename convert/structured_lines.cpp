@@ -105,6 +105,17 @@ bool LooksLikeCapitalHeading(std::string_view text) {
     return letter;
 }
 
+bool LooksCentred(std::size_t column, std::string_view text) {
+    if (column < 8 || text.empty() || !IsUpper(text.front()) || HasClass(text.back(), kPunct))
+        return false;
+    std::size_t characters = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+    if (characters > kLongestHeading) return false;
+    const std::size_t twiceMiddle = 2 * column + characters;
+    return twiceMiddle >= 60 && twiceMiddle <= 84;
+}
+
 int ProseScore(std::string_view text) {
     while (!text.empty() && IsSpaceOrTab(text.back())) text.remove_suffix(1);
     if (text.empty()) return 0;

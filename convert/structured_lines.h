@@ -98,6 +98,12 @@ bool IsRule(std::string_view text);
 // sequences counted once), at least one letter and no lower-case one.
 bool LooksLikeCapitalHeading(std::string_view text);
 
+// A title centred in the usual 72 columns, as licences and old manuals set
+// them: `text` (trimmed) starts at `column`, eight or more, its middle within
+// six columns of the 36th; it starts with a capital letter, ends with no
+// punctuation and is at most 60 characters long.
+bool LooksCentred(std::size_t column, std::string_view text);
+
 // How much an indented line (`text`, from its first non-blank byte) reads
 // as a line of prose rather than code, a table or art. One point each for:
 // it starts with a capital letter; it holds four or more words; four in five of its

@@ -118,7 +118,7 @@ void StructuredText::takeLine(const QuotedLine& quoted, std::string& out) {
     }
     const std::size_t base = m_lists.empty() ? 0 : m_lists.back().textColumn;
     if (m_leaf != Leaf::Preformatted && m_afterBlank && indent.columns >= base + kPreIndent &&
-        !startsIndentedBlock(text)) {
+        !startsIndentedBlock(indent.columns - base, text)) {
         AppendLine(out, m_tags.preformatted);
         m_leaf = Leaf::Preformatted;
         m_preColumn = base;
@@ -172,10 +172,10 @@ bool StructuredText::resolveHeldLine(std::size_t depth, std::string_view text, b
     return false;
 }
 
-bool StructuredText::startsIndentedBlock(std::string_view text) const {
+bool StructuredText::startsIndentedBlock(std::size_t column, std::string_view text) const {
     if (MayStartListMarker(text) && FindListMarker(text).kind != ListMarker::Kind::None)
         return true;
-    return ProseScore(text) >= kProseScore;
+    return ProseScore(text) >= kProseScore || LooksCentred(column, TrimmedText(text));
 }
 
 bool StructuredText::takeHeadingLine(std::size_t column, std::string_view content,
@@ -288,7 +288,8 @@ void StructuredText::takeText(std::size_t column, std::string_view content, std:
     bool alone = false;
     if (m_afterBlank) {
         const HeadingLine numbered = FindNumberedHeading(trimmed);
-        alone = numbered.level > 0 || LooksLikeCapitalHeading(trimmed);
+        alone =
+            numbered.level > 0 || LooksLikeCapitalHeading(trimmed) || LooksCentred(column, trimmed);
         if (numbered.level > 0) level = numbered.level;
     }
     hold(content, alone, level, false);

@@ -120,7 +120,7 @@ private:
                       std::string& out);
     void takeText(std::size_t column, std::string_view content, std::string_view text,
                   std::string& out);
-    bool startsIndentedBlock(std::string_view text) const;
+    bool startsIndentedBlock(std::size_t column, std::string_view text) const;
     bool takeHeadingLine(std::size_t column, std::string_view content, std::string_view text,
                          const ListMarker& marker, std::string& out);
     void hold(std::string_view content, bool alone, int level, bool item);

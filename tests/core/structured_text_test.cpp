@@ -222,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "<EM><A HREF=\"http://example.org/a_b\">http://example.org/a_b</A></EM>. "
                        "<STRONG><A HREF=\"mailto:me@x.org\">me@x.org</A></STRONG> ",
                        "</P>"})},
-        RuleCase{"MarkedLinks", "See [the manual](http://example.org/m?a=1&b) or [it](www.x.org).\n",
+        RuleCase{"MarkedLinks",
+                 "See [the manual](http://example.org/m?a=1&b) or [it](www.x.org).\n",
                  Body({"<P>",
                        "See <A HREF=\"http://example.org/m?a=1&amp;b\">the manual</A> or "
                        "<A HREF=\"http://www.x.org\">it</A>. ",
@@ -266,6 +267,17 @@ INSTANTIATE_TEST_SUITE_P(
                  Body({"<OL>", "<LI>Install the package ", "</LI>", "<LI>Run It ", "</LI>", "</OL>",
                        "<P>", "3 Apples ", "</P>", "<P>", "2.1 Done. ", "</P>", "<OL START=\"5\">",
                        "<LI>Usage ", "text ", "</LI>", "</OL>"})},
+        RuleCase{"ACentredTitleAlone", "text\n\n                            Preamble\n\nmore\n",
+                 Body({"<P>", "text ", "</P>", "<H2 ID=\"preamble\">Preamble </H2>", "<P>", "more ",
+                       "</P>"})},
+        // Near misses: text further right is preformatted, a centred line
+        // with another under it a paragraph.
+        RuleCase{"FarRightIsPreformatted", "                                        Right Side\n",
+                 Body({"<PRE>", "                                        Right Side ", "</PRE>"})},
+        RuleCase{"CentredButNotAlone",
+                 "                    GNU GENERAL PUBLIC LICENSE\n                       Version 2\n",
+                 Body({"<P>", "                    GNU GENERAL PUBLIC LICENSE <BR>",
+                       "                       Version 2 ", "</P>"})},
         RuleCase{"IdsAreUniqueAndPlain", "News\n====\n\nNews\n----\n\n&&&\n===\n",
                  Body({"<H2 ID=\"news\">News </H2>", "<H3 ID=\"news_2\">News </H3>",
                        "<H2 ID=\"section\">&amp;&amp;&amp; </H2>"})}),
