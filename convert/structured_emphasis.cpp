@@ -2,19 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "text/byte_scan.h"
 #include "text/link_recognition.h"
 
 namespace qv {
 namespace {
-
-constexpr bool IsMark(char c) { return c == '*' || c == '_' || c == '/'; }
-
-constexpr std::array<bool, 256> kMarks = [] {
-    std::array<bool, 256> t{};
-    t['*'] = t['_'] = t['/'] = t['['] = true;
-    return t;
-}();
 
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 constexpr bool IsWordByte(char c) {
@@ -29,18 +27,50 @@ constexpr bool ClosesBefore(char c) {
            c == ')' || c == ']' || c == '"' || c == '\'';
 }
 
+// MatchBlock for the bytes that mark emphasis or a link, here where the
+// compiler inlines it: every line of a paragraph is looked at this way.
+[[gnu::always_inline]] inline std::uint32_t MarkupBlock(std::string_view line, std::size_t at) {
+#if defined(__SSE2__)
+    if (line.size() >= 16) {
+        // Near the end, the last 16 bytes of the line, and their bits moved down.
+        const std::size_t left = line.size() - at;
+        __m128i block;
+        std::memcpy(&block, line.data() + (left >= 16 ? at : line.size() - 16), sizeof block);
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('*')),
+                                                       _mm_cmpeq_epi8(block, _mm_set1_epi8('_'))),
+                                          _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('/')),
+                                                       _mm_cmpeq_epi8(block, _mm_set1_epi8('['))));
+        const auto mask = static_cast<std::uint32_t>(_mm_movemask_epi8(hits));
+        return left >= 16 ? mask : mask >> (16 - left);
+    }
+#endif
+    return MatchBlock<'*', '_', '/', '['>(line, at);
+}
+
+// The next byte at or after `from` that may open a marked run or link: a
+// mark at a word's start, or "[". Sixteen bytes are looked at a time: most
+// lines hold none.
+std::size_t NextMarkup(std::string_view line, std::size_t from) {
+    for (std::size_t block = from; block < line.size(); block += 16) {
+        for (std::uint32_t mask = MarkupBlock(line, block); mask != 0; mask &= mask - 1) {
+            const std::size_t at = block + LowestBit(mask);
+            if (line[at] == '[' || at == 0 || OpensAfter(line[at - 1])) return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace
 
 bool MayHoldEmphasis(std::string_view line) {
-    for (const char c : line)
-        if (kMarks[static_cast<unsigned char>(c)]) return true;
-    return false;
+    return NextMarkup(line, 0) != std::string_view::npos;
 }
 
 EmphasisSpan FindEmphasis(std::string_view line, std::size_t from, const LinkSwitches& switches) {
-    for (std::size_t at = from; at < line.size(); ++at) {
+    for (std::size_t at = NextMarkup(line, from); at != std::string_view::npos;
+         at = NextMarkup(line, at + 1)) {
         const char mark = line[at];
-        if (!IsMark(mark) || (at > 0 && !OpensAfter(line[at - 1]))) continue;
+        if (mark == '[') continue;
         // "**" marks as "*" does; "__" leads names ("__init__") and "//" an
         // address's path, so they mark nothing.
         const std::size_t marks =

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/byte_class.h"
+#include "text/byte_scan.h"
 
 namespace qv {
 namespace {
@@ -29,8 +30,8 @@ std::size_t ByteAtColumn(std::string_view text, std::size_t column) {
 
 void SplitBarRow(std::string_view text, std::vector<std::string_view>& cells) {
     cells.clear();
-    text = Trimmed(text);
     if (text.find('|') == std::string_view::npos) return;
+    text = Trimmed(text);
     if (text.front() == '|') text.remove_prefix(1);
     if (!text.empty() && text.back() == '|') text.remove_suffix(1);
     for (std::size_t start = 0;;) {
@@ -66,6 +67,18 @@ void FindColumnStarts(std::string_view text, std::vector<std::size_t>& starts) {
         }
         column = NextColumn(column, c);
     }
+}
+
+bool HasGap(std::string_view text) {
+    for (std::size_t block = 0; block < text.size(); block += 16) {
+        if (MatchBlock<'\t'>(text, block) != 0) return true;
+        const std::uint32_t spaces = MatchBlock<' '>(text, block);
+        if ((spaces & (spaces >> 1)) != 0) return true;
+        // A pair across the blocks' edge.
+        if ((spaces & 0x8000U) != 0 && block + 16 < text.size() && text[block + 16] == ' ')
+            return true;
+    }
+    return false;
 }
 
 void KeepSharedColumns(std::vector<std::size_t>& columns, const std::vector<std::size_t>& starts) {

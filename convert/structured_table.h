@@ -23,6 +23,11 @@ bool IsBarRule(const std::vector<std::string_view>& cells);
 // Size" gives the column of "Size". Blanks at the line's end start nothing.
 void FindColumnStarts(std::string_view text, std::vector<std::size_t>& starts);
 
+// True when `text` (trimmed) holds two blanks in a row or a tab: the
+// columns of a row are apart by such gaps. Sixteen bytes are looked at a
+// time, as most lines hold none.
+bool HasGap(std::string_view text);
+
 // Keeps in `columns` those that `starts` also holds (both ascending).
 void KeepSharedColumns(std::vector<std::size_t>& columns, const std::vector<std::size_t>& starts);
 

@@ -50,6 +50,7 @@ bool MayStartListMarker(std::string_view text) {
 constexpr std::size_t kShortLine = 48;
 
 bool IsShortLine(std::string_view trimmed) {
+    if (trimmed.size() <= kShortLine) return true;
     if (trimmed.size() > 4 * kShortLine) return false;
     std::size_t characters = 0;
     for (const char c : trimmed)
@@ -301,6 +302,7 @@ bool StructuredText::startsTable(std::string_view content) {
         m_table = TableKind::Bars;
         m_cellCount = m_cells.size();
     } else {
+        if (!HasGap(TrimmedText(content))) return false;
         FindColumnStarts(content, m_columns);
         if (m_columns.empty()) return false;
         m_table = TableKind::Columns;
@@ -474,18 +476,20 @@ void StructuredText::writeEmphasised(std::string_view text, const LinkSwitches& 
 }
 
 void StructuredText::writeParagraphLine(std::string_view text, std::string& out) {
-    const std::string_view trimmed = TrimmedText(text);
-    const bool isShort = IsShortLine(trimmed);
-    if (m_lineOpen) {
-        if (m_lastLineShort && isShort && StartsLikeANewLine(trimmed)) out += m_tags.lineBreak;
-        out += kLineEnd;
-    }
     // Only a block of short lines from its first keeps its breaks: the
-    // short last line of a wrapped paragraph and what follows it do not.
+    // short last line of a wrapped paragraph and what follows it do not, so
+    // once a line is long the rest need not be measured.
     const bool blockShort = !m_lineOpen || m_lastLineShort;
+    bool isShort = false;
+    if (blockShort) {
+        const std::string_view trimmed = TrimmedText(text);
+        isShort = IsShortLine(trimmed) && !trimmed.ends_with('-');  // a broken word goes on
+        if (m_lineOpen && isShort && StartsLikeANewLine(trimmed)) out += m_tags.lineBreak;
+    }
+    if (m_lineOpen) out += kLineEnd;
     writeInline(text, out);
     m_lineOpen = true;
-    m_lastLineShort = blockShort && isShort && !trimmed.ends_with('-');  // a broken word goes on
+    m_lastLineShort = blockShort && isShort;
 }
 
 void StructuredText::openList(std::size_t column, const ListMarker& marker, std::string& out) {

@@ -274,10 +274,11 @@ INSTANTIATE_TEST_SUITE_P(
         // with another under it a paragraph.
         RuleCase{"FarRightIsPreformatted", "                                        Right Side\n",
                  Body({"<PRE>", "                                        Right Side ", "</PRE>"})},
-        RuleCase{"CentredButNotAlone",
-                 "                    GNU GENERAL PUBLIC LICENSE\n                       Version 2\n",
-                 Body({"<P>", "                    GNU GENERAL PUBLIC LICENSE <BR>",
-                       "                       Version 2 ", "</P>"})},
+        RuleCase{
+            "CentredButNotAlone",
+            "                    GNU GENERAL PUBLIC LICENSE\n                       Version 2\n",
+            Body({"<P>", "                    GNU GENERAL PUBLIC LICENSE <BR>",
+                  "                       Version 2 ", "</P>"})},
         RuleCase{"IdsAreUniqueAndPlain", "News\n====\n\nNews\n----\n\n&&&\n===\n",
                  Body({"<H2 ID=\"news\">News </H2>", "<H3 ID=\"news_2\">News </H3>",
                        "<H2 ID=\"section\">&amp;&amp;&amp; </H2>"})}),
