@@ -147,7 +147,7 @@ constexpr std::array kTable{
         .lineForm = &PageTags::wordLines, .lineWriter = MakeStructuredText, .refusal = nullptr,
         .option = O::None, .optionCaption = "", .choices = {},
         .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = true, .chunkCut = FindStructuredCut, .mostWorkers = 8, .headerRow = false},
+        .linesDependOnEachOther = true, .chunkCut = FindStructuredCut, .mostWorkers = 12, .headerRow = false},
     FormatTraits{
         .format = F::None, .entry = "", .keyword = "", .name = "",
         .opening = nullptr, .closing = nullptr,

@@ -1,5 +1,7 @@
 #include "convert/structured_lines.h"
 
+#include <array>
+
 namespace qv {
 namespace {
 
@@ -119,41 +121,33 @@ bool LooksCentred(std::size_t column, std::string_view text) {
 int ProseScore(std::string_view text) {
     while (!text.empty() && IsSpaceOrTab(text.back())) text.remove_suffix(1);
     if (text.empty()) return 0;
-    int score = 0;
-    if (IsUpper(text.front())) ++score;  // commands mostly start in lower case
+    // One table look per byte: what a byte is to the score.
+    enum : std::uint8_t { kOther, kLetter, kBlank, kCode };
+    static constexpr std::array<std::uint8_t, 256> kKinds = [] {
+        std::array<std::uint8_t, 256> kinds{};
+        for (std::size_t c = 'a'; c <= 'z'; ++c) kinds[c] = kinds[c - 32] = kLetter;
+        for (std::size_t c = 0x80; c < 256; ++c) kinds[c] = kLetter;  // most likely a letter
+        kinds[' '] = kinds['\t'] = kBlank;
+        for (const char c : std::string_view("{}<>=$|\\`~#&"))
+            kinds[static_cast<unsigned char>(c)] = kCode;
+        return kinds;
+    }();
     std::size_t words = 1, letters = 0, others = 0, blanks = 0;
     bool codeByte = false, gap = false;
     for (const char c : text) {
-        if (IsSpaceOrTab(c)) {
-            if (++blanks == 2) gap = true;
+        const std::uint8_t kind = kKinds[static_cast<unsigned char>(c)];
+        if (kind == kBlank) {
+            ++blanks;
+            gap = gap || blanks == 2;
             continue;
         }
-        if (blanks > 0) ++words;
+        words += blanks > 0 ? 1 : 0;
         blanks = 0;
-        // A UTF-8 sequence is most likely a letter.
-        if (IsUpper(c) || IsLower(c) || (static_cast<unsigned char>(c) & 0x80) != 0)
-            ++letters;
-        else
-            ++others;
-        switch (c) {
-            case '{':
-            case '}':
-            case '<':
-            case '>':
-            case '=':
-            case '$':
-            case '|':
-            case '\\':
-            case '`':
-            case '~':
-            case '#':
-            case '&':
-                codeByte = true;
-                break;
-            default:
-                break;
-        }
+        letters += kind == kLetter ? 1 : 0;
+        others += kind == kLetter ? 0 : 1;
+        codeByte = codeByte || kind == kCode;
     }
+    int score = IsUpper(text.front()) ? 1 : 0;  // commands mostly start in lower case
     if (words >= 4) ++score;
     if (letters >= 4 * others) ++score;
     const char last = text.back();
