@@ -1,5 +1,6 @@
 #include "ui/bar_mode.h"
 
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QWindow>
 #include <algorithm>
@@ -51,6 +52,7 @@ BarMode::BarMode(frmMain& window, QObject* parent) : QObject(parent), m_window(w
                 lblMove_MouseMove(ButtonNumber(buttons), 0, PixelsToTwips(pos.x()),
                                   PixelsToTwips(pos.y()));
             });
+    window.installEventFilter(this);
 }
 
 bool BarMode::inBar() const {
@@ -98,6 +100,9 @@ void BarMode::restore() {
                  edges);
     m_window.setWindowTitle(WindowCaption());
     m_window.lblMove->hide();
+    // The move pointer belongs to the grip, which the full window hides.
+    m_window.unsetCursor();
+    m_systemMove = false;
 }
 
 void BarMode::putAwayControlsOutside(const QRect& bar) {
@@ -132,14 +137,36 @@ void BarMode::setBarHints(bool on) {
 }
 
 void BarMode::lblMove_MouseDown(int Button, int /*Shift*/, double /*X*/, double /*Y*/) {
-    if (Button == kLeftButton) m_window.setCursor(Qt::SizeAllCursor);
+    if (Button != kLeftButton) return;
+    m_window.setCursor(Qt::SizeAllCursor);
+    if (inBar()) m_systemMove = startSystemMove();
+}
+
+bool BarMode::startSystemMove() {
+    // The window system moves the window itself where it can: a Wayland
+    // compositor lets no program place its windows, and an X11 window
+    // manager follows the mouse more smoothly than moves from here. Where it
+    // cannot, the grip's own moves place the bar.
+    QWindow* native = m_window.windowHandle();
+    return native != nullptr && native->startSystemMove();
+}
+
+bool BarMode::eventFilter(QObject* watched, QEvent* event) {
+    // In the bar, any empty part of it moves it too: it has no title bar.
+    if (watched == &m_window && event->type() == QEvent::MouseButtonPress && inBar()) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton && startSystemMove()) return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void BarMode::lblMove_MouseMove(int Button, int /*Shift*/, double X, double Y) {
     if ((Button & kLeftButton) == 0 || !inBar()) {
+        m_systemMove = false;
         m_window.unsetCursor();
         return;
     }
+    if (m_systemMove) return;  // the window system is moving it
     // Places the bar so that the mouse stays over the part of the grip that
     // shows at its lower right corner: the bar follows the mouse.
     const QWidget& grip = *m_window.lblMove;

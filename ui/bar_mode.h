@@ -32,7 +32,13 @@ public slots:
     // `Button` is the set of buttons held down.
     void lblMove_MouseMove(int Button, int Shift, double X, double Y);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Asks the window system to move the window with the mouse; false where
+    // it cannot.
+    bool startSystemMove();
     void fold();
     void restore();
     // Sets or clears the bar's window hints: no frame, above other windows.
@@ -45,6 +51,7 @@ private:
 
     frmMain& m_window;
     std::vector<QPointer<QWidget>> m_putAway;
+    bool m_systemMove = false;  // the window system moves the bar for this drag
 };
 
 }  // namespace qv

@@ -19,6 +19,9 @@ public:
     // caption has one now) as a click.
     void answerKeyboard();
 
+    // A click from code, as assistive tools ask for one.
+    void click() { emit clicked(); }
+
 signals:
     // A left-button press and release inside the label.
     void clicked();

@@ -147,6 +147,7 @@ QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& capti
 }  // namespace
 
 frmMain::frmMain(QWidget* parent) : QWidget(parent) {
+    InstallWindowAccessibles();
     setObjectName(u"frmMain"_s);
     // A fixed window that can only be left through Exit: a title, but no
     // minimise, maximise or close button.

@@ -35,6 +35,7 @@ void PictureBox::setPicture(const QPixmap& picture) {
 void PictureBox::cls() {
     m_lines.clear();
     update();
+    emit linesChanged();
 }
 
 void PictureBox::print(const QString& text) {
@@ -43,10 +44,13 @@ void PictureBox::print(const QString& text) {
     m_lines.append(lineEnds.split(u'\n'));
     if (m_lines.size() > kMaxLines) m_lines.remove(0, m_lines.size() - kMaxLines);
     update();
+    emit linesChanged();
 }
 
 void PictureBox::removeLines(const QString& line) {
-    if (m_lines.removeAll(line) > 0) update();
+    if (m_lines.removeAll(line) == 0) return;
+    update();
+    emit linesChanged();
 }
 
 QString PictureBox::text() const { return m_lines.join(u"\r\n"_s); }

@@ -37,6 +37,10 @@ public:
     // The printed lines joined with CR LF.
     QString text() const;
 
+signals:
+    // The printed lines changed: cleared, printed or taken out.
+    void linesChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,5 +1,7 @@
 #include "ui/window_accessibility.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,11 +10,104 @@
 #include "ui/check_value.h"
 #include "ui/controls.h"
 #include "ui/frm_main.h"
+#include "ui/mnemonic.h"
+#include "ui/picture_box.h"
 
 using namespace Qt::StringLiterals;
 
 namespace qv {
 namespace {
+
+// A clickable label as what it does: a button (the bar switch) or a link
+// (the banner and the About addresses), with the press action a screen
+// reader offers. A plain label would only offer to take the focus.
+class ClickLabelAccessible final : public QAccessibleWidget {
+public:
+    ClickLabelAccessible(ClickLabel* label, QAccessible::Role role)
+        : QAccessibleWidget(label, role) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const QString own = QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name || !own.isEmpty()) return own;
+        return PlainCaption(label()->text());
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            label()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    ClickLabel* label() const { return static_cast<ClickLabel*>(widget()); }
+};
+
+// A check box whose greyed value counts as clear: it is told as mixed and
+// not ticked, where Qt would tell it as ticked and mixed at once.
+class CheckBoxAccessible final : public QAccessibleWidget {
+public:
+    explicit CheckBoxAccessible(CheckBox* box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const QString own = QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name || !own.isEmpty()) return own;
+        return PlainCaption(box()->text());
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        const int value = CheckValue(*box());
+        state.checked = value == 1;
+        state.checkStateMixed = value == 2;
+        return state;
+    }
+    QStringList actionNames() const override {
+        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == toggleAction())
+            box()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    CheckBox* box() const { return static_cast<CheckBox*>(widget()); }
+};
+
+// The progress strip as a status bar whose name is what it shows, so that a
+// screen reader hears the end of a run ("Finished Conversion ...").
+class ProgressAccessible final : public QAccessibleWidget {
+public:
+    explicit ProgressAccessible(PictureBox* strip)
+        : QAccessibleWidget(strip, QAccessible::StatusBar) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
+        const QString shown = static_cast<PictureBox*>(widget())->lines().join(u' ').simplified();
+        return shown.isEmpty() ? u"Progress"_s : shown;
+    }
+};
+
+QAccessibleInterface* WindowControlAccessible(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) return nullptr;
+    const QString name = widget->objectName();
+    if (className == u"qv::ClickLabel"_s) {
+        if (name == u"lblAppSize"_s)
+            return new ClickLabelAccessible(static_cast<ClickLabel*>(widget), QAccessible::Button);
+        if (name == u"lblWeb"_s || name == u"lblEmail"_s || name == u"lblBanner"_s)
+            return new ClickLabelAccessible(static_cast<ClickLabel*>(widget), QAccessible::Link);
+    }
+    if (className == u"qv::CheckBox"_s)
+        return new CheckBoxAccessible(static_cast<CheckBox*>(widget));
+    if (className == u"qv::PictureBox"_s && name == u"picProgress"_s)
+        return new ProgressAccessible(static_cast<PictureBox*>(widget));
+    return nullptr;
+}
 
 struct Description {
     QWidget* control;
@@ -22,7 +117,21 @@ struct Description {
 
 }  // namespace
 
+void InstallWindowAccessibles() {
+    static const bool installed = [] {
+        QAccessible::installFactory(WindowControlAccessible);
+        return true;
+    }();
+    (void)installed;
+}
+
 void DescribeForAssistiveTools(frmMain& w) {
+    // What the strip shows is its name: a change of it is told at once.
+    QObject::connect(w.picProgress, &PictureBox::linesChanged, w.picProgress,
+                     [strip = w.picProgress] {
+                         QAccessibleEvent changed(strip, QAccessible::NameChanged);
+                         QAccessible::updateAccessibility(&changed);
+                     });
     const Description rows[] = {
         {w.SSTab1, u"Settings"_s, {}},
         {w.cmbFormat, {}, u"The kind of HTML the text is turned into"_s},

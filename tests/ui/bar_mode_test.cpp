@@ -191,6 +191,14 @@ TEST_F(BarMode, OnlyTheLeftButtonDrags) {
     EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
 }
 
+TEST_F(BarMode, RestoreTakesTheMovePointerAway) {
+    clickBar();
+    onGrip(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+    ASSERT_EQ(window.cursor().shape(), Qt::SizeAllCursor);
+    clickBar();
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST_F(BarMode, TheFullWindowCannotBeDragged) {
     EXPECT_TRUE(window.lblMove->isHidden());
     const QPoint edges = Outer(window).topLeft();
