@@ -43,20 +43,52 @@ std::optional<FileError> InputReader::openFile(const std::string& path, FirstPas
     return std::nullopt;
 }
 
+namespace {
+
+// The first bytes looked at for the encoding of a text without a mark.
+constexpr std::size_t kSniffBytes = 512;
+
+// UTF-16 without a byte order mark, told by where its NULs fall: a text in a
+// Latin script has one in nearly every pair, on the same side (the high
+// byte), and a text in a byte encoding has none. Answers the byte order, or
+// nothing when the bytes are not of that kind.
+std::optional<bool> Utf16ByNuls(const unsigned char* bytes, std::size_t size) {
+    const std::size_t pairs = size / 2;
+    if (pairs < 2) return std::nullopt;
+    std::size_t evenNuls = 0, oddNuls = 0;
+    for (std::size_t i = 0; i + 1 < size; i += 2) {
+        evenNuls += bytes[i] == 0;
+        oddNuls += bytes[i + 1] == 0;
+    }
+    // Most pairs NUL on one side, few on the other.
+    const auto most = [pairs](std::size_t n) { return n * 4 >= pairs * 3; };
+    const auto few = [pairs](std::size_t n) { return n * 8 <= pairs; };
+    if (most(oddNuls) && few(evenNuls)) return false;
+    if (most(evenNuls) && few(oddNuls)) return true;
+    return std::nullopt;
+}
+
+}  // namespace
+
 void InputReader::detectEncoding() {
-    unsigned char mark[3] = {};
+    unsigned char mark[kSniffBytes] = {};
     ssize_t n;
     do n = ::pread(m_fd.get(), mark, sizeof mark, 0);
     while (n < 0 && errno == EINTR);
+    std::optional<bool> utf16;
     if (n >= 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF) {
         m_encoding = InputEncoding::Utf8WithMark;
         m_textStart = 3;
     } else if (n >= 2 &&
                ((mark[0] == 0xFF && mark[1] == 0xFE) || (mark[0] == 0xFE && mark[1] == 0xFF))) {
-        const bool bigEndian = mark[0] == 0xFE;
-        m_encoding = bigEndian ? InputEncoding::Utf16BigEndian : InputEncoding::Utf16LittleEndian;
+        utf16 = mark[0] == 0xFE;
         m_textStart = 2;
-        m_utf16.emplace(bigEndian);
+    } else if (n > 0) {
+        utf16 = Utf16ByNuls(mark, static_cast<std::size_t>(n));
+    }
+    if (utf16) {
+        m_encoding = *utf16 ? InputEncoding::Utf16BigEndian : InputEncoding::Utf16LittleEndian;
+        m_utf16.emplace(*utf16);
         m_raw = std::make_unique_for_overwrite<char[]>(kBlockSize);
     }
 }

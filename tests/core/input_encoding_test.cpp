@@ -74,10 +74,19 @@ INSTANTIATE_TEST_SUITE_P(
             "Utf8MarkIsDropped", "\xEF\xBB\xBFHello\r\n", InputEncoding::Utf8WithMark, {"Hello"}},
         EncodingCase{"Utf8MarkAlone", "\xEF\xBB\xBF", InputEncoding::Utf8WithMark, {}},
         EncodingCase{"MarkLaterIsText", "x\xEF\xBB\xBF", InputEncoding::Bytes, {"x\xEF\xBB\xBF"}},
-        EncodingCase{"Utf16WithoutMarkIsBytes",
-                     Wide("hi", false),
+        // Without a mark, UTF-16 is told by the side its NULs fall on.
+        EncodingCase{"Utf16LittleEndianWithoutMark",
+                     Wide("one\r\ntwo", false),
+                     InputEncoding::Utf16LittleEndian,
+                     {"one", "two"}},
+        EncodingCase{"Utf16BigEndianWithoutMark",
+                     Wide("a\nb\n", true),
+                     InputEncoding::Utf16BigEndian,
+                     {"a", "b"}},
+        EncodingCase{"StrayNulIsText",
+                     std::string("ab\0cdefgh", 9),
                      InputEncoding::Bytes,
-                     {std::string("h\0i\0", 4)}}),
+                     {std::string("ab\0cdefgh", 9)}}),
     test::RowName());
 
 // Decoded as it is read, a block at a time: characters and line ends that
