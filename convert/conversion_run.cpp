@@ -171,11 +171,13 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options,
     PageFrame frame(options, centring, NameSuffixFrom(suffix));
     // An HTML5 page without a title of its own is named for what it holds:
     // its first heading, or its file. Text from a stream or the clipboard
-    // has neither.
-    const bool namedInput = !fromClipboard && !policy.inputIsStream;
+    // has neither; a text taken as a file has its heading, and its name when
+    // the caller gives one.
+    const bool namedInput = (!fromClipboard || policy.textAsFile) && !policy.inputIsStream;
     if (options.Style == PageStyle::Html5 && namedInput && host.webPageValue() != 0 &&
         IsUnsetTitle(host.titleText())) {
-        std::string title = FirstHeading(options, input);
+        std::string title = fromClipboard ? FirstHeadingOfText(options, host.clipboardText())
+                                          : FirstHeading(options, input);
         frame.setFallbackTitle(title.empty() ? FileTitle(input) : std::move(title));
     }
     if (const std::string_view refusal = frame.refusal(); !refusal.empty()) {

@@ -32,7 +32,8 @@ struct RunPolicy {
     // file, whatever the host's input and output choices.
     bool namedFilesOnly = false;
     // The host's text is read as a file of the same bytes would be, not as
-    // the clipboard's, which gets a line end after its last line.
+    // the clipboard's, which gets a line end after its last line; the input
+    // path, when given, is its file's name.
     bool textAsFile = false;
     // When not -1, the document goes to this open descriptor as it is
     // written (standard output), not to a file. What is written cannot be

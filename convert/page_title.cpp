@@ -79,10 +79,10 @@ std::string FileTitle(std::string_view path) {
     return std::string(name);
 }
 
-std::string FirstHeading(const ConversionOptions& options, const std::string& path) {
-    if (options.OutFormat != Format::StructuredText) return {};
-    InputReader reader;
-    if (reader.openFile(path, FirstPass::None)) return {};
+namespace {
+
+// The first heading among the lines `reader` gives, from their first 64 KiB.
+std::string FirstHeadingRead(const ConversionOptions& options, InputReader& reader) {
     reader.decodeToUtf8();
     // The headings a text has come at its start; the first block's worth of
     // lines is read, and read again with CR line ends if it holds a CR.
@@ -103,6 +103,28 @@ std::string FirstHeading(const ConversionOptions& options, const std::string& pa
         if (reader.rewind()) return {};
     }
     return {};
+}
+
+}  // namespace
+
+std::string FirstHeading(const ConversionOptions& options, const std::string& path) {
+    if (options.OutFormat != Format::StructuredText) return {};
+    InputReader reader;
+    if (reader.openFile(path, FirstPass::None)) return {};
+    return FirstHeadingRead(options, reader);
+}
+
+std::string FirstHeadingOfText(const ConversionOptions& options, std::string_view text) {
+    if (options.OutFormat != Format::StructuredText) return {};
+    // Its first 64 KiB, to the end of the line they end in.
+    std::size_t end = text.size();
+    if (end > kHeadingSearch) {
+        const std::size_t lineEnd = text.find_first_of("\r\n", kHeadingSearch);
+        if (lineEnd != std::string_view::npos) end = lineEnd + 1;
+    }
+    InputReader reader;
+    reader.openText(std::string(text.substr(0, end)));
+    return FirstHeadingRead(options, reader);
 }
 
 }  // namespace qv

@@ -29,4 +29,7 @@ std::string FileTitle(std::string_view path);
 // there is none, or the file cannot be read.
 std::string FirstHeading(const ConversionOptions& options, const std::string& path);
 
+// The same for a text held in memory, read as a file of its bytes.
+std::string FirstHeadingOfText(const ConversionOptions& options, std::string_view text);
+
 }  // namespace qv

@@ -14,7 +14,10 @@
 namespace qv {
 namespace {
 
-constexpr bool IsMarkByte(char c) { return c == '*' || c == '_' || c == '/' || c == '['; }
+// Only the sixteen-bytes look uses it; a build without SSE2 looks byte by byte.
+[[maybe_unused]] constexpr bool IsMarkByte(char c) {
+    return c == '*' || c == '_' || c == '/' || c == '[';
+}
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 constexpr bool IsWordByte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||

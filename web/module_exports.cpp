@@ -17,17 +17,18 @@ std::string g_names;
 
 extern "C" {
 
-// `words`: the option words, each ended by a NUL. Answers 1 when a document was
-// made, 0 when the message says why not.
+// `words`: the option words, each ended by a NUL; `name`: the text's file
+// name, or empty. Answers 1 when a document was made, 0 when the message
+// says why not.
 int qv_convert(const char* text, std::size_t textSize, const char* words, std::size_t wordsSize,
-               const char* date, const char* time) {
+               const char* date, const char* time, const char* name) {
     std::vector<std::string> list;
     for (std::size_t start = 0; start < wordsSize;) {
         std::string word(words + start);
         start += word.size() + 1;
         list.push_back(std::move(word));
     }
-    g_last = qv::ConvertForPage(std::string(text, textSize), list, date, time);
+    g_last = qv::ConvertForPage(std::string(text, textSize), list, date, time, name);
     return g_last.delivered ? 1 : 0;
 }
 

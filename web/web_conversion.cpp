@@ -55,7 +55,8 @@ private:
 }  // namespace
 
 WebConversion ConvertForPage(std::string text, std::span<const std::string> words,
-                             std::string dateText, std::string timeText) {
+                             std::string dateText, std::string timeText,
+                             std::string_view fileName) {
     WebSettings settings;
     WebConversion result;
     result.message = ApplyOptionWords(words, settings);
@@ -65,7 +66,8 @@ WebConversion ConvertForPage(std::string text, std::span<const std::string> word
     PageHost host(settings, std::move(text), std::move(dateText), std::move(timeText));
     // One thread: the page's module has no workers to start. The text is
     // the page's file, and converts as the command line converts a file.
-    const RunOutcome outcome = ConvertText(host, options, {}, {}, RunPolicy{.textAsFile = true});
+    const RunOutcome outcome =
+        ConvertText(host, options, fileName, {}, RunPolicy{.textAsFile = true});
     result.delivered = outcome == RunOutcome::Delivered;
     result.document = std::move(host.document());
     result.message = std::move(host.message());

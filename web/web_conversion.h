@@ -19,7 +19,10 @@ struct WebConversion {
 // options. The credit gives `dateText` and `timeText`; the names of a links
 // selection box come from the text, as they do on a reproducible command
 // line, so that the same text and options always give the same page.
+// `fileName`, when the text came from a file, names an HTML5 page that has
+// no title and no heading, as the file's name names it on the command line.
 WebConversion ConvertForPage(std::string text, std::span<const std::string> words,
-                             std::string dateText, std::string timeText);
+                             std::string dateText, std::string timeText,
+                             std::string_view fileName = {});
 
 }  // namespace qv

@@ -103,7 +103,7 @@ function firstDifference(a, b) {
 function compare(core, words, names) {
   const expected = commandLine(words, names);
   for (const name of names) {
-    const result = core.convertText(inputs.get(name), words, kDate, kTime);
+    const result = core.convertText(inputs.get(name), words, kDate, kTime, name);
     assert.ok(result.delivered, `${name} ${words.join(' ')}: ${result.message}`);
     const actual = Buffer.from(result.document);
     if (!actual.equals(expected.get(name)))

@@ -154,10 +154,17 @@ async function main() {
       fs.writeFileSync(file, Buffer.from('Caf\xe9 menu, see www.example.com\n', 'latin1'));
       const input = await page.$('#file');
       const source = await afterConversion(page, () => input.uploadFile(file));
-      // Windows-1252 bytes, shown as the page declares them.
+      // The command line's bytes, read as the page reads them: UTF-8 when
+      // they are, else Windows-1252.
       const expected = commandLineFragment(fs.readFileSync(file), ['--format', 'structured', '--html5']);
-      assert.match(expected.toString('latin1'), /windows-1252|Caf\xe9/);
-      assert.equal(source, expected.toString('latin1'));
+      let shown;
+      try {
+        shown = new TextDecoder('utf-8', { fatal: true }).decode(expected);
+      } catch (error) {
+        shown = new TextDecoder('windows-1252').decode(expected);
+      }
+      assert.match(shown, /Café menu/);
+      assert.equal(source, shown);
       assert.match(await page.$eval('#text', (area) => area.value), /^Café menu/);
       assert.equal(await page.$eval('#file-name', (span) => span.textContent), 'café-notes.txt');
     });

@@ -23,6 +23,7 @@
   // edited: a file in another encoding than UTF-8 keeps its own bytes.
   let fileBytes = null;
   let baseName = 'page';
+  let fileLabel = ''; // the opened file's name, which names an untitled HTML5 page
   let last = null; // { bytes, html } of the page shown
   let lastCost = 0; // milliseconds the last conversion took
 
@@ -84,7 +85,7 @@
     if (core === null) return;
     const started = performance.now();
     const { date, time } = creditDate(new Date());
-    const result = core.convertText(inputBytes(), optionWords(), date, time);
+    const result = core.convertText(inputBytes(), optionWords(), date, time, fileLabel);
     if (!result.delivered) {
       status.textContent = result.message;
       return;
@@ -140,6 +141,7 @@
       text.value = decode(fileBytes);
       baseName = file.name.replace(/\.[^.]*$/, '') || 'page';
       fileName.textContent = file.name;
+      fileLabel = file.name;
       convert();
     };
     reader.onerror = () => {
