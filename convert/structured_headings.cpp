@@ -58,6 +58,16 @@ HeadingLine FindHashHeading(std::string_view text) {
     return {std::min(static_cast<int>(hashes) + 1, kDeepestLevel), title};
 }
 
+HeadingLine FindStarHeading(std::string_view text) {
+    std::size_t stars = 0;
+    while (stars < text.size() && text[stars] == '*') ++stars;
+    if (stars < 2 || stars > 6 || stars >= text.size() || text[stars] != ' ') return {};
+    const std::string_view title = TrimEnd(text.substr(stars + 1));
+    if (title.empty() || title.front() == ' ' || title.find('*') != std::string_view::npos)
+        return {};
+    return {std::min(static_cast<int>(stars) + 1, kDeepestLevel), title};
+}
+
 HeadingLine FindNumberedHeading(std::string_view text) {
     text = TrimEnd(text);
     if (text.empty() || !IsDigit(text.front()) || Characters(text) > kLongestTitle) return {};

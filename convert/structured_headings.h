@@ -22,6 +22,12 @@ struct HeadingLine {
 // down to 6.
 HeadingLine FindHashHeading(std::string_view text);
 
+// An outline's heading, "** Bug fixes": two to six stars, a space and a
+// title without stars ("** Bold** text" is emphasis), two stars making a
+// level-3 heading (one star is a bullet). The
+// text is the title alone.
+HeadingLine FindStarHeading(std::string_view text);
+
 // A numbered section title, "1. Introduction", "2.3 Options" or "4.1.2.
 // Limits": numbers joined by dots, a title that starts with a capital letter
 // and ends with no punctuation, at most 60 characters in all. A number

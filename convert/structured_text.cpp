@@ -214,6 +214,7 @@ void StructuredText::hold(std::string_view content, bool alone, int level, bool 
     m_heldAlone = alone;
     m_heldLevel = level;
     m_heldItem = item;
+    m_heldTitleFrom = 0;
 }
 
 bool StructuredText::acceptsMarker(std::size_t column, const ListMarker& marker) const {
@@ -287,13 +288,20 @@ void StructuredText::takeText(std::size_t column, std::string_view content, std:
     const std::string_view trimmed = TrimmedText(text);
     int level = 2;
     bool alone = false;
+    std::size_t titleFrom = 0;
     if (m_afterBlank) {
         const HeadingLine numbered = FindNumberedHeading(trimmed);
-        alone =
-            numbered.level > 0 || LooksLikeCapitalHeading(trimmed) || LooksCentred(column, trimmed);
+        const HeadingLine starred = numbered.level > 0 ? HeadingLine{} : FindStarHeading(trimmed);
+        alone = numbered.level > 0 || starred.level > 0 || LooksLikeCapitalHeading(trimmed) ||
+                LooksCentred(column, trimmed);
         if (numbered.level > 0) level = numbered.level;
+        if (starred.level > 0) {
+            level = starred.level;
+            titleFrom = static_cast<std::size_t>(starred.text.data() - content.data());
+        }
     }
     hold(content, alone, level, false);
+    m_heldTitleFrom = titleFrom;
 }
 
 bool StructuredText::startsTable(std::string_view content) {
@@ -414,7 +422,7 @@ void StructuredText::writeHeld(std::string& out) {
 
 void StructuredText::writeHeldAsHeading(std::string& out) {
     setQuoteDepth(m_quoteDepth, out);  // a numbered title's list, if any, ends
-    writeHeading(m_heldLevel, TrimmedText(m_held), out);
+    writeHeading(m_heldLevel, TrimmedText(std::string_view(m_held).substr(m_heldTitleFrom)), out);
 }
 
 void StructuredText::writeHeading(int level, std::string_view text, std::string& out) {

@@ -149,11 +149,12 @@ private:
     bool m_holding = false;         // a line waits to see whether it is a heading
     std::string m_held;             // its text, without quote marks
     std::size_t m_heldDepth = 0;
-    bool m_heldAlone = false;      // it followed a blank line and looks like a heading
-    int m_heldLevel = 2;           // the heading's level, should it be one
-    bool m_heldItem = false;       // a numbered title, a list item unless a blank line follows
-    bool m_lineOpen = false;       // a paragraph's line waits for its end: a break may go first
-    bool m_lastLineShort = false;  // that line may keep its break
+    bool m_heldAlone = false;         // it followed a blank line and looks like a heading
+    int m_heldLevel = 2;              // the heading's level, should it be one
+    bool m_heldItem = false;          // a numbered title, a list item unless a blank line follows
+    std::size_t m_heldTitleFrom = 0;  // where its title starts: an outline's stars go
+    bool m_lineOpen = false;          // a paragraph's line waits for its end: a break may go first
+    bool m_lastLineShort = false;     // that line may keep its break
     HeadingIds m_ids;
     std::string m_id;  // the last heading's, its capacity kept
     std::vector<ContentsEntry>* m_contents = nullptr;
