@@ -1,7 +1,10 @@
 // The whole conversion run on hostile input: the first bytes choose the
-// format, the options, the host's answers and a filler that carries the rest
-// of the input across the 16,000-byte yield point. Every run must end, write
-// only markup of its own, and leave no temporary file behind.
+// format, the page style and the options (hostile values among them), the
+// host's answers, the road (a file or a descriptor, as standard output) and a
+// filler that carries the rest of the input across the 16,000-byte yield
+// point. Every run must end, write only markup of its own, and leave no
+// temporary file behind.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -78,12 +81,23 @@ private:
 constexpr std::string_view kListTypes[] = {"Unordered", "ordered", "ORDERED", "numbered", ""};
 constexpr std::string_view kSeparators[] = {
     "comma", "tab", "semi-colon", "|", "::", "", " ", "\"", "ab"};
-constexpr std::string_view kTargets[] = {"_parent", "_blank", "main frame"};
-constexpr std::string_view kTitles[] = {"", "Converted by Quorvel", "  spaced title "};
-constexpr std::string_view kFontFaces[] = {"", "Arial", "Times New Roman"};
+constexpr std::string_view kTargets[] = {
+    "_parent", "_blank", "main frame", "_top\" onclick=\"x", "');alert(1)//", "a\r\nb<c>"};
+constexpr std::string_view kTitles[] = {"",
+                                        "Converted by Quorvel",
+                                        "  spaced title ",
+                                        "</title><script>x</script>",
+                                        "a\"b'c&d<e>",
+                                        "\x1b]0;x\x07"};
+constexpr std::string_view kFontFaces[] = {"",       "Arial", "Times New Roman", "'; } body { x",
+                                           "\"><b>", "a\\\"b"};
+constexpr std::string_view kLanguages[] = {"", "en", "fr-CA", "\"><script>", "en\" onload=\"x"};
+constexpr std::string_view kImages[] = {
+    "", "back.png", "javascript:alert(1)", "a\"b'c<d>.png", "url(x) ; } p {", "data:x"};
 constexpr std::string_view kFontSizes[] = {
     "", "3", "+1", "-1", "abc", "+", "99999999999999999999999", "-2147483648"};
-constexpr std::string_view kColours[] = {"", "navy", "#FF0000"};
+constexpr std::string_view kColours[] = {"", "navy", "#FF0000", "red; background:url(javascript:x)",
+                                         "\"><i>"};
 constexpr std::string_view kFooters[] = {"", "Enter your footer here", "A <B>bold</B> footer"};
 
 // The window as a run sees it. At a yield it may end the program or change
@@ -146,8 +160,10 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
     if (!out) Fail("cannot write the input file");
 }
 
-void ExpectSound(std::string_view doc, std::string_view where) {
-    const std::string problem = qv::checks::FindUnsoundMarkup(doc);
+void ExpectSound(std::string_view doc, std::string_view where, qv::PageStyle style) {
+    const std::string problem = qv::checks::FindUnsoundMarkup(
+        doc,
+        style == qv::PageStyle::Html5 ? qv::checks::Markup::Html5 : qv::checks::Markup::Classic);
     if (!problem.empty()) Fail(std::string(where) + ": " + problem);
 }
 
@@ -181,6 +197,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.BGColor = choose.pick(kColours);
     options.Footer = choose.pick(kFooters);
     options.CharSet = (switches & 8u) ? "utf-8" : "";
+    const unsigned page = choose.next();
+    options.Style = (page & 1u) ? qv::PageStyle::Html5 : qv::PageStyle::Classic;
+    options.TableHeader = (page & 2u) != 0;
+    options.Credit = (page & 4u) == 0;
+    options.Language = choose.pick(kLanguages);
+    options.BGImage = choose.pick(kImages);
 
     FuzzHost host;
     const unsigned window = choose.next();
@@ -191,7 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     host.title = choose.pick(kTitles);
     const unsigned road = choose.next();
     const bool commandLine = (road & 1u) != 0;
-    const qv::RunPolicy& policy = commandLine ? qv::kCommandLineRun : qv::kWindowRun;
+    qv::RunPolicy policy = commandLine ? qv::kCommandLineRun : qv::kWindowRun;
     host.input = (road & 2u) ? qv::Source::Clipboard : qv::Source::File;
     host.output = (road & 4u) ? qv::Source::Clipboard : qv::Source::File;
     host.changeAtYield = (road & 8u) != 0;
@@ -231,24 +253,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else if (!inputMissing)
         WriteFile(inputPath, text);
 
+    // The command line's road to standard output: the document goes to an
+    // open descriptor as it is made.
+    const fs::path streamPath = folders.work / "stream.html";
+    const bool toStream = commandLine && (road & 64u) != 0 && outputPath != inputPath;
+    int stream = -1;
+    if (toStream) {
+        stream = ::open(streamPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (stream < 0) Fail("cannot open the stream's file");
+        policy.outputDescriptor = stream;
+    }
+
     const qv::Source outputAtStart = host.output;
     const qv::RunOutcome outcome =
         qv::ConvertText(host, options, inputPath.string(), outputPath.string(), policy);
+    if (stream >= 0) ::close(stream);
 
     const bool toFile = commandLine || outputAtStart == qv::Source::File;
-    const fs::path delivered =
-        outputPath.empty() ? fs::path(inputPath.string() + ".html") : outputPath;
+    const fs::path delivered = toStream             ? streamPath
+                               : outputPath.empty() ? fs::path(inputPath.string() + ".html")
+                                                    : outputPath;
     switch (outcome) {
         case qv::RunOutcome::Delivered:
             if (toFile) {
                 if (host.delivered) Fail("file output, but the clipboard was set");
                 if (!fs::exists(delivered)) Fail("delivered, but no output file");
-                ExpectSound(ReadFile(delivered), "the output file");
+                ExpectSound(ReadFile(delivered), "the output file", options.Style);
             } else {
                 if (!host.delivered) Fail("clipboard output, but the clipboard was not set");
                 if (delivered != inputPath && fs::exists(delivered))
                     Fail("clipboard output, but a file was written");
-                ExpectSound(host.clipboardOut, "the clipboard");
+                ExpectSound(host.clipboardOut, "the clipboard", options.Style);
             }
             break;
         case qv::RunOutcome::InputNotFound:
@@ -257,7 +292,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case qv::RunOutcome::Refused:
         case qv::RunOutcome::Cancelled:
             if (host.delivered) Fail("not delivered, but the clipboard was set");
-            if (delivered != inputPath && fs::exists(delivered))
+            if (!toStream && delivered != inputPath && fs::exists(delivered))
                 Fail("not delivered, but an output file exists");
             break;
         case qv::RunOutcome::Failed:
@@ -276,14 +311,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         other.cancelAtYield = 0;
         other.delivered = false;
         const fs::path otherPath = folders.work / "other.html";
-        if (qv::ConvertText(other, options, inputPath.string(), otherPath.string(),
-                            commandLine ? qv::kWindowRun : qv::kCommandLineRun) !=
+        // A stream's document is the one its file would hold, on either road.
+        const qv::RunPolicy otherRoad =
+            commandLine && !toStream ? qv::kWindowRun : qv::kCommandLineRun;
+        if (qv::ConvertText(other, options, inputPath.string(), otherPath.string(), otherRoad) !=
             qv::RunOutcome::Delivered)
             Fail("the other road did not deliver");
         if (ReadFile(otherPath) != ReadFile(delivered))
-            Fail("the window and the command line wrote different documents");
+            Fail(toStream ? "the stream and the file got different documents"
+                          : "the window and the command line wrote different documents");
         fs::remove(otherPath);
     }
+    if (toStream) fs::remove(streamPath);
 
     std::error_code error;
     if (!fs::is_empty(folders.temp, error)) Fail("a temporary file is left in the temp folder");

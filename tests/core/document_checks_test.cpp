@@ -55,4 +55,30 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"UnterminatedTag", "<A HREF=\"x\"", false}),
     [](const testing::TestParamInfo<CheckCase>& row) { return std::string(row.param.name); });
 
+// HTML5 pages: their own tags, a doctype and a style sheet pass; the classic
+// tags, markup breaking out of the sheet or a value and script links do not.
+TEST(DocumentChecks, JudgesHtml5Markup) {
+    using qv::checks::Markup;
+    const struct {
+        std::string_view document;
+        bool sound;
+    } cases[] = {
+        {"<!DOCTYPE html>\r\n<html lang=\"en\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+         "<style>\r\nbody > p { margin: 0 }\r\n</style>\r\n</head>\r\n<body>\r\n<p class=\"x\">a "
+         "&lt;b&gt;</p>\r\n<nav aria-label=\"Contents\"><a href=\"#h\">h</a></nav>\r\n",
+         true},
+        {"<html lang=\"en\" onload=\"x\">", false},
+        {"<HTML>", false},
+        {"<style>p{}</style><script>x</script>", false},
+        {"<style>p{}", false},
+        {"<div style=\"font-family:'a'\">\"x\"</div>", true},
+        {"<div style=\"a\"b\">", false},
+        {"<a href=\"javascript:x\">x</a>", false},
+        {"<!DOCTYPE html><!-- x -->", false},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(qv::checks::FindUnsoundMarkup(row.document, Markup::Html5).empty(), row.sound)
+            << row.document;
+}
+
 }  // namespace

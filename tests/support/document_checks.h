@@ -12,6 +12,9 @@
 
 namespace qv::checks {
 
+// Which of the two page styles a document is in: they use different tags.
+enum class Markup { Classic, Html5 };
+
 namespace detail {
 
 constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -61,7 +64,57 @@ inline constexpr std::array<TagRule, 33> kTagRules = {{
     {"A", {"HREF"}},
 }};
 
-inline const TagRule* FindTag(std::string_view name) {
+// The tags an HTML5 page holds, and their attributes.
+inline constexpr std::array<TagRule, 41> kHtml5TagRules = {{
+    {"html", {"lang"}},
+    {"head", {}},
+    {"title", {}},
+    {"meta", {"charset", "name", "content"}},
+    {"link", {"rel", "href"}},
+    {"style", {}},
+    {"body", {}},
+    {"h1", {"id"}},
+    {"h2", {"id"}},
+    {"h3", {"id"}},
+    {"h4", {"id"}},
+    {"h5", {"id"}},
+    {"h6", {"id"}},
+    {"p", {"class"}},
+    {"br", {}},
+    {"hr", {}},
+    {"a", {"href"}},
+    {"ul", {}},
+    {"ol", {"type", "start"}},
+    {"li", {}},
+    {"table", {"border"}},
+    {"thead", {}},
+    {"tbody", {}},
+    {"tr", {}},
+    {"td", {}},
+    {"th", {"scope"}},
+    {"strong", {}},
+    {"em", {}},
+    {"b", {}},
+    {"i", {}},
+    {"blockquote", {}},
+    {"pre", {}},
+    {"code", {}},
+    {"div", {"class", "style", "align"}},
+    {"footer", {}},
+    {"nav", {"aria-label"}},
+    {"form", {"name"}},
+    {"label", {}},
+    {"select", {"name", "aria-label"}},
+    {"option", {"value"}},
+    {"input", {"type", "value", "onclick"}},
+}};
+
+inline const TagRule* FindTag(std::string_view name, Markup markup = Markup::Classic) {
+    if (markup == Markup::Html5) {
+        for (const TagRule& rule : kHtml5TagRules)
+            if (rule.name == name) return &rule;
+        return nullptr;
+    }
     for (const TagRule& rule : kTagRules)
         if (rule.name == name) return &rule;
     return nullptr;
@@ -165,13 +218,16 @@ inline bool OpensScript(std::string_view href) {
 }
 
 // Answers an empty text when `doc` is sound, else what is wrong and where.
-inline std::string FindUnsoundMarkup(std::string_view doc) {
+// An HTML5 page may start with its doctype, and its style sheet (a <style>
+// element's text, which is the program's own) is not markup.
+inline std::string FindUnsoundMarkup(std::string_view doc, Markup markup = Markup::Classic) {
     using namespace detail;
+    constexpr std::string_view kDoctype = "<!DOCTYPE html>";
     // ESC switches a stateful decoder into a mode where our quotes and
     // brackets read as other characters: no byte-wise check holds after it.
     if (const std::size_t escape = doc.find('\x1B'); escape != std::string_view::npos)
         return Where(doc, escape, "the escape byte 1B");
-    std::size_t i = 0;
+    std::size_t i = markup == Markup::Html5 && doc.starts_with(kDoctype) ? kDoctype.size() : 0;
     while ((i = doc.find_first_of("<>", i)) != std::string_view::npos) {
         if (doc[i] == '>') return Where(doc, i, "\">\" outside a tag");
         const std::size_t start = i++;
@@ -179,7 +235,7 @@ inline std::string FindUnsoundMarkup(std::string_view doc) {
         const std::size_t nameStart = i;
         while (i < doc.size() && (IsLetter(doc[i]) || (i > nameStart && IsDigit(doc[i])))) ++i;
         const std::string_view name = doc.substr(nameStart, i - nameStart);
-        const TagRule* rule = FindTag(name);
+        const TagRule* rule = FindTag(name, markup);
         if (rule == nullptr) return Where(doc, start, "\"<\" that starts no tag of the program");
         const bool closing = doc[nameStart - 1] == '/';
         std::string seen = " ";  // attributes met so far, each followed by a space
@@ -219,13 +275,19 @@ inline std::string FindUnsoundMarkup(std::string_view doc) {
             if (value.find_first_of("<>") != std::string_view::npos)
                 return Where(doc, attrStart, "markup inside an attribute value");
             const bool link =
-                (name == "A" && attr == "HREF") || (name == "OPTION" && attr == "VALUE");
+                (name == "A" && attr == "HREF") || (name == "OPTION" && attr == "VALUE") ||
+                (name == "a" && attr == "href") || (name == "option" && attr == "value");
             if (link && OpensScript(value))
                 return Where(doc, attrStart, "link to a script or data scheme");
             if (i < doc.size() && !IsBlank(doc[i]) && doc[i] != '>')
                 return Where(doc, i, "attribute value followed by stray text");
         }
         ++i;
+        if (markup == Markup::Html5 && name == "style" && !closing) {
+            const std::size_t end = doc.find("</style>", i);
+            if (end == std::string_view::npos) return Where(doc, start, "unterminated style sheet");
+            i = end;
+        }
     }
     return {};
 }
