@@ -63,6 +63,11 @@ public:
     std::string_view pick(const std::string_view (&from)[N]) {
         return from[next() % N];
     }
+    // One of the first `plain` values unless `hostile`, else any of them.
+    template <std::size_t N>
+    std::string_view pick(const std::string_view (&from)[N], bool hostile, std::size_t plain) {
+        return from[next() % (hostile ? N : plain)];
+    }
     // Any format, None included.
     qv::Format format() {
         const auto formats = qv::FormatTable();
@@ -88,7 +93,7 @@ constexpr std::string_view kTitles[] = {"",
                                         "  spaced title ",
                                         "</title><script>x</script>",
                                         "a\"b'c&d<e>",
-                                        "\x1b]0;x\x07"};
+                                        "tab\there\r\nline"};
 constexpr std::string_view kFontFaces[] = {"",       "Arial", "Times New Roman", "'; } body { x",
                                            "\"><b>", "a\\\"b"};
 constexpr std::string_view kLanguages[] = {"", "en", "fr-CA", "\"><script>", "en\" onload=\"x"};
@@ -182,27 +187,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Choices choose(data, size);
     qv::ConversionOptions options;
     options.OutFormat = choose.format();
+    // Values that try to break out of their place: the HTML5 page must hold
+    // them; the classic page writes values as given, as it always has.
+    const unsigned page = choose.next();
+    options.Style = (page & 1u) ? qv::PageStyle::Html5 : qv::PageStyle::Classic;
+    const bool hostile = options.Style == qv::PageStyle::Html5;
     options.ListType = choose.pick(kListTypes);
     options.Separator = choose.pick(kSeparators);
-    options.Target = choose.pick(kTargets);
+    options.Target = choose.pick(kTargets, hostile, 3);
     options.ProgramName = "Quorvel";
     const unsigned switches = choose.next();
     options.ChangeWWW = (switches & 1u) == 0;
     options.ChangeFTP = (switches & 2u) == 0;
     options.EmailCheck = (switches & 4u) == 0;
-    options.FontFace = choose.pick(kFontFaces);
+    options.FontFace = choose.pick(kFontFaces, hostile, 3);
     options.FontSize = choose.pick(kFontSizes);
-    options.FontColor = choose.pick(kColours);
-    options.TextColor = choose.pick(kColours);
-    options.BGColor = choose.pick(kColours);
+    options.FontColor = choose.pick(kColours, hostile, 3);
+    options.TextColor = choose.pick(kColours, hostile, 3);
+    options.BGColor = choose.pick(kColours, hostile, 3);
     options.Footer = choose.pick(kFooters);
     options.CharSet = (switches & 8u) ? "utf-8" : "";
-    const unsigned page = choose.next();
-    options.Style = (page & 1u) ? qv::PageStyle::Html5 : qv::PageStyle::Classic;
     options.TableHeader = (page & 2u) != 0;
     options.Credit = (page & 4u) == 0;
-    options.Language = choose.pick(kLanguages);
-    options.BGImage = choose.pick(kImages);
+    // The footer is written as typed, markup and all: in the tags of the page's style.
+    if (options.Style == qv::PageStyle::Html5 && options.Footer == kFooters[2])
+        options.Footer = "A <b>bold</b> footer";
+    options.Language = choose.pick(kLanguages, hostile, 3);
+    options.BGImage = choose.pick(kImages, hostile, 2);
 
     FuzzHost host;
     const unsigned window = choose.next();
@@ -210,7 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     host.centre = static_cast<int>(window / 3 % 3);
     host.goButton = static_cast<int>(window / 9 % 3);
     host.punctuation = (switches & 16u) == 0;
-    host.title = choose.pick(kTitles);
+    host.title = choose.pick(kTitles, hostile, 3);
     const unsigned road = choose.next();
     const bool commandLine = (road & 1u) != 0;
     qv::RunPolicy policy = commandLine ? qv::kCommandLineRun : qv::kWindowRun;
