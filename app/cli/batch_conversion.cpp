@@ -15,15 +15,11 @@
 
 #include "app/cli/batch_progress.h"
 #include "app/cli/command_options.h"
+#include "app/cli/output_folders.h"
 #include "app/cli/terminal_text.h"
 
 namespace qv {
 namespace {
-
-std::string BaseName(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // The results as the workers finish them, taken in the jobs' order.
 class Results {
@@ -94,7 +90,7 @@ std::vector<FileJob> PlanJobs(const CommandOptions& command) {
         else if (input == kStandardStream)
             output = kStandardStream;
         else if (!command.outputDir.empty())
-            output = command.outputDir + '/' + BaseName(input) + ".html";
+            output = OutputInFolder(input, command.outputDir, command.keepFolders);
         else
             output = input + ".html";
         jobs.push_back(FileJob{input, std::move(output)});

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "app/cli/legacy_form.h"
+#include "app/cli/output_folders.h"
 #include "app/cli/terminal_text.h"
 #include "app/option_bindings.h"
 #include "convert/format.h"
@@ -72,6 +73,8 @@ int RefuseUsage(const QString& text) {
 struct ParserOptions {
     QCommandLineOption output{{u"o"_s, u"output"_s}, u"the output of the one input"_s, u"FILE"_s};
     QCommandLineOption outputDir{{u"d"_s, u"output-dir"_s}, u"where each output goes"_s, u"DIR"_s};
+    QCommandLineOption keepFolders{u"keep-folders"_s,
+                                   u"keep each input's folder under the output folder"_s};
     QCommandLineOption jobs{{u"j"_s, u"jobs"_s}, u"files converted at once"_s, u"N"_s};
     QCommandLineOption noStore{u"no-store"_s, u"read no stored options"_s};
     QCommandLineOption showOptions{u"show-options"_s, u"print the options a run would use"_s};
@@ -110,7 +113,7 @@ struct ParserOptions {
 
     void addTo(QCommandLineParser& parser) const {
         for (const QCommandLineOption* option :
-             {&output, &outputDir, &jobs, &noStore, &showOptions, &help, &version})
+             {&output, &outputDir, &keepFolders, &jobs, &noStore, &showOptions, &help, &version})
             parser.addOption(*option);
         for (const Flag& flag : flags) parser.addOption(*flag.option);
     }
@@ -190,6 +193,13 @@ std::optional<QString> FileRefusal(const CommandOptions& options) {
         return u"--output names the output of a single input"_s;
     if (!options.output.empty() && !options.outputDir.empty())
         return u"--output and --output-dir cannot be given together"_s;
+    if (options.keepFolders && options.outputDir.empty())
+        return u"--keep-folders keeps each input's folder under --output-dir, which is not given"_s;
+    if (options.keepFolders)
+        for (const std::string& file : options.files)
+            if (const std::string refusal = KeptFolderRefusal(file); !refusal.empty())
+                return QString::fromLocal8Bit(file.data(), static_cast<qsizetype>(file.size())) +
+                       u": "_s + Q(refusal);
     return std::nullopt;
 }
 
@@ -236,7 +246,8 @@ std::string UsageText() {
         "output; '--' ends the options. Options not given are read from the store,\n"
         "which this form never writes.\n\n"
         "  -o, --output FILE          the output of the one input; '-' for standard output\n"
-        "  -d, --output-dir DIR       put each output in DIR\n"
+        "  -d, --output-dir DIR       put each output in DIR, made as needed\n"
+        "      --keep-folders         under DIR, keep each FILE's relative folder\n"
         "  -j, --jobs N               convert N files at once (default: the machine's cores)\n"
         "      --no-store             read no stored options: the defaults and these alone\n"
         "      --show-options         print the options a run would use, and from where\n";
@@ -314,6 +325,7 @@ ParsedCommand ParseCommandOptions(const std::vector<std::string>& arguments) {
           std::tuple{&options.outputDir, &run.outputDir, "--output-dir names no folder"}})
         if (parser.isSet(*option) && value->empty())
             return Exit(RefuseUsage(QString::fromLatin1(flag)));
+    run.keepFolders = parser.isSet(options.keepFolders);
     run.noStore = parser.isSet(options.noStore);
     run.showOptions = parser.isSet(options.showOptions);
     if (parser.isSet(options.jobs)) {

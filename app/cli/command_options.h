@@ -19,6 +19,7 @@ struct CommandOptions {
     std::vector<std::string> files;  // in argument order; kStandardStream reads standard input
     std::string output;              // -o: the one input's output; kStandardStream for stdout
     std::string outputDir;           // -d: where each output goes
+    bool keepFolders = false;        // each input's relative folder under outputDir
     unsigned jobs = 0;               // files converted at once; 0 for the machine's cores
     bool noStore = false;            // read no store either
     bool showOptions = false;

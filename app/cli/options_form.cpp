@@ -7,6 +7,7 @@
 #include "app/cli/batch_conversion.h"
 #include "app/cli/command_line_host.h"
 #include "app/cli/command_options.h"
+#include "app/cli/output_folders.h"
 #include "app/cli/run_settings.h"
 #include "app/cli/run_signals.h"
 #include "app/cli/terminal_text.h"
@@ -129,6 +130,13 @@ int RunOptionsForm(const std::vector<std::string>& arguments) {
     const std::vector<FileJob> planned = PlanJobs(command);
     if (const auto refusal = SharedOutputRefusal(planned)) {
         PrintLine(stderr, *refusal);
+        return 2;
+    }
+    // -d's folder and those under it are made as needed; beside the inputs
+    // nothing is made, a folder that is not there means a missing input.
+    const std::string failure = command.outputDir.empty() ? "" : MakeOutputFolders(planned);
+    if (!failure.empty()) {
+        std::fprintf(stderr, "%s\n", failure.c_str());
         return 2;
     }
     return ConvertFiles(planned, host, options, jobs);
