@@ -69,35 +69,40 @@ std::unique_ptr<QSettings> OpenUserSettings() {
 }
 
 SettingsStore::SettingsStore(QSettings& settings, SettingsWarning warn)
-    : m_settings(settings), m_warn(std::move(warn)) {
+    : m_settings(&settings), m_warn(std::move(warn)) {
     // QSettings parses a section's keys only when first asked for them; asking
     // now makes status() cover the whole file.
-    m_settings.allKeys();
-    switch (m_settings.status()) {
+    settings.allKeys();
+    switch (settings.status()) {
         case QSettings::NoError:
             // Read without complaint, yet perhaps not as written: saving would
             // then lose what QSettings read differently.
-            if (QFileInfo(m_settings.fileName()).isFile() &&
-                !SavingKeepsFileText(m_settings.fileName(), m_settings)) {
+            if (QFileInfo(settings.fileName()).isFile() &&
+                !SavingKeepsFileText(settings.fileName(), settings)) {
                 m_state = FileState::CopyPending;
                 m_copyNote = u"; saving rewrites lines of it that do not read back as written"_s;
             }
             return;
         case QSettings::FormatError:
-            m_warn(u"Qorvex: could not read all of the settings in "_s + m_settings.fileName() +
+            m_warn(u"Qorvex: could not read all of the settings in "_s + settings.fileName() +
                    u"; the rest start from their defaults"_s);
             break;
         case QSettings::AccessError:
-            m_warn(u"Qorvex: could not read the settings in "_s + m_settings.fileName() +
+            m_warn(u"Qorvex: could not read the settings in "_s + settings.fileName() +
                    u"; the options start from their defaults"_s);
             break;
     }
     m_state = FileState::CopyPending;
 }
 
+SettingsStore::SettingsStore(Values values)
+    : m_settings(nullptr), m_memory(std::move(values)), m_warn(WarnOnStderr) {}
+
 QString SettingsStore::ReadSetting(const QString& section, const QString& key,
                                    const QString& fallback) const {
-    return m_settings.value(section + u'/' + key, fallback).toString();
+    const QString name = section + u'/' + key;
+    if (m_settings == nullptr) return m_memory.value(name, fallback);
+    return m_settings->value(name, fallback).toString();
 }
 
 void SettingsStore::WriteSetting(const QString& section, const QString& key, const QString& value) {
@@ -107,17 +112,26 @@ void SettingsStore::WriteSetting(const QString& section, const QString& key, con
     // back as written and already holds this text would be saved unchanged,
     // so it is left alone. Any other file is written as before: the first
     // write keeps its copy.
+    if (m_settings == nullptr) {
+        m_memory.insert(name, value);
+        return;
+    }
     if (m_state == FileState::Sound && holdsText(name, value)) return;
-    if (mayWrite()) m_settings.setValue(name, value);
+    if (mayWrite()) m_settings->setValue(name, value);
 }
 
 bool SettingsStore::holdsText(const QString& name, const QString& value) const {
-    const QVariant stored = m_settings.value(name);
+    const QVariant stored = m_settings->value(name);
     return stored.typeId() == QMetaType::QString && stored.toString() == value;
 }
 
 void SettingsStore::DeleteSettingsSection(const QString& section) {
-    if (mayWrite()) m_settings.remove(section);
+    if (m_settings == nullptr) {
+        const QString prefix = section + u'/';
+        m_memory.removeIf([&prefix](const auto& entry) { return entry.key().startsWith(prefix); });
+        return;
+    }
+    if (mayWrite()) m_settings->remove(section);
 }
 
 bool SettingsStore::mayWrite() {
@@ -132,7 +146,7 @@ bool SettingsStore::mayWrite() {
 // saved it in the meantime (then there is nothing left to lose, and no copy
 // to make), and the copy gets a name no earlier copy has.
 void SettingsStore::keepCopy() {
-    const QString file = m_settings.fileName();
+    const QString file = m_settings->fileName();
     m_state = FileState::Sound;
     // Something other than a file (a folder in its place) cannot be copied,
     // and QSettings cannot replace it either: the write fails and flush() says so.
@@ -170,13 +184,15 @@ void SettingsStore::keepCopy() {
 }
 
 bool SettingsStore::flush() {
-    m_settings.sync();
+    if (m_settings == nullptr) return true;
+    m_settings->sync();
     // QSettings keeps the first problem it met, so AccessError after a write
     // means the write failed unless the file could not be read to begin with;
     // in that case only something other than a regular file got this far,
     // and that cannot be written either.
-    if (!m_wrote || m_settings.status() != QSettings::AccessError) return true;
-    if (!m_saveFailed) m_warn(u"Qorvex: could not save the settings in "_s + m_settings.fileName());
+    if (!m_wrote || m_settings->status() != QSettings::AccessError) return true;
+    if (!m_saveFailed)
+        m_warn(u"Qorvex: could not save the settings in "_s + m_settings->fileName());
     m_saveFailed = true;
     return false;
 }

@@ -1,6 +1,7 @@
 // The per-user settings store: text values by section and key.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -36,6 +37,12 @@ class SettingsStore {
 public:
     explicit SettingsStore(QSettings& settings, SettingsWarning warn = WarnOnStderr);
 
+    // "Section/Key" -> text.
+    using Values = QHash<QString, QString>;
+    // A store in memory alone, holding `values`: a run that must not write
+    // the user's store reads its options here. Nothing it does touches a file.
+    explicit SettingsStore(Values values);
+
     // The stored text, or `fallback` when the key or its section is absent.
     QString ReadSetting(const QString& section, const QString& key, const QString& fallback) const;
     // Creates the section and key as needed and replaces an earlier value;
@@ -54,7 +61,8 @@ private:
     bool holdsText(const QString& name, const QString& value) const;
     void keepCopy();
 
-    QSettings& m_settings;
+    QSettings* m_settings;  // null for a store in memory
+    Values m_memory;
     SettingsWarning m_warn;
     enum class FileState { Sound, CopyPending, ReadOnly } m_state = FileState::Sound;
     QString m_copyNote;  // why the copy is kept, when no warning has said so

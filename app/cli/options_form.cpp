@@ -107,11 +107,6 @@ int RunOptionsForm(const std::vector<std::string>& arguments) {
     const CommandOptions& command = parsed.options;
 
     const RunSettings settings(command);
-    if (!settings.error().isEmpty()) {
-        std::fprintf(stderr, "Qorvex: could not make a temporary folder: %s\n",
-                     settings.error().toLocal8Bit().constData());
-        return 2;
-    }
     if (command.showOptions) return ShowOptions(settings);
 
     ConversionOptions options;

@@ -1,6 +1,5 @@
 #include "app/cli/run_settings.h"
 
-#include <QDir>
 #include <QSettings>
 
 #include "platform/settings_store.h"
@@ -14,31 +13,9 @@ QString KeyPath(const SettingKey& key) {
     return key.section.toString() + u'/' + key.key.toString();
 }
 
-}  // namespace
-
-RunSettings::RunSettings(const CommandOptions& options)
-    : m_dir(QDir::tempPath() + u"/Qorvex-XXXXXX"_s) {
-    if (!m_dir.isValid()) {
-        m_error = m_dir.errorString();
-        return;
-    }
-    m_settings = std::make_unique<QSettings>(m_dir.filePath(u"run.conf"_s), QSettings::IniFormat);
-    if (!options.noStore) copyUserStore();
-    for (const auto& [setting, value] : options.values) {
-        m_settings->setValue(KeyPath(Describe(setting)), value);
-        m_given.insert(setting);
-    }
-    m_store = std::make_unique<SettingsStore>(*m_settings);
-}
-
-// The copy goes first: the settings file is written into the removed folder
-// otherwise.
-RunSettings::~RunSettings() {
-    m_store.reset();
-    m_settings.reset();
-}
-
-void RunSettings::copyUserStore() {
+// The options the user's store holds, as text by "Section/Key"; `stored`
+// learns which.
+SettingsStore::Values ReadUserStore(std::set<Setting>& stored) {
     const std::unique_ptr<QSettings> user = OpenUserSettings();
     // Opening it reports a file it cannot read in full, as the other roads do.
     const SettingsStore warnings(*user);
@@ -46,14 +23,31 @@ void RunSettings::copyUserStore() {
     const QString inputValue = user->value(KeyPath(input)).toString();
     // The other roads start an older layout's options from their defaults.
     const bool olderLayout = inputValue == u"True" || inputValue == u"False";
+    SettingsStore::Values values;
     for (const SettingKey& key : SettingsLayout()) {
         if (olderLayout && key.section == input.section) continue;
         const QString path = KeyPath(key);
-        if (!user->contains(path)) continue;
-        m_settings->setValue(path, user->value(path));
-        m_stored.insert(key.setting);
+        const QVariant value = user->value(path);
+        if (!value.isValid()) continue;
+        values.insert(path, value.toString());
+        stored.insert(key.setting);
     }
+    return values;
 }
+
+}  // namespace
+
+RunSettings::RunSettings(const CommandOptions& options) {
+    SettingsStore::Values values;
+    if (!options.noStore) values = ReadUserStore(m_stored);
+    for (const auto& [setting, value] : options.values) {
+        values.insert(KeyPath(Describe(setting)), value);
+        m_given.insert(setting);
+    }
+    m_store = std::make_unique<SettingsStore>(std::move(values));
+}
+
+RunSettings::~RunSettings() = default;
 
 OptionOrigin RunSettings::originOf(Setting setting) const {
     if (m_given.contains(setting)) return OptionOrigin::CommandLine;

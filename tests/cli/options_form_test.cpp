@@ -307,7 +307,8 @@ TEST_F(OptionsForm, StatusTellsMissingInputsFromOtherFailures) {
     EXPECT_EQ(converted.out + converted.err, "");
     EXPECT_TRUE(QFile::exists(folder("home") + "/here.txt.html"));
 
-    const RunResult unwritable = run({"-d", work("absent"), "here.txt"});
+    // -o makes no folder: one that is not there cannot take the output.
+    const RunResult unwritable = run({"-o", work("absent/here.txt.html"), "here.txt"});
     EXPECT_EQ(unwritable.exitCode, 2);
     EXPECT_EQ(unwritable.err, "Qorvex: " + work("absent").toStdString() +
                                   "/here.txt.html: No such file or directory\n"

@@ -15,7 +15,8 @@ TEST_F(OutputFolder, IsMadeWithItsParentsAndMirrorsTheInputsFolders) {
     EXPECT_EQ(entries(work("flat/deep")),
               (QStringList{"n1.txt.html", "n2.txt.html", "top.txt.html"}));
 
-    const RunResult kept = run(QStringList{"--no-store", "--keep-folders", "-d", "pages"} << inputs);
+    const RunResult kept =
+        run(QStringList{"--no-store", "--keep-folders", "-d", "pages"} << inputs);
     ASSERT_EQ(kept.exitCode, 0) << kept.err;
     EXPECT_EQ(flat.out + flat.err + kept.out + kept.err, "");
     EXPECT_EQ(bytesOf(work("pages/notes/sub/n1.txt.html")), bytesOf(work("flat/deep/n1.txt.html")));

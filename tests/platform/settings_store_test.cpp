@@ -45,6 +45,21 @@ TEST_F(SettingsStore, DeletingASectionLeavesTheOtherAlone) {
     EXPECT_EQ(again.ReadSetting(kFiles, "In0", {}), "a.txt");
 }
 
+// A store in memory holds what it is given and what is written to it, and
+// its sections go as a file's do; no file is involved.
+TEST_F(SettingsStore, InMemoryReadsWritesAndDeletesSections) {
+    qv::SettingsStore store(
+        qv::SettingsStore::Values{{"General/Title", "Given"}, {"Files/In0", "a.txt"}});
+    EXPECT_EQ(store.ReadSetting(kGeneral, "Title", "fallback"), "Given");
+    EXPECT_EQ(store.ReadSetting(kGeneral, "Footer", "fallback"), "fallback");
+    store.WriteSetting(kGeneral, "OutFormat", "3");
+    EXPECT_EQ(store.ReadSetting(kGeneral, "OutFormat", {}), "3");
+    store.DeleteSettingsSection(kGeneral);
+    EXPECT_EQ(store.ReadSetting(kGeneral, "Title", "gone"), "gone");
+    EXPECT_EQ(store.ReadSetting(kFiles, "In0", {}), "a.txt");
+    EXPECT_TRUE(store.flush());
+}
+
 // Files QSettings cannot parse in full: what can be read is read, the user
 // hears about it, and the file is copied before the first write changes it.
 struct DamagedFile {
