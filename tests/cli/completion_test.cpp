@@ -47,7 +47,7 @@ TEST_F(Completion, OffersOptionsValuesAndFiles) {
     for (const CompletionCase& c : {
              CompletionCase{
                  {"--fo"}, "--font-color --font-colour --font-face --font-size --footer --format "},
-             CompletionCase{{"--keep"}, "--keep-punctuation "},
+             CompletionCase{{"--keep"}, "--keep-folders --keep-punctuation "},
              CompletionCase{{"-f", "l"}, "linefeeds links list "},
              CompletionCase{{"--format", ""},
                             "linefeeds links list original smart structured table "},
