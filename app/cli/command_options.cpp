@@ -76,6 +76,7 @@ struct ParserOptions {
     QCommandLineOption keepFolders{u"keep-folders"_s,
                                    u"keep each input's folder under the output folder"_s};
     QCommandLineOption jobs{{u"j"_s, u"jobs"_s}, u"files converted at once"_s, u"N"_s};
+    QCommandLineOption stream{u"stream"_s, u"convert standard input line by line as it arrives"_s};
     QCommandLineOption noStore{u"no-store"_s, u"read no stored options"_s};
     QCommandLineOption showOptions{u"show-options"_s, u"print the options a run would use"_s};
     QCommandLineOption help{{u"h"_s, u"help"_s}, u"print this help"_s};
@@ -112,8 +113,8 @@ struct ParserOptions {
     }
 
     void addTo(QCommandLineParser& parser) const {
-        for (const QCommandLineOption* option :
-             {&output, &outputDir, &keepFolders, &jobs, &noStore, &showOptions, &help, &version})
+        for (const QCommandLineOption* option : {&output, &outputDir, &keepFolders, &jobs, &stream,
+                                                 &noStore, &showOptions, &help, &version})
             parser.addOption(*option);
         for (const Flag& flag : flags) parser.addOption(*flag.option);
     }
@@ -193,6 +194,12 @@ std::optional<QString> FileRefusal(const CommandOptions& options) {
         return u"--output names the output of a single input"_s;
     if (!options.output.empty() && !options.outputDir.empty())
         return u"--output and --output-dir cannot be given together"_s;
+    const bool onlyStandardStreams = options.files.size() == 1 &&
+                                     options.files.front() == kStandardStream &&
+                                     (options.output.empty() || options.output == kStandardStream);
+    if (options.stream && !options.showOptions &&
+        (!onlyStandardStreams || !options.outputDir.empty()))
+        return u"--stream reads standard input ('-') and writes standard output"_s;
     if (options.keepFolders && options.outputDir.empty())
         return u"--keep-folders keeps each input's folder under --output-dir, which is not given"_s;
     if (options.keepFolders)
@@ -249,6 +256,8 @@ std::string UsageText() {
         "  -d, --output-dir DIR       put each output in DIR, made as needed\n"
         "      --keep-folders         under DIR, keep each FILE's relative folder\n"
         "  -j, --jobs N               convert N files at once (default: the machine's cores)\n"
+        "      --stream               convert standard input line by line as it arrives,\n"
+        "                             each line written at once (a log, a chat)\n"
         "      --no-store             read no stored options: the defaults and these alone\n"
         "      --show-options         print the options a run would use, and from where\n";
     for (const OptionBinding& row : OptionBindings()) {
@@ -326,6 +335,7 @@ ParsedCommand ParseCommandOptions(const std::vector<std::string>& arguments) {
         if (parser.isSet(*option) && value->empty())
             return Exit(RefuseUsage(QString::fromLatin1(flag)));
     run.keepFolders = parser.isSet(options.keepFolders);
+    run.stream = parser.isSet(options.stream);
     run.noStore = parser.isSet(options.noStore);
     run.showOptions = parser.isSet(options.showOptions);
     if (parser.isSet(options.jobs)) {
@@ -335,7 +345,8 @@ ParsedCommand ParseCommandOptions(const std::vector<std::string>& arguments) {
     }
     // Without a file the run is a filter, as text tools are; on a terminal
     // nobody would know it waits for typing, so it says how to use it.
-    if (run.files.empty() && !run.showOptions && ::isatty(STDIN_FILENO) == 0)
+    // A stream may well be typed: it reads standard input even on a terminal.
+    if (run.files.empty() && !run.showOptions && (run.stream || ::isatty(STDIN_FILENO) == 0))
         run.files.emplace_back(kStandardStream);
     if (const auto refusal = FileRefusal(run)) return Exit(RefuseUsage(*refusal));
 

@@ -21,6 +21,7 @@ struct CommandOptions {
     std::string outputDir;           // -d: where each output goes
     bool keepFolders = false;        // each input's relative folder under outputDir
     unsigned jobs = 0;               // files converted at once; 0 for the machine's cores
+    bool stream = false;             // standard input converted line by line as it arrives
     bool noStore = false;            // read no store either
     bool showOptions = false;
     // The options given for this run, each as the store would hold it.

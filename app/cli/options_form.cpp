@@ -7,6 +7,7 @@
 #include "app/cli/batch_conversion.h"
 #include "app/cli/command_line_host.h"
 #include "app/cli/command_options.h"
+#include "app/cli/live_stream_run.h"
 #include "app/cli/output_folders.h"
 #include "app/cli/run_settings.h"
 #include "app/cli/run_signals.h"
@@ -120,6 +121,7 @@ int RunOptionsForm(const std::vector<std::string>& arguments) {
     // the run quietly instead of killing it halfway through a file.
     std::signal(SIGPIPE, SIG_IGN);
     HandleRunSignals();
+    if (command.stream) return RunLiveStream(host, options);
     const unsigned jobs =
         command.jobs != 0 ? command.jobs : std::max(1u, std::thread::hardware_concurrency());
     const std::vector<FileJob> planned = PlanJobs(command);
