@@ -45,8 +45,7 @@ void FillOptionsFromStore(const SettingsStore& store, ConversionOptions& options
     ReadWindowOptions(window, options);
 }
 
-CommandLineHost::CommandLineHost(const SettingsStore& store, const ConversionOptions& options,
-                                 std::string outputPath)
+CommandLineHost::CommandLineHost(const SettingsStore& store, std::string outputPath)
     : m_input(SourceOf(store, Setting::Input)),
       m_output(SourceOf(store, Setting::Output)),
       m_centre(ReadNumber(store, Setting::Centre)),
@@ -54,9 +53,8 @@ CommandLineHost::CommandLineHost(const SettingsStore& store, const ConversionOpt
       m_goButton(ReadNumber(store, Setting::GoButton)),
       m_title(TextOf(store, Setting::Title)),
       m_outputPath(std::move(outputPath)),
-      // The window disables the punctuation box under a format the link switches do not apply to.
-      m_removePunctuation(ReadNumber(store, Setting::RemovePunctuation) == 1 &&
-                          TraitsOf(options.OutFormat).linkSwitches) {}
+      // As in the window: the tick counts under every format, the selection box's too.
+      m_removePunctuation(ReadNumber(store, Setting::RemovePunctuation) == 1) {}
 
 void CommandLineHost::showMessage(const HostMessage& message) {
     if (m_sink) {

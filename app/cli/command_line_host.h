@@ -21,10 +21,8 @@ void FillOptionsFromStore(const SettingsStore& store, ConversionOptions& options
 class CommandLineHost final : public ConversionHost {
 public:
     // Reads the window values from `store` once: nothing can change them while
-    // a command-line run works. `options` has been filled from the same store;
-    // `outputPath` is what the output box would show.
-    CommandLineHost(const SettingsStore& store, const ConversionOptions& options,
-                    std::string outputPath);
+    // a command-line run works. `outputPath` is what the output box would show.
+    CommandLineHost(const SettingsStore& store, std::string outputPath);
 
     Source inputChoice() const override { return m_input; }
     Source outputChoice() const override { return m_output; }

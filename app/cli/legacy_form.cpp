@@ -86,7 +86,7 @@ int RunCommandLine(SettingsStore& store, const std::string& fileName) {
     ConversionOptions options;
     FillOptionsFromStore(store, options);
     const std::string outputPath = fileName + ".html";
-    CommandLineHost host(store, options, outputPath);
+    CommandLineHost host(store, outputPath);
     StoreStartupValues(store);
     // Saved before the conversion: the settings file's sync would otherwise
     // wait for the system to write out the document just delivered.

@@ -114,7 +114,7 @@ int RunOptionsForm(const std::vector<std::string>& arguments) {
     FillOptionsFromStore(settings.store(), options);
     if (RefusesOptions(options)) return 2;
     WarnOfDroppedColours(options);
-    CommandLineHost host(settings.store(), options, {});
+    CommandLineHost host(settings.store(), {});
     host.setBeeps(false);
 
     // A reader of standard output that goes away is seen as EPIPE, and ends

@@ -48,7 +48,10 @@ std::string WindowHost::outputFileText() const {
 }
 
 bool WindowHost::removePunctuation() const {
-    return m_window.chkPunctuation->isEnabled() && CheckValue(*m_window.chkPunctuation) == 1;
+    // The box's tick counts while the format selector has it disabled: the
+    // selection box's values are the targets its links would have, with the
+    // same marks left out.
+    return CheckValue(*m_window.chkPunctuation) == 1;
 }
 
 void WindowHost::showProgress(std::string_view text) {

@@ -217,6 +217,27 @@ TEST_F(OwnFormats, SelectionBoxTakesItsButtonAndTargetFromTheStore) {
     EXPECT_EQ(plain.back(), "</FORM>");
 }
 
+// An option's value is the target the address's link has in the other
+// formats: "Remove trailing punctuation" counts although the window disables
+// the box under this format.
+TEST_F(OwnFormats, SelectionBoxValueFollowsThePunctuationSwitch) {
+    store({{"General/WebPage", "0"}, {"General/OutFormat", "5"}});
+    writeFile(work("links.txt"), "see (http://example.org/a).\r\nmail <me@example.com>.\r\n");
+    ASSERT_EQ(run({"links.txt"}).exitCode, 0);
+    const QByteArray removed = bytesOf(work("links.txt.html"));
+    EXPECT_TRUE(removed.contains("<OPTION VALUE=\"http://example.org/a\">"))
+        << removed.toStdString();
+    EXPECT_TRUE(removed.contains("<OPTION VALUE=\"mailto:me@example.com\">"))
+        << removed.toStdString();
+
+    writeFile(work("links.txt"), "see http://example.org/a.\r\n");
+    ASSERT_EQ(run({"links.txt"}).exitCode, 0);
+    EXPECT_TRUE(bytesOf(work("links.txt.html")).contains("VALUE=\"http://example.org/a\">"));
+    store({{"General/RemovePunctuation", "0"}});
+    ASSERT_EQ(run({"links.txt"}).exitCode, 0);
+    EXPECT_TRUE(bytesOf(work("links.txt.html")).contains("VALUE=\"http://example.org/a.\">"));
+}
+
 TEST_F(OwnFormats, TableCutsAtTheStoredSeparator) {
     writeFile(work("table.txt"), "a;b|c\r\n");
     store({{"General/WebPage", "0"},

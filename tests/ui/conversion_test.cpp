@@ -174,4 +174,19 @@ TEST_F(Conversion, PageStyleControlsReachTheRunAndTheStore) {
     EXPECT_FALSE(storedKeys().contains(u"General/TableHeader"_s));
 }
 
+// The selection box's values are the targets the links would have: the
+// punctuation box counts by its tick while this format has it disabled.
+TEST_F(Conversion, SelectionBoxValuesFollowTheDisabledPunctuationBox) {
+    writeFile(u"links.txt"_s, "see http://example.org/a.\r\n");
+    chooseFiles(u"links.txt"_s, u"links.html"_s);
+    window.cmbFormat->setCurrentIndex(5);
+    ASSERT_FALSE(window.chkPunctuation->isEnabled());
+    QTest::mouseClick(window.butConvert, Qt::LeftButton);
+    EXPECT_TRUE(readFile(u"links.html"_s).contains("<OPTION VALUE=\"http://example.org/a\">"));
+
+    qv::SetCheckValue(*window.chkPunctuation, 0);
+    QTest::mouseClick(window.butConvert, Qt::LeftButton);
+    EXPECT_TRUE(readFile(u"links.html"_s).contains("<OPTION VALUE=\"http://example.org/a.\">"));
+}
+
 }  // namespace
