@@ -145,8 +145,8 @@ std::size_t AddressEnd(std::string_view piece, std::size_t begin, std::size_t fl
     return end;
 }
 
-LinkSpans AnchorSpans(std::string_view piece, std::size_t begin, std::size_t end,
-                      std::string_view targetPrefix) {
+inline LinkSpans AnchorSpans(std::string_view piece, std::size_t begin, std::size_t end,
+                             std::string_view targetPrefix) {
     return {LinkKind::Anchor, piece.substr(0, begin), piece.substr(begin, end - begin),
             piece.substr(end), targetPrefix};
 }

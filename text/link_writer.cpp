@@ -28,13 +28,13 @@ void AppendLink(const LinkSpans& link, std::string& out, const AnchorSpelling& s
             AppendEscaped(link.core, out);
             return;
         case LinkKind::Anchor:
-            AppendEscaped(link.lead, out);
+            if (!link.lead.empty()) AppendEscaped(link.lead, out);  // most addresses stand alone
             out.append(spelling.open);
             AppendLinkTarget(link, out);
             out.append("\">");
             AppendAddress(link.core, out);
             out.append(spelling.close);
-            AppendEscaped(link.trail, out);
+            if (!link.trail.empty()) AppendEscaped(link.trail, out);
             return;
     }
 }
