@@ -162,9 +162,7 @@ ConversionOptions WebSettings::conversionOptions() const {
     return options;
 }
 
-bool WebSettings::removesPunctuation() const {
-    return removePunctuation == 1 && ListedFormats()[formatIndex].linkSwitches;
-}
+bool WebSettings::removesPunctuation() const { return removePunctuation == 1; }
 
 std::string ApplyOptionWords(std::span<const std::string> words, WebSettings& settings) {
     for (std::size_t i = 0; i < words.size(); ++i) {

@@ -30,8 +30,8 @@ struct WebSettings {
     // The run's options: the format, the list values, and the window's
     // values as a run reads them.
     ConversionOptions conversionOptions() const;
-    // Trailing punctuation is left out of links only where the format's
-    // links are recognised at all.
+    // Trailing punctuation is left out of links, and of the selection box's
+    // values, while the switch is ticked, as in the window.
     bool removesPunctuation() const;
 };
 
