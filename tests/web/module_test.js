@@ -134,8 +134,8 @@ async function main() {
 
   // Every option of the command line reaches the module: an option added
   // there and not here fails this test rather than the page.
-  const runOnly = new Set(['output', 'output-dir', 'jobs', 'no-store', 'show-options', 'help', 'window',
-                           'version']);
+  const runOnly = new Set(['output', 'output-dir', 'keep-folders', 'jobs', 'stream', 'no-store',
+                           'show-options', 'help', 'window', 'version']);
   const help = execFileSync(qorvex, ['--help'], { env }).toString();
   const cliNames = [...help.matchAll(/--([a-z0-9-]+)/g)].map((m) => m[1])
     .filter((name) => !runOnly.has(name));
