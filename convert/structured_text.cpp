@@ -317,8 +317,8 @@ bool StructuredText::startsTable(std::string_view content) {
     }
     m_tableDepth = m_quoteDepth;
     m_ruleRow = false;
-    m_rows.clear();
-    m_rows.emplace_back(content);
+    m_rowCount = 0;
+    keepRow(content);
     return true;
 }
 
@@ -344,21 +344,21 @@ bool StructuredText::growsTable(std::string_view content, std::string& out) {
         SplitBarRow(content, m_cells);
         if (m_cells.size() != m_cellCount) return false;
         m_ruleRow = IsBarRule(m_cells);
-        m_rows.emplace_back(content);
+        keepRow(content);
         openTable(out);
         return true;
     }
-    if (m_rows.size() == 1 && IsColumnRule(content)) {
+    if (m_rowCount == 1 && IsColumnRule(content)) {
         m_ruleRow = true;
-        m_rows.emplace_back(content);
+        keepRow(content);
         return true;
     }
     FindColumnStarts(content, m_starts);
     // Fewer columns still cut the rows taken so far where they had a start.
     KeepSharedColumns(m_columns, m_starts);
     if (m_columns.empty()) return false;
-    m_rows.emplace_back(content);
-    if (m_rows.size() - (m_ruleRow ? 1 : 0) == 3) openTable(out);
+    keepRow(content);
+    if (m_rowCount - (m_ruleRow ? 1 : 0) == 3) openTable(out);
     return true;
 }
 
@@ -373,14 +373,25 @@ bool StructuredText::fitsTable(std::string_view content) {
     });
 }
 
+// Keeps a row that waits, in a string of the ones kept before: a row
+// waits at many a paragraph's start, where a gap of two spaces follows a
+// sentence.
+void StructuredText::keepRow(std::string_view content) {
+    if (m_rowCount < m_rows.size())
+        m_rows[m_rowCount].assign(content);
+    else
+        m_rows.emplace_back(content);
+    ++m_rowCount;
+}
+
 void StructuredText::openTable(std::string& out) {
     AppendLine(out, m_tags.table);
     m_tableOpen = true;
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+    for (std::size_t i = 0; i < m_rowCount; ++i) {
         if (m_ruleRow && i == 1) continue;
         writeRow(m_rows[i], m_ruleRow && i == 0, out);
     }
-    m_rows.clear();
+    m_rowCount = 0;
 }
 
 void StructuredText::writeRow(std::string_view content, bool header, std::string& out) {
@@ -409,9 +420,9 @@ void StructuredText::endTable(std::string& out) {
     // Too few rows agreed: they are text after all, taken as the first was.
     m_replaying = true;
     m_afterBlank = true;
-    for (const std::string& row : m_rows) takeLine({m_tableDepth, row}, out);
+    for (std::size_t i = 0; i < m_rowCount; ++i) takeLine({m_tableDepth, m_rows[i]}, out);
     m_replaying = false;
-    m_rows.clear();
+    m_rowCount = 0;
 }
 
 void StructuredText::writeHeld(std::string& out) {

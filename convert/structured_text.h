@@ -112,6 +112,7 @@ private:
     bool takeTableLine(const QuotedLine& quoted, bool blank, std::string& out);
     bool growsTable(std::string_view content, std::string& out);
     bool fitsTable(std::string_view content);
+    void keepRow(std::string_view content);
     void openTable(std::string& out);
     void writeRow(std::string_view content, bool header, std::string& out);
     void endTable(std::string& out);
@@ -167,8 +168,9 @@ private:
     bool m_replaying = false;  // rows that made no table are taken again as text
     bool m_ruleRow = false;    // the second row waiting is a rule: the first is a header
     std::size_t m_tableDepth = 0;
-    std::size_t m_cellCount = 0;  // of a table of bars
-    std::vector<std::string> m_rows;
+    std::size_t m_cellCount = 0;      // of a table of bars
+    std::vector<std::string> m_rows;  // the first m_rowCount of them
+    std::size_t m_rowCount = 0;
     std::vector<std::size_t> m_columns;  // where the cells of lined-up columns start
     std::vector<std::size_t> m_starts;
     std::vector<std::string_view> m_cells;
