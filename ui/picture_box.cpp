@@ -1,6 +1,7 @@
 #include "ui/picture_box.h"
 
 #include <QPainter>
+#include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +36,14 @@ void PictureBox::setPicture(const QPixmap& picture) {
 void PictureBox::cls() {
     m_lines.clear();
     update();
+    emit linesChanged();
+}
+
+void PictureBox::replaceLines(const QString& text) {
+    QSignalBlocker quiet(this);
+    cls();
+    print(text);
+    quiet.unblock();
     emit linesChanged();
 }
 

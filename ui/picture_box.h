@@ -30,6 +30,9 @@ public:
     // Prints `text` at the current text position and moves to the next line;
     // CR LF (or a lone LF) inside `text` starts a further line.
     void print(const QString& text);
+    // cls() and print(`text`) as one change: what the box shows is never
+    // told as empty in between.
+    void replaceLines(const QString& text);
     // Takes out every printed line that reads `line`; the others keep their order.
     void removeLines(const QString& line);
     // The printed lines, oldest first.

@@ -55,8 +55,7 @@ bool WindowHost::removePunctuation() const {
 }
 
 void WindowHost::showProgress(std::string_view text) {
-    m_window.picProgress->cls();
-    m_window.picProgress->print(FromBytes(text));
+    m_window.picProgress->replaceLines(FromBytes(text));
 }
 
 void WindowHost::showMessage(const HostMessage& message) {
