@@ -3,7 +3,14 @@
 # writes a real user's settings, and a time-out. Included before any folder
 # adds a test.
 
-set(QORVEX_TEST_TIMEOUT 300)   # seconds; a sanitizer build of a Qt test takes its time
+# A hang guard, far above any test's normal time. The sanitizers slow the
+# pathological cases (millions of cells or pieces) several times over, and on a
+# busy machine such a case took most of the plain guard.
+if(QORVEX_SANITIZE)
+  set(QORVEX_TEST_TIMEOUT 1200)   # seconds
+else()
+  set(QORVEX_TEST_TIMEOUT 300)    # seconds; a Qt test program takes its time to start
+endif()
 
 # Sets OUT to the environment of the test or test program NAME, made in the
 # current binary folder: HOME=...;XDG_CONFIG_HOME=...;XDG_RUNTIME_DIR=...
