@@ -407,6 +407,8 @@ void frmMain::buildGeneralTab(QWidget* page) {
     // by Tab, and the label, its buddy, names it.
     lblLanguage = Make<QLabel>(page, "lblLanguage", u"Page language"_s);
     txtLanguage = Make<TextBox>(page, "txtLanguage");
+    txtLanguage->setToolTip(
+        u"The language an HTML5 page declares, such as en or de-CH; empty: the language of your locale"_s);
 }
 
 void frmMain::buildAboutTab(QWidget* page) {

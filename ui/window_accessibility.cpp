@@ -167,7 +167,7 @@ void DescribeForAssistiveTools(frmMain& w) {
         {w.cmbPageStyle, {}, u"Classic pages as the program always wrote them, or HTML5 pages"_s},
         {w.chkCredit, {}, u"Ends the page with the program's credit and the date"_s},
         {w.txtLanguage, u"Page language"_s,
-         u"The language the page declares, such as en or de-CH"_s},
+         u"The language the page declares, such as en or de-CH; empty: the locale's"_s},
         {w.lblWeb, {}, u"Opens the maker's web site in the browser"_s},
         {w.lblEmail, {}, u"Starts an e-mail to the maker's support"_s},
     };

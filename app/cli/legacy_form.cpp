@@ -10,6 +10,7 @@
 #include "convert/conversion_options.h"
 #include "convert/conversion_run.h"
 #include "convert/version.h"
+#include "platform/locale_language.h"
 #include "platform/settings_layout.h"
 #include "platform/settings_store.h"
 
@@ -85,6 +86,7 @@ int RunCommandLine(SettingsStore& store, const std::string& fileName) {
     // stores may differ (a greyed link switch is stored as "1" but stays greyed).
     ConversionOptions options;
     FillOptionsFromStore(store, options);
+    if (options.Language.empty()) options.Language = LocaleLanguage();
     const std::string outputPath = fileName + ".html";
     CommandLineHost host(store, outputPath);
     StoreStartupValues(store);

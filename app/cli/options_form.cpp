@@ -16,6 +16,7 @@
 #include "convert/conversion_options.h"
 #include "convert/css_values.h"
 #include "convert/format.h"
+#include "platform/locale_language.h"
 #include "platform/text_codec.h"
 
 namespace qv {
@@ -112,6 +113,10 @@ int RunOptionsForm(const std::vector<std::string>& arguments) {
 
     ConversionOptions options;
     FillOptionsFromStore(settings.store(), options);
+    // An empty --language asks for a page that declares none.
+    if (options.Language.empty() &&
+        settings.originOf(Setting::Language) != OptionOrigin::CommandLine)
+        options.Language = LocaleLanguage();
     if (RefusesOptions(options)) return 2;
     WarnOfDroppedColours(options);
     CommandLineHost host(settings.store(), {});

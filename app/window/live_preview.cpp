@@ -14,6 +14,7 @@
 #include "app/window/preview_host.h"
 #include "convert/conversion_options.h"
 #include "convert/conversion_run.h"
+#include "platform/locale_language.h"
 #include "platform/services.h"
 #include "platform/text_codec.h"
 #include "ui/controls.h"
@@ -164,6 +165,7 @@ void LivePreview::refresh() {
     // text included, without changing the program's own.
     ConversionOptions options = m_options;
     ReadWindowOptions(m_persistence.windowValues(), options);
+    if (options.Language.empty()) options.Language = LocaleLanguage();
     if (const OptionBinding* row = OfferedFormatOption(options))
         options.*row->optionField = ToBytes(m_window.cmbSeparator->currentText());
 

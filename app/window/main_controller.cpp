@@ -16,6 +16,7 @@
 #include "convert/conversion_run.h"
 #include "convert/version.h"
 #include "platform/help_file.h"
+#include "platform/locale_language.h"
 #include "platform/services.h"
 #include "platform/settings_layout.h"
 #include "platform/settings_store.h"
@@ -186,6 +187,7 @@ void MainController::butConvert_Click() {
         const QScopedValueRollback busy(m_converting, true);
         m_window.butOpenPage->hide();
         ReadWindowOptions(m_persistence.windowValues(), m_options);
+        if (m_options.Language.empty()) m_options.Language = LocaleLanguage();
         const QString input = m_window.cmbInFile->currentText();
         const QString output = m_window.cmbOutFile->currentText();
         const RunOutcome outcome =

@@ -20,6 +20,37 @@ TEST_F(PageOptions, StoredHtml5StyleWithLanguageAndNoCredit) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "<footer>"), 0);
 }
 
+// Without a language of its own the page declares the locale's; an empty
+// --language declares none, and the classic page never does.
+TEST_F(PageOptions, LanguageComesFromTheLocaleUnlessGiven) {
+    writeFile(work("a.txt"), "Guten Tag\n");
+    const Environment german = {{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "de_DE.UTF-8"}};
+    struct LanguageCase {
+        QStringList arguments;
+        Environment environment;
+        const char* htmlLine;
+    };
+    const LanguageCase cases[] = {
+        {{"--html5", "-o", "-", "a.txt"}, german, "<html lang=\"de\">"},
+        {{"--html5", "-o", "-", "a.txt"}, {{"LC_ALL", "POSIX"}, {"LANG", "de_DE"}}, "<html>"},
+        {{"--html5", "--language", "fr", "-o", "-", "a.txt"}, german, "<html lang=\"fr\">"},
+        {{"--html5", "--language", "", "-o", "-", "a.txt"}, german, "<html>"},
+    };
+    for (const LanguageCase& c : cases) {
+        const RunResult result = run(c.arguments, c.environment);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(LinesOf(QByteArray::fromStdString(result.out)).at(1), c.htmlLine)
+            << c.arguments.join(u' ').toStdString();
+    }
+    const RunResult classic = run({"--classic", "-o", "-", "a.txt"}, german);
+    EXPECT_EQ(classic.out.find("lang="), std::string::npos);
+
+    // The one-file form reads the locale too.
+    store({{"General/PageStyle", "1"}});
+    ASSERT_EQ(run({work("a.txt")}, german).exitCode, 0);
+    EXPECT_EQ(LinesOf(bytesOf(work("a.txt.html"))).at(1), "<html lang=\"de\">");
+}
+
 TEST_F(PageOptions, ReproducibleRunsGiveTheSameBytes) {
     store({{"General/OutFormat", "5"}, {"General/GoButton", "1"}, {"General/PageStyle", "1"}});
     writeFile(work("links.txt"), "home http://x.example\nmail a@x.example\n");
