@@ -164,9 +164,14 @@ void AppendHtml5Head(const ConversionOptions& options, const Html5Head& head, st
     AppendStyleSheetLinks(options.StyleSheets, out);
     AppendLine(out, "</head>");
     AppendLine(out, "<body>");
+    // Landmarks let a screen reader's user jump past the heading to the text
+    // and on to the credit.
+    AppendLine(out, "<header>");
     out += "<h1>";
     AppendEscaped(title, out);
     AppendLine(out, "</h1>");
+    AppendLine(out, "</header>");
+    AppendLine(out, "<main>");
 }
 
 std::string Html5FontOpening(const ConversionOptions& options, bool inlineStyle) {
@@ -181,7 +186,6 @@ std::string Html5FontOpening(const ConversionOptions& options, bool inlineStyle)
 
 void AppendHtml5Credit(const ConversionOptions& options, std::string_view dateTime,
                        std::string& out) {
-    AppendLine(out, "<footer>");
     AppendLine(out, "<hr>");
     out += "<p class=\"credit\">Web Page created with ";
     AppendEscaped(options.ProgramName, out);
@@ -195,7 +199,6 @@ void AppendHtml5Credit(const ConversionOptions& options, std::string_view dateTi
     AppendLine(out, "</a><br>");
     AppendEscaped(dateTime, out);
     AppendLine(out, "</p>");
-    AppendLine(out, "</footer>");
 }
 
 void AppendHtml5PageEnd(std::string& out) {

@@ -16,8 +16,8 @@ struct Html5Head {
     bool centring;           // the body stands in the centring block
 };
 
-// Appends the doctype, <html>, the head with its style sheet, <body> and the
-// heading.
+// Appends the doctype, <html>, the head with its style sheet, <body>, the
+// heading in its <header> and the opening of <main>.
 void AppendHtml5Head(const ConversionOptions& options, const Html5Head& head, std::string& out);
 
 // The line that opens the block carrying the font's face, size and colour,
@@ -25,7 +25,7 @@ void AppendHtml5Head(const ConversionOptions& options, const Html5Head& head, st
 // sheet; for a fragment, which has no sheet, the same declarations inline.
 std::string Html5FontOpening(const ConversionOptions& options, bool inlineStyle = false);
 
-// Appends the credit block in a <footer>; `dateTime` is the date, a space and
+// Appends the credit block, which the page's <footer> holds; `dateTime` is the date, a space and
 // the time.
 void AppendHtml5Credit(const ConversionOptions& options, std::string_view dateTime,
                        std::string& out);

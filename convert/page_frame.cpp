@@ -162,8 +162,11 @@ void PageFrame::appendEnd(ConversionHost& host, std::string& out) const {
 // styles.
 void PageFrame::appendPageEnd(ConversionHost& host, std::string& out) const {
     const std::string_view footer = FooterText(m_options.Footer);
-    if (!footer.empty()) AppendFooterLines(out, footer);
     const bool html5 = m_options.Style == PageStyle::Html5;
+    const bool footerLandmark = html5 && (!footer.empty() || m_options.Credit);
+    if (html5) AppendLine(out, "</main>");
+    if (footerLandmark) AppendLine(out, "<footer>");
+    if (!footer.empty()) AppendFooterLines(out, footer);
     if (m_options.Credit) {
         std::string dateTime = host.longDateText();
         dateTime += ' ';
@@ -173,6 +176,7 @@ void PageFrame::appendPageEnd(ConversionHost& host, std::string& out) const {
         else
             appendClassicCredit(dateTime, out);
     }
+    if (footerLandmark) AppendLine(out, "</footer>");
     if (html5)
         AppendHtml5PageEnd(out);
     else

@@ -71,7 +71,10 @@ TEST(Html5Page, WholeSmartFormatPage) {
               "</style>\r\n"
               "</head>\r\n"
               "<body>\r\n"
+              "<header>\r\n"
               "<h1>Notes &amp; &lt;more&gt;</h1>\r\n"
+              "</header>\r\n"
+              "<main>\r\n"
               "<div class=\"centre\">\r\n"
               "<div class=\"font\">\r\n"
               "Hello www.x.example/?a=1&amp;b=2 \r\n"
@@ -79,8 +82,9 @@ TEST(Html5Page, WholeSmartFormatPage) {
               "Bye \r\n"
               "</div>\r\n"
               "</div>\r\n"
-              "<i>by me</i>\r\n"
+              "</main>\r\n"
               "<footer>\r\n"
+              "<i>by me</i>\r\n"
               "<hr>\r\n"
               "<p class=\"credit\">Web Page created with Quorvel v1.6.0<br>\r\n"
               "<a href=\"https://quorvel.example/\">https://quorvel.example/</a><br>\r\n"
@@ -460,7 +464,14 @@ TEST(PageSwitches, CreditBlockLeftOutInBothStyles) {
     ConversionOptions html5 = Html5();
     html5.Credit = false;
     const std::string page5 = Page(html5, "x", WebPageHost());
-    EXPECT_EQ(page5.substr(page5.find("x \r\n")), "x \r\n</body>\r\n</html>\r\n");
+    // No credit and no footer: no empty <footer> landmark either.
+    EXPECT_EQ(page5.substr(page5.find("x \r\n")), "x \r\n</main>\r\n</body>\r\n</html>\r\n");
+
+    // A fragment has no landmarks of its own: it goes inside someone else's page.
+    html5.Footer = "bye";
+    const std::string fragment = Page(html5, "x", RecordingHost());
+    for (const char* landmark : {"<header>", "<main>", "<footer>"})
+        EXPECT_EQ(fragment.find(landmark), std::string::npos) << landmark;
 }
 
 TEST(PageSwitches, ReproducibleNamesComeFromTheContent) {
