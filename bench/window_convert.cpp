@@ -53,7 +53,7 @@ private:
 
 class NoDialogs final : public qv::Dialogs {
 public:
-    std::optional<QString> openFileName(const QString&) override { return {}; }
+    std::optional<QStringList> openFileNames(const QString&) override { return {}; }
     std::optional<QString> saveFileName(const QString&, const QString&) override { return {}; }
     std::optional<QColor> chooseColour(const QColor&) override { return {}; }
     void showHelp(const QString&) override {}

@@ -43,12 +43,13 @@ QtDialogs::~QtDialogs() { delete m_help; }
 
 const QTextBrowser* QtDialogs::helpWindow() const { return m_help; }
 
-std::optional<QString> QtDialogs::openFileName(const QString& filter) {
+std::optional<QStringList> QtDialogs::openFileNames(const QString& filter) {
     QFileDialog dialog(m_parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setNameFilter(QtFileFilter(filter));
-    return RunFileDialog(dialog, m_fileName);
+    if (!RunFileDialog(dialog, m_fileName)) return std::nullopt;
+    return dialog.selectedFiles();
 }
 
 std::optional<QString> QtDialogs::saveFileName(const QString& filter,

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QTextBrowser;
@@ -18,7 +19,8 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    virtual std::optional<QString> openFileName(const QString& filter) = 0;
+    // The files chosen to open, one or several, in the order the dialog gives.
+    virtual std::optional<QStringList> openFileNames(const QString& filter) = 0;
     // `defaultExtension` (".html") is added to a name typed without one.
     virtual std::optional<QString> saveFileName(const QString& filter,
                                                 const QString& defaultExtension) = 0;
@@ -45,7 +47,7 @@ public:
     explicit QtDialogs(QWidget* parent);
     ~QtDialogs() override;
 
-    std::optional<QString> openFileName(const QString& filter) override;
+    std::optional<QStringList> openFileNames(const QString& filter) override;
     std::optional<QString> saveFileName(const QString& filter,
                                         const QString& defaultExtension) override;
     std::optional<QColor> chooseColour(const QColor& initial) override;

@@ -117,15 +117,16 @@ void KeepPlain(QGroupBox* frame) {
         MakeBold(child, child->property("bold").toBool());
 }
 
-// The first local file among the dropped addresses, folders aside; empty when none.
-QString DroppedFile(const QMimeData& data) {
-    if (!data.hasUrls()) return {};
+// The local files among the dropped addresses, folders and web addresses aside.
+QStringList DroppedFiles(const QMimeData& data) {
+    QStringList files;
+    if (!data.hasUrls()) return files;
     for (const QUrl& url : data.urls()) {
         if (!url.isLocalFile()) continue;
-        const QString path = url.toLocalFile();
-        if (!QFileInfo(path).isDir()) return path;
+        QString path = url.toLocalFile();
+        if (!QFileInfo(path).isDir()) files.push_back(std::move(path));
     }
-    return {};
+    return files;
 }
 
 ClickLabel* MakeLink(QWidget* parent, const char* name, const QString& text) {
@@ -224,7 +225,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 bool frmMain::takesDrop(const QMimeData& dropped) const {
-    return !DroppedFile(dropped).isEmpty() || (m_takesText && dropped.hasText());
+    return !DroppedFiles(dropped).isEmpty() || (m_takesText && dropped.hasText());
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event) {
@@ -237,9 +238,12 @@ void frmMain::dragMoveEvent(QDragMoveEvent* event) {
 
 void frmMain::dropEvent(QDropEvent* event) {
     const QMimeData& dropped = *event->mimeData();
-    if (const QString file = DroppedFile(dropped); !file.isEmpty()) {
+    if (const QStringList files = DroppedFiles(dropped); !files.isEmpty()) {
         event->acceptProposedAction();
-        emit fileDropped(file);
+        if (files.size() == 1)
+            emit fileDropped(files.constFirst());
+        else
+            emit filesDropped(files);
     } else if (m_takesText && dropped.hasText()) {
         event->acceptProposedAction();
         emit textDropped(dropped.text());

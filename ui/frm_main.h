@@ -133,9 +133,10 @@ signals:
     // refused; the exit path ends the program.
     void closeRequested();
 
-    // A file dropped on the window (the first, when several are), and text
-    // dropped while text drops are taken.
+    // A file dropped on the window, several files dropped at once (folders
+    // aside), and text dropped while text drops are taken.
     void fileDropped(const QString& path);
+    void filesDropped(const QStringList& paths);
     void textDropped(const QString& text);
 
 public:

@@ -12,6 +12,7 @@
 
 #include "app/window/live_preview.h"
 #include "app/window/recent_files.h"
+#include "app/window/window_batch.h"
 #include "convert/conversion_options.h"
 #include "convert/conversion_run.h"
 #include "convert/version.h"
@@ -83,6 +84,7 @@ void MainController::connectControls() {
     connect(w.butInBrowse, &QPushButton::clicked, this, &MainController::butInBrowse_Click);
     connect(w.butOutBrowse, &QPushButton::clicked, this, &MainController::butOutBrowse_Click);
     connect(&w, &frmMain::fileDropped, this, &MainController::fileDropped);
+    connect(&w, &frmMain::filesDropped, this, &MainController::convertFiles);
     connect(w.butOpenPage, &QPushButton::clicked, this, &MainController::butOpenPage_Click);
 
     // Start-up selects the stored options from code and must raise the same
@@ -223,9 +225,12 @@ void MainController::optOutput_Click(int index) {
 }
 
 void MainController::butInBrowse_Click() {
-    const std::optional<QString> name = m_dialogs.openFileName(kInputFilter);
-    if (!name) return;  // cancelled: both boxes stay as they were
-    takeInputFile(*name);
+    const std::optional<QStringList> names = m_dialogs.openFileNames(kInputFilter);
+    if (!names || names->isEmpty()) return;  // cancelled: both boxes stay as they were
+    if (names->size() == 1)
+        takeInputFile(names->constFirst());
+    else
+        convertFiles(*names);
 }
 
 void MainController::butOpenPage_Click() {
@@ -236,6 +241,18 @@ void MainController::butOpenPage_Click() {
 void MainController::fileDropped(const QString& path) {
     m_window.optInput[1]->setChecked(true);
     takeInputFile(path);
+}
+
+void MainController::convertFiles(const QStringList& paths) {
+    if (m_converting || m_ended) return;
+    {
+        const QScopedValueRollback busy(m_converting, true);
+        // Open page shows one document; a batch wrote many.
+        m_window.butOpenPage->hide();
+        ReadWindowOptions(m_persistence.windowValues(), m_options);
+        ConvertFilesFromWindow(paths, m_host, m_options);
+    }
+    if (m_host.stopRequested()) butExit_Click();
 }
 
 void MainController::takeInputFile(const QString& name) {

@@ -72,6 +72,8 @@ public slots:
     void butInBrowse_Click();
     void butOutBrowse_Click();
     void fileDropped(const QString& path);
+    // Several files chosen or dropped at once: each is converted beside itself.
+    void convertFiles(const QStringList& paths);
     void butOpenPage_Click();
     void chkWWW_Click();
     void chkFTP_Click();

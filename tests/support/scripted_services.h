@@ -56,9 +56,13 @@ public:
 // Each dialog answers the next scripted reply; with none left, it is cancelled.
 class ScriptedDialogs final : public qv::Dialogs {
 public:
-    std::optional<QString> openFileName(const QString& filter) override {
+    // A list scripted in fileLists comes first; else the next single name.
+    std::optional<QStringList> openFileNames(const QString& filter) override {
         filters.push_back(filter);
-        return next(fileNames);
+        if (!fileLists.empty()) return next(fileLists);
+        const std::optional<QString> name = next(fileNames);
+        if (!name) return std::nullopt;
+        return QStringList{*name};
     }
     std::optional<QString> saveFileName(const QString& filter,
                                         const QString& defaultExtension) override {
@@ -73,6 +77,7 @@ public:
     void showHelp(const QString& helpFile) override { helpShown.push_back(helpFile); }
 
     std::deque<QString> fileNames;
+    std::deque<QStringList> fileLists;  // several files chosen in the open dialog
     std::deque<QColor> colours;
     std::vector<QString> filters;
     std::vector<QString> extensions;

@@ -55,7 +55,7 @@ TEST_F(Drop, AFileBecomesTheInputAndNamesTheOutputAsBrowseDoes) {
     const QString notes = path(u"notes.txt"_s);
     QMimeData data;
     data.setUrls({QUrl(u"https://example.com/page"_s), QUrl::fromLocalFile(dir.path()),
-                  QUrl::fromLocalFile(notes), QUrl::fromLocalFile(path(u"other.txt"_s))});
+                  QUrl::fromLocalFile(notes)});
     ASSERT_TRUE(drop(data));
     EXPECT_TRUE(window.optInput[1]->isChecked());
     EXPECT_EQ(window.cmbInFile->currentText(), notes);
