@@ -80,8 +80,7 @@ void ConvertFilesFromWindow(const QStringList& inputs, WindowHost& window,
     std::vector<std::string> failures;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         const std::string name = FileName(jobs[i].input);
-        BatchFileHost host(window,
-                           jobs[i].output,
+        BatchFileHost host(window, jobs[i].output,
                            " Converting file " + std::to_string(i + 1) + " of " +
                                std::to_string(jobs.size()) + ": " + name);
         const RunOutcome outcome =

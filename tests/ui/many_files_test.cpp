@@ -27,7 +27,8 @@ protected:
         window.txtHeader->setText(u"Batch title"_s);
         // Long enough that the run lets events run while it converts.
         QByteArray longText;
-        for (int line = 0; line < 2000; ++line) longText += "A line of notes at www.example.com\r\n";
+        for (int line = 0; line < 2000; ++line)
+            longText += "A line of notes at www.example.com\r\n";
         writeFile(u"long.txt"_s, longText);
         writeFile(u"short.txt"_s, "Short notes\r\n");
         services.clipboard = u"kept"_s;
@@ -80,10 +81,9 @@ protected:
 TEST_F(ManyFiles, DroppedFilesConvertEachBesideItselfAndTheSummaryNamesTheMissingOne) {
     dropFiles({u"long.txt"_s, u"gone.txt"_s, u"short.txt"_s});
     const QStringList summary = window.picProgress->lines();
-    EXPECT_EQ(summary, (QStringList{u" Finished Conversion: 2 of 3 files converted."_s,
-                                    u" Not converted:"_s,
-                                    u" gone.txt: Input File "_s + path(u"gone.txt"_s) +
-                                        u" not found"_s}));
+    EXPECT_EQ(summary,
+              (QStringList{u" Finished Conversion: 2 of 3 files converted."_s, u" Not converted:"_s,
+                           u" gone.txt: Input File "_s + path(u"gone.txt"_s) + u" not found"_s}));
     EXPECT_EQ(services.beeps, 1);
     // The boxes still name what the user last chose for a single run.
     EXPECT_TRUE(window.optInput[0]->isChecked());
@@ -94,7 +94,8 @@ TEST_F(ManyFiles, DroppedFilesConvertEachBesideItselfAndTheSummaryNamesTheMissin
 TEST_F(ManyFiles, ChosenFilesConvertAndAnOutputThatCannotBeWrittenIsReported) {
     writeFile(u"blocked.txt"_s, "Its document cannot be written\r\n");
     ASSERT_TRUE(QDir(dir.path()).mkdir(u"blocked.txt.html"_s));
-    dialogs.fileLists.push_back({path(u"long.txt"_s), path(u"blocked.txt"_s), path(u"short.txt"_s)});
+    dialogs.fileLists.push_back(
+        {path(u"long.txt"_s), path(u"blocked.txt"_s), path(u"short.txt"_s)});
     window.optInput[1]->click();
     window.butInBrowse->click();
     const QStringList summary = window.picProgress->lines();
