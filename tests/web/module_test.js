@@ -134,8 +134,11 @@ async function main() {
 
   // Every option of the command line reaches the module: an option added
   // there and not here fails this test rather than the page.
+  // Spellings the command line takes besides an option's own name count as
+  // that option.
   const runOnly = new Set(['output', 'output-dir', 'keep-folders', 'jobs', 'stream', 'no-store',
-                           'show-options', 'help', 'window', 'version']);
+                           'show-options', 'help', 'window', 'version', 'center', 'no-center',
+                           'font-colour', 'bg-colour', 'text-colour']);
   const help = execFileSync(qorvex, ['--help'], { env }).toString();
   const cliNames = [...help.matchAll(/--([a-z0-9-]+)/g)].map((m) => m[1])
     .filter((name) => !runOnly.has(name));
