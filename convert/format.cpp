@@ -1,6 +1,5 @@
 #include "convert/format.h"
 
-#include <algorithm>
 #include <array>
 
 #include "convert/conversion_host.h"
@@ -97,66 +96,74 @@ constexpr std::string_view kTargets[] = {"_blank", "_parent", "_self", "_top"};
 
 using F = Format;
 using O = FormatOption;
-// clang-format off
+// Each row names what differs from the defaults in FormatTraits.
 constexpr std::array kTable{
-    FormatTraits{
-        .format = F::SmartFormat, .entry = "Smart format", .keyword = "smart", .name = "smart",
-        .opening = nullptr, .closing = nullptr,
-        .lineForm = &PageTags::smartLines, .lineWriter = nullptr, .refusal = nullptr,
-        .option = O::None, .optionCaption = "", .choices = {},
-        .centring = true, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = false, .chunkCut = FindCutAfterText, .mostWorkers = 6, .headerRow = false},
-    FormatTraits{
-        .format = F::RetainLinefeeds, .entry = "Retain original linefeeds", .keyword = "original linefeeds", .name = "linefeeds",
-        .opening = nullptr, .closing = nullptr,
-        .lineForm = &PageTags::linefeedLines, .lineWriter = nullptr, .refusal = nullptr,
-        .option = O::None, .optionCaption = "", .choices = {},
-        .centring = true, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = false, .chunkCut = nullptr, .mostWorkers = 6, .headerRow = false},
-    FormatTraits{
-        .format = F::RetainFormat, .entry = "Retain original format", .keyword = "original format", .name = "original",
-        .opening = AppendPreOpening, .closing = AppendPreClosing,
-        .lineForm = &PageTags::wordLines, .lineWriter = nullptr, .refusal = nullptr,
-        .option = O::None, .optionCaption = "", .choices = {},
-        .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = true,
-        .linesDependOnEachOther = false, .chunkCut = nullptr, .mostWorkers = 6, .headerRow = false},
-    FormatTraits{
-        .format = F::HtmlList, .entry = "HTML List", .keyword = "html list", .name = "list",
-        .opening = AppendListOpening, .closing = AppendListClosing,
-        .lineForm = &PageTags::listLines, .lineWriter = nullptr, .refusal = ListRefusal,
-        .option = O::ListType, .optionCaption = "List Type", .choices = kListTypes,
-        .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = false, .chunkCut = nullptr, .mostWorkers = 6, .headerRow = false},
-    FormatTraits{
-        .format = F::HtmlTable, .entry = "HTML Table", .keyword = "html table", .name = "table",
-        .opening = AppendTableStart, .closing = AppendTableEnd,
-        .lineForm = &PageTags::wordLines, .lineWriter = MakeTableLines, .refusal = nullptr,
-        .option = O::Separator, .optionCaption = "Input Separator", .choices = kSeparators,
-        .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = false, .chunkCut = nullptr, .mostWorkers = 6, .headerRow = true},
-    FormatTraits{
-        .format = F::SelectionBox, .entry = "Links Selection Box", .keyword = "selection box", .name = "links",
-        .opening = AppendBoxStart, .closing = AppendBoxEnd,
-        .lineForm = &PageTags::wordLines, .lineWriter = MakeSelectionBoxLines, .refusal = nullptr,
-        .option = O::Target, .optionCaption = "Target", .choices = kTargets,
-        .centring = true, .linkSwitches = false, .goButton = true, .enlargesFont = false,
-        .linesDependOnEachOther = false, .chunkCut = nullptr, .mostWorkers = 6, .headerRow = false},
-    FormatTraits{
-        .format = F::StructuredText, .entry = "Structured text", .keyword = "structured", .name = "structured",
-        .opening = nullptr, .closing = nullptr,
-        .lineForm = &PageTags::wordLines, .lineWriter = MakeStructuredText, .refusal = nullptr,
-        .option = O::None, .optionCaption = "", .choices = {},
-        .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = true, .chunkCut = FindStructuredCut, .mostWorkers = 12, .headerRow = false},
-    FormatTraits{
-        .format = F::None, .entry = "", .keyword = "", .name = "",
-        .opening = nullptr, .closing = nullptr,
-        .lineForm = &PageTags::wordLines, .lineWriter = nullptr, .refusal = nullptr,
-        .option = O::None, .optionCaption = "", .choices = {},
-        .centring = false, .linkSwitches = true, .goButton = false, .enlargesFont = false,
-        .linesDependOnEachOther = false, .chunkCut = nullptr, .mostWorkers = 6, .headerRow = false},
+    FormatTraits{.format = F::SmartFormat,
+                 .entry = "Smart format",
+                 .keyword = "smart",
+                 .name = "smart",
+                 .lineForm = &PageTags::smartLines,
+                 .centring = true,
+                 .chunkCut = FindCutAfterText},
+    FormatTraits{.format = F::RetainLinefeeds,
+                 .entry = "Retain original linefeeds",
+                 .keyword = "original linefeeds",
+                 .name = "linefeeds",
+                 .lineForm = &PageTags::linefeedLines,
+                 .centring = true},
+    FormatTraits{.format = F::RetainFormat,
+                 .entry = "Retain original format",
+                 .keyword = "original format",
+                 .name = "original",
+                 .opening = AppendPreOpening,
+                 .closing = AppendPreClosing,
+                 .enlargesFont = true},
+    FormatTraits{.format = F::HtmlList,
+                 .entry = "HTML List",
+                 .keyword = "html list",
+                 .name = "list",
+                 .opening = AppendListOpening,
+                 .closing = AppendListClosing,
+                 .lineForm = &PageTags::listLines,
+                 .refusal = ListRefusal,
+                 .option = O::ListType,
+                 .optionCaption = "List Type",
+                 .choices = kListTypes},
+    FormatTraits{.format = F::HtmlTable,
+                 .entry = "HTML Table",
+                 .keyword = "html table",
+                 .name = "table",
+                 .opening = AppendTableStart,
+                 .closing = AppendTableEnd,
+                 .lineWriter = MakeTableLines,
+                 .option = O::Separator,
+                 .optionCaption = "Input Separator",
+                 .choices = kSeparators,
+                 .headerRow = true},
+    FormatTraits{.format = F::SelectionBox,
+                 .entry = "Links Selection Box",
+                 .keyword = "selection box",
+                 .name = "links",
+                 .opening = AppendBoxStart,
+                 .closing = AppendBoxEnd,
+                 .lineWriter = MakeSelectionBoxLines,
+                 .option = O::Target,
+                 .optionCaption = "Target",
+                 .choices = kTargets,
+                 .centring = true,
+                 .linkSwitches = false,
+                 .goButton = true},
+    FormatTraits{.format = F::StructuredText,
+                 .entry = "Structured text",
+                 .keyword = "structured",
+                 .name = "structured",
+                 .lineWriter = MakeStructuredText,
+                 .linesDependOnEachOther = true,
+                 .chunkCut = FindStructuredCut,
+                 .mostWorkers = 12},
+    // A format text that holds no keyword: its lines as body text, nothing around them.
+    FormatTraits{.format = F::None},
 };
-// clang-format on
 
 // TraitsOf() indexes the table by the enum; None, which is not listed, comes last.
 constexpr bool RowsFollowTheEnum() {
@@ -165,6 +172,34 @@ constexpr bool RowsFollowTheEnum() {
     return kTable.back().format == Format::None;
 }
 static_assert(RowsFollowTheEnum());
+
+// True when `text`, lower-cased, holds `keyword` (given in lower case).
+constexpr bool HoldsKeyword(std::string_view text, std::string_view keyword) {
+    if (keyword.size() > text.size()) return false;
+    for (std::size_t at = 0; at + keyword.size() <= text.size(); ++at) {
+        std::size_t i = 0;
+        while (i < keyword.size() && ToLowerAscii(text[at + i]) == keyword[i]) ++i;
+        if (i == keyword.size()) return true;
+    }
+    return false;
+}
+
+// The first listed format whose keyword `text` holds, or None.
+constexpr Format FirstFormatChosenBy(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < kTable.size(); ++i)
+        if (HoldsKeyword(text, kTable[i].keyword)) return kTable[i].format;
+    return Format::None;
+}
+
+// The window chooses a format by the text of its entry: an entry that holds
+// an earlier format's keyword would choose that format instead of its own.
+constexpr bool EntriesChooseTheirOwnFormat() {
+    for (std::size_t i = 0; i + 1 < kTable.size(); ++i)
+        if (kTable[i].keyword.empty() || FirstFormatChosenBy(kTable[i].entry) != kTable[i].format)
+            return false;
+    return true;
+}
+static_assert(EntriesChooseTheirOwnFormat());
 
 // A listed format is named on the command line by one name of its own.
 constexpr bool NamesAreUnique() {
@@ -204,12 +239,6 @@ const FormatTraits* FindFormatNamed(std::string_view name) {
     return nullptr;
 }
 
-Format FormatFromText(std::string_view formatText) {
-    std::string lower(formatText);
-    std::transform(lower.begin(), lower.end(), lower.begin(), ToLowerAscii);
-    for (const FormatTraits& row : ListedFormats())
-        if (lower.find(row.keyword) != std::string::npos) return row.format;
-    return Format::None;
-}
+Format FormatFromText(std::string_view formatText) { return FirstFormatChosenBy(formatText); }
 
 }  // namespace qv

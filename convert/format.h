@@ -68,39 +68,42 @@ protected:
 };
 using MakeLineWriter = std::unique_ptr<LineWriter> (*)(const ConversionOptions& options);
 
-// Everything that depends on the chosen format.
+// Everything that depends on the chosen format. A row of the table names what
+// differs from these defaults: body text in the words-alone line form, no
+// opening or closing, no format option, the link switches on, centring and
+// the Go button off, lines that stand alone.
 struct FormatTraits {
-    Format format;
-    std::string_view entry;    // its text in the format list
-    std::string_view keyword;  // what a lower-cased format text holds to choose it
-    std::string_view name;     // its one-word name on the command line; empty when unlisted
-    FrameWriter opening;       // after the font tag; none when null
-    FrameWriter closing;       // before the end of the font tag; none when null
+    Format format = Format::None;
+    std::string_view entry = {};    // its text in the format list
+    std::string_view keyword = {};  // what a lower-cased format text holds to choose it
+    std::string_view name = {};     // its one-word name on the command line; empty when unlisted
+    FrameWriter opening = nullptr;  // after the font tag; none when null
+    FrameWriter closing = nullptr;  // before the end of the font tag; none when null
     // The body: each line through `lineWriter` when it is set, otherwise as
     // body text in the page style's line form `lineForm` names.
-    LineForm PageTags::*lineForm;
-    MakeLineWriter lineWriter;
+    LineForm PageTags::*lineForm = &PageTags::wordLines;
+    MakeLineWriter lineWriter = nullptr;
     // Why a run with these options writes nothing; null or empty text when it may go on.
-    std::string_view (*refusal)(const ConversionOptions& options);
-    FormatOption option;                        // what the format-options box holds
-    std::string_view optionCaption;             // the box's label
-    std::span<const std::string_view> choices;  // the box's entries; typed text is kept too
-    bool centring;                              // "Center" applies
-    bool linkSwitches;  // the link switches and "Remove trailing punctuation" apply
-    bool goButton;      // "Go Button" applies
-    bool enlargesFont;  // the font tag's whole-number size grows by one
+    std::string_view (*refusal)(const ConversionOptions& options) = nullptr;
+    FormatOption option = FormatOption::None;        // what the format-options box holds
+    std::string_view optionCaption = {};             // the box's label
+    std::span<const std::string_view> choices = {};  // the box's entries; typed text is kept too
+    bool centring = false;                           // "Center" applies
+    bool linkSwitches = true;   // the link switches and "Remove trailing punctuation" apply
+    bool goButton = false;      // "Go Button" applies
+    bool enlargesFont = false;  // the font tag's whole-number size grows by one
     // A line's body depends on the lines around it, so the body is written
     // on one thread, in order, unless chunkCut finds where it may be cut.
-    bool linesDependOnEachOther;
+    bool linesDependOnEachOther = false;
     // Where a body whose lines depend on each other may yet be cut into
     // chunks that writers of their own convert and finish, their bodies
     // joined making the body of the whole; null when it may not be cut.
-    LineCutFinder chunkCut;
+    LineCutFinder chunkCut = nullptr;
     // The most workers worth starting on a large input: past it the threads
     // that read and write are what the run waits for, so a format whose lines
     // cost more to convert keeps more of them busy.
-    unsigned mostWorkers;
-    bool headerRow;  // "Table header" applies: the first line gives header cells
+    unsigned mostWorkers = 6;
+    bool headerRow = false;  // "Table header" applies: the first line gives header cells
 };
 
 // True when a line's body depends on the lines before it with these options

@@ -20,6 +20,7 @@
 #include "convert/conversion_host.h"
 #include "convert/conversion_options.h"
 #include "convert/conversion_run.h"
+#include "convert/format.h"
 #include "tests/support/document_checks.h"
 
 namespace {
@@ -68,10 +69,13 @@ public:
     std::string_view pick(const std::string_view (&from)[N], bool hostile, std::size_t plain) {
         return from[next() % (hostile ? N : plain)];
     }
-    // Any format, None included.
+    // Any format, None included, by a code that keeps its meaning when a
+    // format is added: a listed format's code is its stored index, and the
+    // codes past the last one (up to 15, which seeds use) choose None.
     qv::Format format() {
-        const auto formats = qv::FormatTable();
-        return formats[next() % formats.size()].format;
+        const unsigned code = next() % 16;
+        const auto listed = qv::ListedFormats();
+        return code < listed.size() ? listed[code].format : qv::Format::None;
     }
     std::string_view rest() const {
         return {reinterpret_cast<const char*>(m_data) + m_used, m_size - m_used};
