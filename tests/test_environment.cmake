@@ -12,6 +12,15 @@ else()
   set(QORVEX_TEST_TIMEOUT 300)    # seconds; a Qt test program takes its time to start
 endif()
 
+# In the sanitizer build: any report fails the test, leaks included, with its
+# stack. Some tests preload a small library that stands in for a system call
+# (tests/cli/unnamed_files_off.cpp); it comes ahead of the sanitizer's runtime,
+# which would otherwise refuse to start. The programs the tests start inherit
+# all of it.
+set(QORVEX_SANITIZER_ENVIRONMENT
+  ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+
 # Sets OUT to the environment of the test or test program NAME, made in the
 # current binary folder: HOME=...;XDG_CONFIG_HOME=...;XDG_RUNTIME_DIR=...
 function(qorvex_test_environment name out)
@@ -23,6 +32,9 @@ function(qorvex_test_environment name out)
   set(env HOME=${home} XDG_CONFIG_HOME=${home}/.config XDG_RUNTIME_DIR=${home}/run)
   if(T_QT)
     list(APPEND env QT_QPA_PLATFORM=offscreen)
+  endif()
+  if(QORVEX_SANITIZE)
+    list(APPEND env ${QORVEX_SANITIZER_ENVIRONMENT})
   endif()
   set(${out} "${env}" PARENT_SCOPE)
 endfunction()

@@ -3,19 +3,18 @@
 namespace qv {
 namespace {
 
-// Short runs stay silent: a line that flashes for a moment only distracts.
-constexpr auto kQuietFor = std::chrono::seconds(1);
 constexpr auto kEvery = std::chrono::milliseconds(200);
 
 }  // namespace
 
-BatchProgress::BatchProgress(std::size_t total, std::FILE* out, bool terminal)
-    : m_total(total), m_out(out), m_terminal(terminal) {}
+BatchProgress::BatchProgress(std::size_t total, std::FILE* out, bool terminal,
+                             Clock::duration quietFor)
+    : m_total(total), m_out(out), m_terminal(terminal), m_quietFor(quietFor) {}
 
 void BatchProgress::update(std::size_t done) {
     if (!m_terminal) return;
     const Clock::time_point now = Clock::now();
-    if (now - m_start < kQuietFor || now - m_last < kEvery) return;
+    if (now - m_start < m_quietFor || now - m_last < kEvery) return;
     m_last = now;
     const double seconds = std::chrono::duration<double>(now - m_start).count();
     // \r and erase-to-end rewrite the one line in place.

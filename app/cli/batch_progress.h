@@ -9,9 +9,16 @@
 namespace qv {
 
 class BatchProgress {
+    using Clock = std::chrono::steady_clock;
+
 public:
+    // Short runs stay silent: a line that flashes for a moment only distracts.
+    static constexpr Clock::duration kQuietFor = std::chrono::seconds(1);
+
     // `terminal` is whether `out` is one; nothing is ever written otherwise.
-    BatchProgress(std::size_t total, std::FILE* out, bool terminal);
+    // Nothing shows either before the work has lasted `quietFor`.
+    BatchProgress(std::size_t total, std::FILE* out, bool terminal,
+                  Clock::duration quietFor = kQuietFor);
 
     // Shows how many of the files are done and the rate, at most a few times
     // a second.
@@ -21,11 +28,10 @@ public:
     void clear();
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     std::size_t m_total;
     std::FILE* m_out;
     bool m_terminal;
+    Clock::duration m_quietFor;
     bool m_shown = false;
     Clock::time_point m_start = Clock::now();
     Clock::time_point m_last{};

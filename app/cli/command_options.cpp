@@ -318,7 +318,7 @@ ParsedCommand ParseCommandOptions(const std::vector<std::string>& arguments) {
         return Exit(0);
     }
     if (parser.isSet(options.version)) {
-        std::printf("%s v%s\n%s; %s licence\n", kProductName, kVersionText, kCopyright, kLicence);
+        std::fputs(kVersionBanner, stdout);
         return Exit(0);
     }
 

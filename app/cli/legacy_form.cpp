@@ -66,7 +66,7 @@ bool IsProgramFlag(std::string_view commandLine) {
 int PrintUsageOrVersion(const std::string& commandLine) {
     const std::string_view flag = TrimSpaces(commandLine);
     if (flag == "--version") {
-        std::printf("%s v%s\n%s; %s licence\n", kProductName, kVersionText, kCopyright, kLicence);
+        std::fputs(kVersionBanner, stdout);
         return 0;
     }
     std::fputs(UsageText().c_str(), stdout);

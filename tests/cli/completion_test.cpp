@@ -1,11 +1,12 @@
 // The bash completion offers the program's options, format names, list types and files.
 #include "program_run.h"
+#include "support/format_names.h"
 
 namespace {
 
 struct CompletionCase {
     QStringList words;    // the command line so far, the word being completed last
-    const char* offered;  // the completions in byte order, each followed by a space
+    std::string offered;  // the completions in byte order, each followed by a space
 };
 
 }  // namespace
@@ -49,8 +50,7 @@ TEST_F(Completion, OffersOptionsValuesAndFiles) {
                  {"--fo"}, "--font-color --font-colour --font-face --font-size --footer --format "},
              CompletionCase{{"--keep"}, "--keep-folders --keep-punctuation "},
              CompletionCase{{"-f", "l"}, "linefeeds links list "},
-             CompletionCase{{"--format", ""},
-                            "linefeeds links list original smart structured table "},
+             CompletionCase{{"--format", ""}, qv::test::SortedFormatNames()},
              CompletionCase{{"--list-type", ""}, "ordered unordered "},
              CompletionCase{{"--separator", ""}, "comma semi-colon tab "},
              CompletionCase{{"--target", "_"}, "_blank _parent _self _top "},

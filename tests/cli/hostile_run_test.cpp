@@ -24,7 +24,17 @@ protected:
     }
 };
 
+// The sanitizers reserve terabytes of address space for their shadow memory,
+// so a program of the sanitizer build cannot start under `ulimit -v`.
+#ifdef QORVEX_SANITIZED
+constexpr bool kAddressSpaceLimits = false;
+#else
+constexpr bool kAddressSpaceLimits = true;
+#endif
+constexpr const char* kNoAddressSpaceLimits = "ulimit -v stops the sanitizers' start-up";
+
 TEST_F(HostileRun, MemoryThatRunsOutIsReportedAndLeavesNothing) {
+    if (!kAddressSpaceLimits) GTEST_SKIP() << kNoAddressSpaceLimits;
     // One piece of 64 MiB is held whole, in a buffer that grows by doubling:
     // about 200 MB at its peak, where start-up takes less than 100 MB.
     writeFile(work("amps.txt"), QByteArray(64 << 20, '&'));
@@ -35,6 +45,7 @@ TEST_F(HostileRun, MemoryThatRunsOutIsReportedAndLeavesNothing) {
 }
 
 TEST_F(HostileRun, MemoryThatRunsOutOnTheOptionsFormFailsThatFileAlone) {
+    if (!kAddressSpaceLimits) GTEST_SKIP() << kNoAddressSpaceLimits;
     writeFile(work("amps.txt"), QByteArray(64 << 20, '&'));
     writeFile(work("notes.txt"), "Hello\r\n");
     const RunResult result =

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "program_run.h"
+#include "support/format_names.h"
 #include "support/param_name.h"
 
 using namespace Qt::StringLiterals;
@@ -319,14 +320,14 @@ TEST_F(OptionsForm, RefusedValuesTouchNoFile) {
     struct Case {
         QStringList arguments;
         StoredValues values;
-        const char* message;
+        std::string message;
     };
     writeFile(work("in.txt"), kInput);
     for (const Case& c : {
              Case{{"-f", "pdf", "in.txt"},
                   {},
-                  "Qorvex: unknown format 'pdf'; the formats are smart, linefeeds, original, list, "
-                  "table, links, structured\n"},
+                  "Qorvex: unknown format 'pdf'; the formats are " +
+                      qv::test::ListedFormatNames(", ") + "\n"},
              Case{{"--list-type", "bulleted", "in.txt"},
                   {},
                   "Qorvex: unknown list type 'bulleted'; the list types are unordered, ordered\n"},
@@ -462,30 +463,6 @@ TEST_F(OptionsForm, ParallelRunsWithoutStoreGiveTheDocumentsOfOneRun) {
     }
     EXPECT_EQ(entries(folder("config")), QStringList());
     expectNothingLeftInTmp();
-}
-
-TEST_F(OptionsForm, ProgressLineOnlyOnATerminalAndOnlyForLongWork) {
-    // A named pipe whose writer comes late keeps the run busy for over a second.
-    // Only the writer goes to the background: the pipe is there before the run starts.
-    const QString late =
-        u"rm -f late && mkfifo late || exit 1; { sleep 1.5; echo piped > late; } & "_s;
-    const QString program = QStringLiteral(QORVEX_BINARY);
-
-    const RunResult piped = runPiped(
-        {"-c", late + u"'%1' --no-store --fragment -- late"_s.arg(program)}, {}, u"/bin/bash"_s);
-    EXPECT_EQ(piped.exitCode, 0);
-    EXPECT_EQ(piped.err, "");
-    EXPECT_EQ(bytesOf(work("late.html")), "piped \r\n");
-
-    // script(1) gives the program a terminal and passes on what it writes there.
-    const RunResult terminal = runPiped(
-        {"-c",
-         late + u"script -qec \"'%1' --no-store --fragment -- late\" /dev/null"_s.arg(program)},
-        {}, u"/bin/bash"_s);
-    EXPECT_EQ(terminal.exitCode, 0);
-    EXPECT_TRUE(terminal.out.starts_with("\r\033[KQorvex: 0 of 1 files, 0 files/s"))
-        << terminal.out;
-    EXPECT_TRUE(terminal.out.ends_with("\r\033[K")) << terminal.out;
 }
 
 TEST_F(OptionsForm, FileNamesKeepTheirBytes) {

@@ -129,7 +129,11 @@ TEST_F(StartUp, HelpAndVersionPrintAndTouchNothing) {
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out,
               "Quorvel v1.6.0\nCopyright (C) 2026 the Quorvel developers; MIT licence\n");
-    EXPECT_EQ(help.err + version.err, "");
+    // The options form answers with the same text.
+    const RunResult optionsVersion = run({"--no-store", "--version"});
+    EXPECT_EQ(optionsVersion.exitCode, 0);
+    EXPECT_EQ(optionsVersion.out, version.out);
+    EXPECT_EQ(help.err + version.err + optionsVersion.err, "");
     EXPECT_FALSE(QFile::exists(storePath()));
 
     // Anything else is a file name.

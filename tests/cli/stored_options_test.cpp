@@ -1,4 +1,5 @@
 // A command-line conversion uses the stored options as the window would show them.
+#include "convert/format.h"
 #include "convert/product_info.h"
 #include "convert/version.h"
 #include "program_run.h"
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"<UL>", "<LI><A HREF=\"#notes\">Notes</A>", "</LI>", "</UL>",
                      "<H2 ID=\"notes\">Notes </H2>"}},
         MappingCase{"FormatPastTheListIsTheDefault",
-                    {{"General/OutFormat", "7"}},
+                    {{"General/OutFormat", QString::number(qv::ListedFormats().size())}},
                     kText,
                     {"one  two ", "<P>", "three "}},
         MappingCase{"FormatThatIsNoNumberIsTheDefault",

@@ -8,15 +8,15 @@ namespace qv {
 namespace {
 
 // The texts are shown in the list and a stored format is an index into it:
-// neither may change.
+// neither may change for the formats there are. A new one goes after them.
 TEST(Format, ListedEntriesKeepTheirTextsAndOrder) {
     constexpr std::string_view kEntries[] = {
         "Smart format", "Retain original linefeeds", "Retain original format", "HTML List",
         "HTML Table",   "Links Selection Box",       "Structured text"};
-    ASSERT_EQ(ListedFormats().size(), std::size(kEntries));
-    for (std::size_t i = 0; i < std::size(kEntries); ++i) {
-        const FormatTraits& row = ListedFormats()[i];
-        EXPECT_EQ(row.entry, kEntries[i]);
+    ASSERT_GE(ListedFormats().size(), std::size(kEntries));
+    for (std::size_t i = 0; i < std::size(kEntries); ++i)
+        EXPECT_EQ(ListedFormats()[i].entry, kEntries[i]);
+    for (const FormatTraits& row : ListedFormats()) {
         EXPECT_EQ(FormatFromText(row.entry), row.format) << row.entry;
         EXPECT_EQ(&TraitsOf(row.format), &row) << row.entry;
     }

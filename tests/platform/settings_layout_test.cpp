@@ -1,7 +1,9 @@
 #include "platform/settings_layout.h"
 
 #include <set>
+#include <string>
 
+#include "convert/format.h"
 #include "settings_fixture.h"
 #include "support/param_name.h"
 
@@ -47,6 +49,9 @@ struct NumberCase {
 };
 void PrintTo(const NumberCase& row, std::ostream* out) { *out << row.name; }
 
+// The first index past the format list.
+const std::string kPastTheFormats = std::to_string(qv::ListedFormats().size());
+
 class StoredNumber : public SettingsFile, public testing::WithParamInterface<NumberCase> {};
 
 TEST_P(StoredNumber, ReadsInRangeOrFallsBackToTheDefault) {
@@ -60,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, StoredNumber,
     testing::Values(NumberCase{"LastClassicFormat", Setting::OutFormat, "5", 5},
                     NumberCase{"StructuredFormat", Setting::OutFormat, "6", 6},
-                    NumberCase{"FormatPastTheList", Setting::OutFormat, "7", 0},
+                    NumberCase{"FormatPastTheList", Setting::OutFormat, kPastTheFormats.c_str(), 0},
                     NumberCase{"NegativeFormat", Setting::OutFormat, "-1", 0},
                     NumberCase{"FormatWord", Setting::OutFormat, "html", 0},
                     NumberCase{"FormatWithFraction", Setting::OutFormat, "3.0", 0},

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "convert/format.h"
 #include "support/window_fixture.h"
 #include "ui/check_value.h"
 #include "ui/colour_fields.h"
@@ -143,7 +144,7 @@ TEST_F(Startup, StoredListTypeShowsUnderHtmlList) {
 TEST_F(Startup, StoredSeventhFormatIsStructuredText) {
     store(u"General/OutFormat"_s, u"6"_s);
     load();
-    ASSERT_EQ(window.cmbFormat->count(), 7);
+    ASSERT_EQ(static_cast<std::size_t>(window.cmbFormat->count()), qv::ListedFormats().size());
     EXPECT_EQ(window.cmbFormat->itemText(6), u"Structured text"_s);
     EXPECT_EQ(window.cmbFormat->currentIndex(), 6);
     EXPECT_EQ(options.OutFormat, qv::Format::StructuredText);
