@@ -1,4 +1,5 @@
-// The date and time texts of a page's credit block, in the system's locale.
+// The date and time texts of a page's credit block, in English like the
+// credit's sentence, written as the system's locale writes English.
 #pragma once
 
 #include <string>

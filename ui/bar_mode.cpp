@@ -1,5 +1,6 @@
 #include "ui/bar_mode.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWindow>
@@ -56,7 +57,7 @@ BarMode::BarMode(frmMain& window, QObject* parent) : QObject(parent), m_window(w
 }
 
 bool BarMode::inBar() const {
-    return PlainCaption(m_window.lblAppSize->text()).contains(u"Restore"_s);
+    return PlainCaption(m_window.lblAppSize->text()) == PlainCaption(tr("&Restore"));
 }
 
 int BarMode::ButtonNumber(Qt::MouseButtons buttons) {
@@ -76,7 +77,7 @@ void BarMode::fold() {
     const QPoint edges = OuterGeometry(m_window).topLeft();
     const int width = RightTwips(*m_window.butExit) + kBarMarginTwips;
     const int height = BottomTwips(*m_window.butConvert) + kBarMarginTwips;
-    m_window.lblAppSize->setText(u"&Restore"_s);
+    m_window.lblAppSize->setText(tr("&Restore"));
     m_window.setWindowTitle(QString());
     setBarHints(true);
     SetOuterSize(m_window, {.width = width, .height = height, .clientHeight = std::nullopt}, edges);
@@ -88,7 +89,7 @@ void BarMode::fold() {
 void BarMode::restore() {
     const QPoint edges = OuterGeometry(m_window).topLeft();
     bringBackControls();
-    m_window.lblAppSize->setText(u"&Bar"_s);
+    m_window.lblAppSize->setText(QCoreApplication::translate("qv::frmMain", "&Bar"));
     setBarHints(false);
     // The height is measured inside the frame: a title bar taken from an outer
     // height would cut the banner off, and the frame differs from one desktop

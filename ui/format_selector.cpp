@@ -11,6 +11,17 @@
 #include "ui/mnemonic.h"
 
 namespace qv {
+namespace {
+
+// The format options' captions come from the formats' table; they are named
+// here so that the translators' tools find them.
+[[maybe_unused]] const char* const kOptionCaptions[] = {
+    QT_TRANSLATE_NOOP("qv::FormatSelector", "List Type"),
+    QT_TRANSLATE_NOOP("qv::FormatSelector", "Input Separator"),
+    QT_TRANSLATE_NOOP("qv::FormatSelector", "Target"),
+};
+
+}  // namespace
 
 void FillFormatList(QComboBox& list) {
     // Adding to an empty list selects its first entry; that is no choice yet.
@@ -48,7 +59,7 @@ void FormatSelector::cmbFormat_Click() {
     if (const std::string* value = FormatOptionValue(m_options, format.option)) {
         QStringList choices;
         for (const std::string_view choice : format.choices) choices.append(FromBytes(choice));
-        offerChoices(FromBytes(format.optionCaption), choices, *value);
+        offerChoices(tr(std::string(format.optionCaption).c_str()), choices, *value);
     }
 }
 
@@ -58,7 +69,8 @@ void FormatSelector::offerChoices(const QString& caption, const QStringList& ent
     box.clear();
     box.addItems(entries);
     box.setEditText(FromBytes(value));  // shows the option, listed or not
-    // Every format option's caption holds a "t", and Alt+T is free on every tab.
+    // Every format option's caption holds a "t" in each language, and Alt+T
+    // is free on every tab.
     m_window.lblSeparator->setText(WithMnemonic(caption, u't'));
     m_window.lblSeparator->adjustSize();
     m_window.lblSeparator->show();

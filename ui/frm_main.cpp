@@ -162,10 +162,10 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
 
     buildTopStrip();
     buildBottom();
-    buildInputOutputTab(new TabPage(SSTab1, u"&Input/Output"_s));
-    buildWebPageTab(new TabPage(SSTab1, u"&Web Page properties"_s));
-    buildGeneralTab(new TabPage(SSTab1, u"&General"_s));
-    buildAboutTab(new TabPage(SSTab1, u"&About"_s));
+    buildInputOutputTab(new TabPage(SSTab1, tr("&Input/Output")));
+    buildWebPageTab(new TabPage(SSTab1, tr("&Web Page properties")));
+    buildGeneralTab(new TabPage(SSTab1, tr("&General")));
+    buildAboutTab(new TabPage(SSTab1, tr("&About")));
     SSTab1->setCurrentIndex(TabInputOutput);
     colourTextsOnTheDesktop();
     FitFontToCaptions(*this);
@@ -253,28 +253,28 @@ void frmMain::dropEvent(QDropEvent* event) {
 void frmMain::buildTopStrip() {
     picSmall = Make<PictureBox>(this, "picSmall");
     picSmall->setPicture(ProgramIcon(32));
-    lblFormat = Make<QLabel>(this, "lblFormat", u"&Output Format"_s);
+    lblFormat = Make<QLabel>(this, "lblFormat", tr("&Output Format"));
     cmbFormat = Make<ComboBox>(this, "cmbFormat");
     lblSeparator = Make<QLabel>(this, "lblSeparator");
     cmbSeparator = Make<ComboBox>(this, "cmbSeparator");
     cmbSeparator->makeEditable();
-    butExit = Make<QPushButton>(this, "butExit", u"E&xit"_s);
-    butConvert = Make<QPushButton>(this, "butConvert", u"&Convert"_s);
-    butHelp = Make<QPushButton>(this, "butHelp", u"&Help"_s);
-    butPreview = Make<QPushButton>(this, "butPreview", u"Pre&view"_s);
+    butExit = Make<QPushButton>(this, "butExit", tr("E&xit"));
+    butConvert = Make<QPushButton>(this, "butConvert", tr("&Convert"));
+    butHelp = Make<QPushButton>(this, "butHelp", tr("&Help"));
+    butPreview = Make<QPushButton>(this, "butPreview", tr("Pre&view"));
 
     lblAppSize = Make<ClickLabel>(this, "lblAppSize");
-    lblAppSize->setText(u"&Bar"_s);
+    lblAppSize->setText(tr("&Bar"));
     lblAppSize->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblAppSize->setAlignment(Qt::AlignCenter);
     lblAppSize->setCursor(Qt::PointingHandCursor);
     SetColours(lblAppSize, kLightGreen, Qt::black);
 
-    chkCentre = Make<CheckBox>(this, "chkCentre", u"Ce&nter"_s);
-    chkButton = Make<CheckBox>(this, "chkButton", u"Go B&utton"_s);
+    chkCentre = Make<CheckBox>(this, "chkCentre", tr("Ce&nter"));
+    chkButton = Make<CheckBox>(this, "chkButton", tr("Go B&utton"));
     // Shown in the Go button's place under the table, where Center is hidden.
-    chkTableHeader = Make<CheckBox>(this, "chkTableHeader", u"Headi&ng row"_s);
-    chkContents = Make<CheckBox>(this, "chkContents", u"Con&tents"_s);
+    chkTableHeader = Make<CheckBox>(this, "chkTableHeader", tr("Headi&ng row"));
+    chkContents = Make<CheckBox>(this, "chkContents", tr("Con&tents"));
 
     lblMove = Make<ClickLabel>(this, "lblMove");
     lblMove->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -288,8 +288,8 @@ void frmMain::buildBottom() {
     picProgress = Make<PictureBox>(this, "picProgress");
     picProgress->setBackColor(kLightGreen);
     picProgress->setForeColor(Qt::black);
-    butOpenPage = Make<QPushButton>(picProgress, "butOpenPage", u"Open &page"_s);
-    butOpenPage->setToolTip(u"Opens the page just written in the web browser"_s);
+    butOpenPage = Make<QPushButton>(picProgress, "butOpenPage", tr("Open &page"));
+    butOpenPage->setToolTip(tr("Opens the page just written in the web browser"));
     butOpenPage->hide();
 
     lblBanner = Make<ClickLabel>(this, "lblBanner");
@@ -309,9 +309,9 @@ void frmMain::buildBottom() {
 }
 
 void frmMain::buildInputOutputTab(QWidget* page) {
-    FrameInput = MakeFrame(page, "FrameInput", u"Input"_s);
-    optInput[0] = MakeOption(FrameInput, "optInput_0", u"Clipboar&d"_s);
-    optInput[1] = MakeOption(FrameInput, "optInput_1", u"Fi&le"_s);
+    FrameInput = MakeFrame(page, "FrameInput", tr("Input"));
+    optInput[0] = MakeOption(FrameInput, "optInput_0", tr("Clipboar&d"));
+    optInput[1] = MakeOption(FrameInput, "optInput_1", tr("Fi&le"));
     optInput[1]->setChecked(true);
     cmbInFile = Make<ComboBox>(FrameInput, "cmbInFile");
     cmbInFile->makeEditable();
@@ -322,9 +322,9 @@ void frmMain::buildInputOutputTab(QWidget* page) {
     butInBrowse->setProperty("bold", true);
     KeepPlain(FrameInput);
 
-    FrameOutput = MakeFrame(page, "FrameOutput", u"Output"_s);
-    optOutput[0] = MakeOption(FrameOutput, "optOutput_0", u"Clipboa&rd"_s);
-    optOutput[1] = MakeOption(FrameOutput, "optOutput_1", u"&File"_s);
+    FrameOutput = MakeFrame(page, "FrameOutput", tr("Output"));
+    optOutput[0] = MakeOption(FrameOutput, "optOutput_0", tr("Clipboa&rd"));
+    optOutput[1] = MakeOption(FrameOutput, "optOutput_1", tr("&File"));
     optOutput[1]->setChecked(true);
     cmbOutFile = Make<ComboBox>(FrameOutput, "cmbOutFile");
     cmbOutFile->makeEditable();
@@ -338,30 +338,30 @@ void frmMain::buildInputOutputTab(QWidget* page) {
 void frmMain::buildWebPageTab(QWidget* page) {
     FrameWebPage = MakeFrame(page, "FrameWebPage", QString());
     // The box sits on the frame's top edge and must stay above it.
-    chkWebPage = Make<CheckBox>(page, "chkWebPage", u"Free stan&ding Web page"_s);
+    chkWebPage = Make<CheckBox>(page, "chkWebPage", tr("Free stan&ding Web page"));
     SetCheckValue(*chkWebPage, 1);
-    lblPageStyle = Make<QLabel>(page, "lblPageStyle", u"Page st&yle"_s);
+    lblPageStyle = Make<QLabel>(page, "lblPageStyle", tr("Page st&yle"));
     cmbPageStyle = Make<ComboBox>(page, "cmbPageStyle");
     cmbPageStyle->addItems({u"Classic"_s, u"HTML5"_s});
     lblPageStyle->setBuddy(cmbPageStyle);
-    chkCredit = Make<CheckBox>(page, "chkCredit", u"Credit bloc&k"_s);
+    chkCredit = Make<CheckBox>(page, "chkCredit", tr("Credit bloc&k"));
     SetCheckValue(*chkCredit, 1);
 
-    butBGColor = Make<QPushButton>(FrameWebPage, "butBGColor", u"BG Colo&r"_s);
+    butBGColor = Make<QPushButton>(FrameWebPage, "butBGColor", tr("BG Colo&r"));
     PicBGColor = Make<PictureBox>(FrameWebPage, "PicBGColor");
     txtBGColor = Make<TextBox>(FrameWebPage, "txtBGColor");
     txtBGColor->setText(u"white"_s);
     picPage = Make<PictureBox>(FrameWebPage, "picPage");
-    lblCharSet = Make<QLabel>(FrameWebPage, "lblCharSet", u"Char&Set"_s);
+    lblCharSet = Make<QLabel>(FrameWebPage, "lblCharSet", tr("Char&Set"));
     lblCharSet->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtCharSet = Make<TextBox>(FrameWebPage, "txtCharSet");
-    lblBGImage = Make<QLabel>(FrameWebPage, "lblBGImage", u"Background I&mage"_s);
+    lblBGImage = Make<QLabel>(FrameWebPage, "lblBGImage", tr("Background I&mage"));
     txtBGImage = Make<TextBox>(FrameWebPage, "txtBGImage");
-    butText = Make<QPushButton>(FrameWebPage, "butText", u"T&ext Color"_s);
+    butText = Make<QPushButton>(FrameWebPage, "butText", tr("T&ext Color"));
     PicTextColor = Make<PictureBox>(FrameWebPage, "PicTextColor");
     txtTextColor = Make<TextBox>(FrameWebPage, "txtTextColor");
     txtTextColor->setText(u"black"_s);
-    lblHeader = Make<QLabel>(FrameWebPage, "lblHeader", u"Tit&le"_s);
+    lblHeader = Make<QLabel>(FrameWebPage, "lblHeader", tr("Tit&le"));
     lblHeader->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtHeader = Make<TextBox>(FrameWebPage, "txtHeader");
     txtHeader->setText(u"Converted by Quorvel"_s);
@@ -373,7 +373,7 @@ void frmMain::buildWebPageTab(QWidget* page) {
         palette.setColor(QPalette::PlaceholderText, Qt::darkGray);
         txtHeader->setPalette(palette);
     }
-    lblFooter = Make<QLabel>(FrameWebPage, "lblFooter", u"&Footer"_s);
+    lblFooter = Make<QLabel>(FrameWebPage, "lblFooter", tr("&Footer"));
     txtFooter = Make<QPlainTextEdit>(FrameWebPage, "txtFooter");
     txtFooter->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtFooter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -384,32 +384,32 @@ void frmMain::buildWebPageTab(QWidget* page) {
 
 void frmMain::buildGeneralTab(QWidget* page) {
     FrameDomains = MakeFrame(page, "FrameDomains", QString());
-    chkWWW = Make<CheckBox>(FrameDomains, "chkWWW", u"www.do&main = http://www.domain"_s);
+    chkWWW = Make<CheckBox>(FrameDomains, "chkWWW", tr("www.do&main = http://www.domain"));
     SetCheckValue(*chkWWW, InitialLinkSwitchValue(Setting::ChangeWWW));
-    chkFTP = Make<CheckBox>(FrameDomains, "chkFTP", u"ftp.&domain = ftp://ftp.domain"_s);
+    chkFTP = Make<CheckBox>(FrameDomains, "chkFTP", tr("ftp.&domain = ftp://ftp.domain"));
     SetCheckValue(*chkFTP, InitialLinkSwitchValue(Setting::ChangeFTP));
     chkPunctuation =
-        Make<CheckBox>(FrameDomains, "chkPunctuation", u"&Remove trailing punctuation"_s);
+        Make<CheckBox>(FrameDomains, "chkPunctuation", tr("&Remove trailing punctuation"));
     SetCheckValue(*chkPunctuation, InitialLinkSwitchValue(Setting::RemovePunctuation));
     chkEmailCheck =
-        Make<CheckBox>(FrameDomains, "chkEmailCheck", u"&Enable email address recognition"_s);
+        Make<CheckBox>(FrameDomains, "chkEmailCheck", tr("&Enable email address recognition"));
     SetCheckValue(*chkEmailCheck, InitialLinkSwitchValue(Setting::EmailCheck));
 
-    FrameFont = MakeFrame(page, "FrameFont", u"&Font"_s);
+    FrameFont = MakeFrame(page, "FrameFont", tr("&Font"));
     cmbFonts = Make<ComboBox>(FrameFont, "cmbFonts");
     cmbFonts->makeEditable();
-    lblFontSize = Make<QLabel>(FrameFont, "lblFontSize", u"Si&ze"_s);
+    lblFontSize = Make<QLabel>(FrameFont, "lblFontSize", tr("Si&ze"));
     txtFontSize = Make<TextBox>(FrameFont, "txtFontSize");
-    butFontColor = Make<QPushButton>(FrameFont, "butFontColor", u"Co&lor"_s);
+    butFontColor = Make<QPushButton>(FrameFont, "butFontColor", tr("Co&lor"));
     picFontColor = Make<PictureBox>(FrameFont, "picFontColor");
     txtFontColor = Make<TextBox>(FrameFont, "txtFontColor");
     txtFontColor->setText(u"black"_s);
     KeepPlain(FrameFont);
 
-    chkBanner = Make<CheckBox>(page, "chkBanner", u"Di&sable banners"_s);
+    chkBanner = Make<CheckBox>(page, "chkBanner", tr("Di&sable banners"));
     // Every letter of the caption is taken on this tab: the field is reached
     // by Tab, and the label, its buddy, names it.
-    lblLanguage = Make<QLabel>(page, "lblLanguage", u"Page language"_s);
+    lblLanguage = Make<QLabel>(page, "lblLanguage", tr("Page language"));
     txtLanguage = Make<TextBox>(page, "txtLanguage");
     txtLanguage->setToolTip(
         u"The language an HTML5 page declares, such as en or de-CH; empty: the language of your locale"_s);

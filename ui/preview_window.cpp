@@ -74,17 +74,17 @@ QString WithBreakOpportunities(const QString& html) {
 PreviewWindow::PreviewWindow(Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window), m_services(services) {
     setObjectName(u"frmPreview"_s);
-    setWindowTitle(u"Preview"_s);
+    setWindowTitle(tr("Preview"));
     resize(kInitialSize);
 
     browser = new QTextBrowser(this);
     browser->setObjectName(u"txtPreview"_s);
     browser->setOpenLinks(false);  // a page's links leave for the desktop's browser
-    browser->setAccessibleName(u"Page preview"_s);
+    browser->setAccessibleName(tr("Page preview"));
     connect(browser, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& url) { m_services.openUrl(url); });
 
-    chkSource = new QCheckBox(u"Show HTML &source"_s, this);
+    chkSource = new QCheckBox(tr("Show HTML &source"), this);
     chkSource->setObjectName(u"chkSource"_s);
     connect(chkSource, &QCheckBox::toggled, this, &PreviewWindow::render);
 

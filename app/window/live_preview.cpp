@@ -173,7 +173,7 @@ void LivePreview::refresh() {
         // Convert reads what the user asks of it; a preview that starts by
         // itself must not hang the window on a pipe.
         m_preview->showDocument(QString(),
-                                u"Input File "_s + path + u" is no regular file: no preview"_s);
+                                tr("Input File %1 is no regular file: no preview").arg(path));
         return;
     }
     PreviewHost host(m_host, std::move(input.text));
@@ -184,7 +184,7 @@ void LivePreview::refresh() {
     }
     m_preview->showDocument(
         FromBytes(host.document()),
-        input.cut ? u"Showing the page of the input's first 256 KiB only."_s : QString());
+        input.cut ? tr("Showing the page of the input's first 256 KiB only.") : QString());
 }
 
 }  // namespace qv

@@ -20,6 +20,7 @@
 #include "ui/dialogs.h"
 #include "ui/format_selector.h"
 #include "ui/frm_main.h"
+#include "ui/window_translation.h"
 
 using namespace Qt::StringLiterals;
 
@@ -90,6 +91,7 @@ int RunWindow(int argc, char** argv, const char* inputFile) {
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
     QApplication::setWindowIcon(QIcon(ProgramIcon(64)));
+    InstallWindowTranslation(app);
 
     QtServices services;
     // A store that cannot be read or written is told in the window as well:

@@ -17,3 +17,13 @@ TEST(DateTimeText, TimeIsOnTheTwelveHourClock) {
 TEST(DateTimeText, LongDateNamesTheYear) {
     EXPECT_NE(qv::LongDateText(QDate(2026, 3, 3)).find("2026"), std::string::npos);
 }
+
+// The credit's sentence is English, so its date is English under any locale;
+// ctest runs this once more under a German and a French one.
+TEST(DateTimeText, DateAndTimeAreEnglishLikeTheCreditSentence) {
+    const std::string date = qv::LongDateText(QDate(2026, 3, 3));
+    EXPECT_NE(date.find("Tuesday"), std::string::npos) << date;
+    EXPECT_NE(date.find("March"), std::string::npos) << date;
+    const std::string time = qv::MediumTimeText(QTime(15, 7));
+    EXPECT_NE(time.find("PM"), std::string::npos) << time;
+}

@@ -18,11 +18,15 @@ namespace {
 
 using Looks = WindowTest;
 
-// A picture's file in the test's folder, named for the scale it was grabbed at.
+// A picture's file in the test's folder, named for the scale it was grabbed at
+// and the language it shows.
 QString Picture(const QString& name) {
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR");
+    const QString language = qEnvironmentVariableIsSet("QORVEX_TEST_TRANSLATED")
+                                 ? u"_"_s + qEnvironmentVariable("LANGUAGE")
+                                 : QString();
     return QDir(QStringLiteral(QORVEX_TEST_TMP))
-        .filePath(name + (scale.isEmpty() ? QString() : u"_x"_s + scale) + u".png"_s);
+        .filePath(name + language + (scale.isEmpty() ? QString() : u"_x"_s + scale) + u".png"_s);
 }
 
 // Room a caption needs: its text beside the check mark or option circle,
@@ -60,7 +64,10 @@ TEST_F(Looks, EveryTabGrabbedToAPicture) {
 }
 
 // Every format shows its own options in the top strip; every tab its own page.
+// ctest runs this in each translation as well.
 TEST_F(Looks, EveryCaptionFitsItsControl) {
+    if (qEnvironmentVariableIsSet("QORVEX_TEST_TRANSLATED"))
+        ASSERT_NE(window.butHelp->text(), u"&Help"_s) << "the translation was not loaded";
     load();
     showActive();
     for (int format = 0; format < window.cmbFormat->count(); ++format) {

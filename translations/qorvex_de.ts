@@ -1,0 +1,389 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>qv::Banner</name>
+    <message>
+        <source>Could not open %1
+No program on this desktop is set up to open it.</source>
+        <translation>%1 lässt sich nicht öffnen.
+Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::BarMode</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Ganz</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FormatSelector</name>
+    <message>
+        <source>List Type</source>
+        <translation>Listentyp</translation>
+    </message>
+    <message>
+        <source>Input Separator</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Zielfenster</translation>
+    </message>
+</context>
+<context>
+    <name>qv::LivePreview</name>
+    <message>
+        <source>Input File %1 is no regular file: no preview</source>
+        <translation>Die Eingabedatei %1 ist keine gewöhnliche Datei: keine Vorschau</translation>
+    </message>
+    <message>
+        <source>Showing the page of the input's first 256 KiB only.</source>
+        <translation>Die Vorschau zeigt nur die ersten 256 KiB der Eingabe.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::PreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Page preview</source>
+        <translation>Seitenvorschau</translation>
+    </message>
+    <message>
+        <source>Show HTML &amp;source</source>
+        <translation>HTML-&amp;Quelltext zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>qv::QtDialogs</name>
+    <message>
+        <source> Help</source>
+        <translation>-Hilfe</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be read.</source>
+        <translation>Die Hilfedatei %1 lässt sich nicht lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::WindowAccessibility</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>The kind of HTML the text is turned into</source>
+        <translation>Die Art HTML, in die der Text umgewandelt wird</translation>
+    </message>
+    <message>
+        <source>The option the chosen output format offers</source>
+        <translation>Die Einstellung, die das gewählte Ausgabeformat bietet</translation>
+    </message>
+    <message>
+        <source>Converts the input to HTML now</source>
+        <translation>Wandelt die Eingabe jetzt in HTML um</translation>
+    </message>
+    <message>
+        <source>Opens or closes a window showing the page as the input and options give it</source>
+        <translation>Öffnet oder schließt ein Fenster mit der Seite, wie Eingabe und Einstellungen sie ergeben</translation>
+    </message>
+    <message>
+        <source>Folds the window to a small bar, or brings the whole window back</source>
+        <translation>Klappt das Fenster zu einer kleinen Leiste zusammen oder holt das ganze Fenster zurück</translation>
+    </message>
+    <message>
+        <source>Centers the text on the page</source>
+        <translation>Zentriert den Text auf der Seite</translation>
+    </message>
+    <message>
+        <source>Adds a Go button beside the links selection box</source>
+        <translation>Setzt einen Los-Knopf neben die Auswahlliste der Verweise</translation>
+    </message>
+    <message>
+        <source>Opens the page just written in the web browser</source>
+        <translation>Öffnet die eben geschriebene Seite im Webbrowser</translation>
+    </message>
+    <message>
+        <source>Input file</source>
+        <translation>Eingabedatei</translation>
+    </message>
+    <message>
+        <source>Browse for the input file</source>
+        <translation>Eingabedatei suchen</translation>
+    </message>
+    <message>
+        <source>Output file</source>
+        <translation>Ausgabedatei</translation>
+    </message>
+    <message>
+        <source>Left empty, the page is written beside the input</source>
+        <translation>Leer gelassen, wird die Seite neben die Eingabe geschrieben</translation>
+    </message>
+    <message>
+        <source>Browse for the output file</source>
+        <translation>Ausgabedatei suchen</translation>
+    </message>
+    <message>
+        <source>Writes a whole page with its head and body, not only the converted text</source>
+        <translation>Schreibt eine ganze Seite mit Kopf und Rumpf, nicht nur den umgewandelten Text</translation>
+    </message>
+    <message>
+        <source>Chooses the page's background color</source>
+        <translation>Wählt die Hintergrundfarbe der Seite</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>A color name or a code such as #FFFFFF</source>
+        <translation>Ein Farbname oder ein Code wie #FFFFFF</translation>
+    </message>
+    <message>
+        <source>Chooses the color of the page's text</source>
+        <translation>Wählt die Farbe des Seitentexts</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>A color name or a code such as #000000</source>
+        <translation>Ein Farbname oder ein Code wie #000000</translation>
+    </message>
+    <message>
+        <source>The character set the page declares</source>
+        <translation>Der Zeichensatz, den die Seite angibt</translation>
+    </message>
+    <message>
+        <source>The address of a picture behind the page</source>
+        <translation>Die Adresse eines Bilds hinter der Seite</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>The font the page asks for</source>
+        <translation>Die Schriftart, die die Seite verlangt</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Schriftfarbe</translation>
+    </message>
+    <message>
+        <source>Chooses the color of the font</source>
+        <translation>Wählt die Farbe der Schrift</translation>
+    </message>
+    <message>
+        <source>Font color code</source>
+        <translation>Code der Schriftfarbe</translation>
+    </message>
+    <message>
+        <source>Stops the changing banner below the window</source>
+        <translation>Hält das wechselnde Banner unter dem Fenster an</translation>
+    </message>
+    <message>
+        <source>Writes the table's first row as header cells</source>
+        <translation>Schreibt die erste Zeile der Tabelle als Kopfzellen</translation>
+    </message>
+    <message>
+        <source>Writes links to the text's headings after the page's heading</source>
+        <translation>Schreibt nach der Überschrift der Seite Verweise auf die Überschriften des Texts</translation>
+    </message>
+    <message>
+        <source>Classic pages as the program always wrote them, or HTML5 pages</source>
+        <translation>Klassische Seiten, wie das Programm sie immer schrieb, oder HTML5-Seiten</translation>
+    </message>
+    <message>
+        <source>Ends the page with the program's credit and the date</source>
+        <translation>Beendet die Seite mit dem Vermerk des Programms und dem Datum</translation>
+    </message>
+    <message>
+        <source>Page language</source>
+        <translation>Seitensprache</translation>
+    </message>
+    <message>
+        <source>The language the page declares, such as en or de-CH</source>
+        <translation>Die Sprache, die die Seite angibt, etwa en oder de-CH</translation>
+    </message>
+    <message>
+        <source>Opens the maker's web site in the browser</source>
+        <translation>Öffnet die Website des Herstellers im Browser</translation>
+    </message>
+    <message>
+        <source>Starts an e-mail to the maker's support</source>
+        <translation>Beginnt eine E-Mail an den Support des Herstellers</translation>
+    </message>
+</context>
+<context>
+    <name>qv::frmMain</name>
+    <message>
+        <source>&amp;Bar</source>
+        <translation>&amp;Leiste</translation>
+    </message>
+    <message>
+        <source>&amp;Input/Output</source>
+        <translation>&amp;Ein-/Ausgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Web Page properties</source>
+        <translation>&amp;Webseite</translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>&amp;Allgemein</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Output Format</source>
+        <translation>Ausgabe&amp;format</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Be&amp;enden</translation>
+    </message>
+    <message>
+        <source>&amp;Convert</source>
+        <translation>&amp;Umwandeln</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>Ce&amp;nter</source>
+        <translation>&amp;Mitte</translation>
+    </message>
+    <message>
+        <source>Go B&amp;utton</source>
+        <translation>Los-&amp;Knopf</translation>
+    </message>
+    <message>
+        <source>Headi&amp;ng row</source>
+        <translation>Kopf&amp;zeile</translation>
+    </message>
+    <message>
+        <source>Con&amp;tents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Open &amp;page</source>
+        <translation>Seite ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Opens the page just written in the web browser</source>
+        <translation>Öffnet die eben geschriebene Seite im Webbrowser</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Clipboar&amp;d</source>
+        <translation>&amp;Ablage</translation>
+    </message>
+    <message>
+        <source>Fi&amp;le</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Clipboa&amp;rd</source>
+        <translation>Ab&amp;lage</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>Da&amp;tei</translation>
+    </message>
+    <message>
+        <source>Free stan&amp;ding Web page</source>
+        <translation>&amp;Eigenständige Webseite</translation>
+    </message>
+    <message>
+        <source>Page st&amp;yle</source>
+        <translation>Seiten&amp;stil</translation>
+    </message>
+    <message>
+        <source>Credit bloc&amp;k</source>
+        <translation>&amp;Vermerk</translation>
+    </message>
+    <message>
+        <source>BG Colo&amp;r</source>
+        <translation>&amp;HG-Farbe</translation>
+    </message>
+    <message>
+        <source>Char&amp;Set</source>
+        <translation>Zeichen&amp;satz</translation>
+    </message>
+    <message>
+        <source>Background I&amp;mage</source>
+        <translation>Hintergrund&amp;bild</translation>
+    </message>
+    <message>
+        <source>T&amp;ext Color</source>
+        <translation>&amp;Textfarbe</translation>
+    </message>
+    <message>
+        <source>Tit&amp;le</source>
+        <translation>&amp;Titel</translation>
+    </message>
+    <message>
+        <source>&amp;Footer</source>
+        <translation>&amp;Fußzeile</translation>
+    </message>
+    <message>
+        <source>www.do&amp;main = http://www.domain</source>
+        <translation>www.do&amp;main = http://www.domain</translation>
+    </message>
+    <message>
+        <source>ftp.&amp;domain = ftp://ftp.domain</source>
+        <translation>ftp.&amp;domain = ftp://ftp.domain</translation>
+    </message>
+    <message>
+        <source>&amp;Remove trailing punctuation</source>
+        <translation>&amp;Satzzeichen am Ende weg</translation>
+    </message>
+    <message>
+        <source>&amp;Enable email address recognition</source>
+        <translation>E-&amp;Mail-Adressen erkennen</translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation>Schrift&amp;art</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze</source>
+        <translation>&amp;Größe</translation>
+    </message>
+    <message>
+        <source>Co&amp;lor</source>
+        <translation>&amp;Farbe</translation>
+    </message>
+    <message>
+        <source>Di&amp;sable banners</source>
+        <translation>&amp;Keine Banner</translation>
+    </message>
+    <message>
+        <source>Page language</source>
+        <translation>Seitensprache</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,389 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>qv::Banner</name>
+    <message>
+        <source>Could not open %1
+No program on this desktop is set up to open it.</source>
+        <translation>Impossible d’ouvrir %1
+Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::BarMode</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Tout</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FormatSelector</name>
+    <message>
+        <source>List Type</source>
+        <translation>Type de liste</translation>
+    </message>
+    <message>
+        <source>Input Separator</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Fenêtre cible</translation>
+    </message>
+</context>
+<context>
+    <name>qv::LivePreview</name>
+    <message>
+        <source>Input File %1 is no regular file: no preview</source>
+        <translation>Le fichier d’entrée %1 n’est pas un fichier ordinaire : pas d’aperçu</translation>
+    </message>
+    <message>
+        <source>Showing the page of the input's first 256 KiB only.</source>
+        <translation>L’aperçu ne montre que les 256 Kio du début de l’entrée.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::PreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Page preview</source>
+        <translation>Aperçu de la page</translation>
+    </message>
+    <message>
+        <source>Show HTML &amp;source</source>
+        <translation>Voir la &amp;source HTML</translation>
+    </message>
+</context>
+<context>
+    <name>qv::QtDialogs</name>
+    <message>
+        <source> Help</source>
+        <translation> – Aide</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be read.</source>
+        <translation>Le fichier d’aide %1 ne peut pas être lu.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::WindowAccessibility</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>The kind of HTML the text is turned into</source>
+        <translation>Le genre de HTML produit à partir du texte</translation>
+    </message>
+    <message>
+        <source>The option the chosen output format offers</source>
+        <translation>L’option qu’offre le format de sortie choisi</translation>
+    </message>
+    <message>
+        <source>Converts the input to HTML now</source>
+        <translation>Convertit l’entrée en HTML maintenant</translation>
+    </message>
+    <message>
+        <source>Opens or closes a window showing the page as the input and options give it</source>
+        <translation>Ouvre ou ferme une fenêtre montrant la page telle que l’entrée et les options la donnent</translation>
+    </message>
+    <message>
+        <source>Folds the window to a small bar, or brings the whole window back</source>
+        <translation>Réduit la fenêtre à une petite barre, ou rend la fenêtre entière</translation>
+    </message>
+    <message>
+        <source>Centers the text on the page</source>
+        <translation>Centre le texte sur la page</translation>
+    </message>
+    <message>
+        <source>Adds a Go button beside the links selection box</source>
+        <translation>Ajoute un bouton Aller à côté de la liste des liens</translation>
+    </message>
+    <message>
+        <source>Opens the page just written in the web browser</source>
+        <translation>Ouvre dans le navigateur la page qui vient d’être écrite</translation>
+    </message>
+    <message>
+        <source>Input file</source>
+        <translation>Fichier d’entrée</translation>
+    </message>
+    <message>
+        <source>Browse for the input file</source>
+        <translation>Chercher le fichier d’entrée</translation>
+    </message>
+    <message>
+        <source>Output file</source>
+        <translation>Fichier de sortie</translation>
+    </message>
+    <message>
+        <source>Left empty, the page is written beside the input</source>
+        <translation>Laissé vide, la page est écrite à côté de l’entrée</translation>
+    </message>
+    <message>
+        <source>Browse for the output file</source>
+        <translation>Chercher le fichier de sortie</translation>
+    </message>
+    <message>
+        <source>Writes a whole page with its head and body, not only the converted text</source>
+        <translation>Écrit une page entière, en-tête et corps, et pas seulement le texte converti</translation>
+    </message>
+    <message>
+        <source>Chooses the page's background color</source>
+        <translation>Choisit la couleur de fond de la page</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>A color name or a code such as #FFFFFF</source>
+        <translation>Un nom de couleur ou un code comme #FFFFFF</translation>
+    </message>
+    <message>
+        <source>Chooses the color of the page's text</source>
+        <translation>Choisit la couleur du texte de la page</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>A color name or a code such as #000000</source>
+        <translation>Un nom de couleur ou un code comme #000000</translation>
+    </message>
+    <message>
+        <source>The character set the page declares</source>
+        <translation>Le jeu de caractères que la page déclare</translation>
+    </message>
+    <message>
+        <source>The address of a picture behind the page</source>
+        <translation>L’adresse d’une image derrière la page</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>The font the page asks for</source>
+        <translation>La police que la page demande</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Taille de la police</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Couleur de la police</translation>
+    </message>
+    <message>
+        <source>Chooses the color of the font</source>
+        <translation>Choisit la couleur de la police</translation>
+    </message>
+    <message>
+        <source>Font color code</source>
+        <translation>Code de couleur de la police</translation>
+    </message>
+    <message>
+        <source>Stops the changing banner below the window</source>
+        <translation>Arrête la bannière changeante sous la fenêtre</translation>
+    </message>
+    <message>
+        <source>Writes the table's first row as header cells</source>
+        <translation>Écrit la première ligne du tableau en cellules d’en-tête</translation>
+    </message>
+    <message>
+        <source>Writes links to the text's headings after the page's heading</source>
+        <translation>Écrit, après le titre de la page, des liens vers les titres du texte</translation>
+    </message>
+    <message>
+        <source>Classic pages as the program always wrote them, or HTML5 pages</source>
+        <translation>Des pages classiques, comme le programme les a toujours écrites, ou des pages HTML5</translation>
+    </message>
+    <message>
+        <source>Ends the page with the program's credit and the date</source>
+        <translation>Termine la page par la mention du programme et la date</translation>
+    </message>
+    <message>
+        <source>Page language</source>
+        <translation>Langue de la page</translation>
+    </message>
+    <message>
+        <source>The language the page declares, such as en or de-CH</source>
+        <translation>La langue que la page déclare, comme en ou de-CH</translation>
+    </message>
+    <message>
+        <source>Opens the maker's web site in the browser</source>
+        <translation>Ouvre le site web de l’éditeur dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Starts an e-mail to the maker's support</source>
+        <translation>Commence un courriel au support de l’éditeur</translation>
+    </message>
+</context>
+<context>
+    <name>qv::frmMain</name>
+    <message>
+        <source>&amp;Bar</source>
+        <translation>&amp;Barre</translation>
+    </message>
+    <message>
+        <source>&amp;Input/Output</source>
+        <translation>&amp;Entrée/Sortie</translation>
+    </message>
+    <message>
+        <source>&amp;Web Page properties</source>
+        <translation>Page &amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>&amp;Général</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Output Format</source>
+        <translation>Format de &amp;sortie</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Convert</source>
+        <translation>&amp;Convertir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>Aper&amp;çu</translation>
+    </message>
+    <message>
+        <source>Ce&amp;nter</source>
+        <translation>Ce&amp;ntré</translation>
+    </message>
+    <message>
+        <source>Go B&amp;utton</source>
+        <translation>Bouton A&amp;ller</translation>
+    </message>
+    <message>
+        <source>Headi&amp;ng row</source>
+        <translation>&amp;En-têtes</translation>
+    </message>
+    <message>
+        <source>Con&amp;tents</source>
+        <translation>So&amp;mmaire</translation>
+    </message>
+    <message>
+        <source>Open &amp;page</source>
+        <translation>Ouvrir la &amp;page</translation>
+    </message>
+    <message>
+        <source>Opens the page just written in the web browser</source>
+        <translation>Ouvre dans le navigateur la page qui vient d’être écrite</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Clipboar&amp;d</source>
+        <translation>Presse-&amp;papiers</translation>
+    </message>
+    <message>
+        <source>Fi&amp;le</source>
+        <translation>Fic&amp;hier</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Clipboa&amp;rd</source>
+        <translation>P&amp;resse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Free stan&amp;ding Web page</source>
+        <translation>Page Web &amp;autonome</translation>
+    </message>
+    <message>
+        <source>Page st&amp;yle</source>
+        <translation>St&amp;yle de page</translation>
+    </message>
+    <message>
+        <source>Credit bloc&amp;k</source>
+        <translation>&amp;Mention</translation>
+    </message>
+    <message>
+        <source>BG Colo&amp;r</source>
+        <translation>Cou&amp;l. fond</translation>
+    </message>
+    <message>
+        <source>Char&amp;Set</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>Background I&amp;mage</source>
+        <translation>I&amp;mage de fond</translation>
+    </message>
+    <message>
+        <source>T&amp;ext Color</source>
+        <translation>Coul. &amp;texte</translation>
+    </message>
+    <message>
+        <source>Tit&amp;le</source>
+        <translation>T&amp;itre</translation>
+    </message>
+    <message>
+        <source>&amp;Footer</source>
+        <translation>&amp;Pied de page</translation>
+    </message>
+    <message>
+        <source>www.do&amp;main = http://www.domain</source>
+        <translation>www.do&amp;main = http://www.domain</translation>
+    </message>
+    <message>
+        <source>ftp.&amp;domain = ftp://ftp.domain</source>
+        <translation>ftp.&amp;domain = ftp://ftp.domain</translation>
+    </message>
+    <message>
+        <source>&amp;Remove trailing punctuation</source>
+        <translation>&amp;Ôter la ponctuation finale</translation>
+    </message>
+    <message>
+        <source>&amp;Enable email address recognition</source>
+        <translation>Reconnaître les adresses &amp;e-mail</translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Police</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze</source>
+        <translation>Tai&amp;lle</translation>
+    </message>
+    <message>
+        <source>Co&amp;lor</source>
+        <translation>Cou&amp;leur</translation>
+    </message>
+    <message>
+        <source>Di&amp;sable banners</source>
+        <translation>&amp;Sans bannières</translation>
+    </message>
+    <message>
+        <source>Page language</source>
+        <translation>Langue de la page</translation>
+    </message>
+</context>
+</TS>
