@@ -331,7 +331,7 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
     </message>
     <message>
         <source>Char&amp;Set</source>
-        <translation>Zeichen&amp;satz</translation>
+        <translation>Char&amp;set</translation>
     </message>
     <message>
         <source>Background I&amp;mage</source>
@@ -371,7 +371,7 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
     </message>
     <message>
         <source>Si&amp;ze</source>
-        <translation>&amp;Größe</translation>
+        <translation>G&amp;rad</translation>
     </message>
     <message>
         <source>Co&amp;lor</source>

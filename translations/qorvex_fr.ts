@@ -271,7 +271,7 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
     </message>
     <message>
         <source>Go B&amp;utton</source>
-        <translation>Bouton A&amp;ller</translation>
+        <translation>Bouton &amp;OK</translation>
     </message>
     <message>
         <source>Headi&amp;ng row</source>
@@ -319,7 +319,7 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
     </message>
     <message>
         <source>Page st&amp;yle</source>
-        <translation>St&amp;yle de page</translation>
+        <translation>St&amp;yle</translation>
     </message>
     <message>
         <source>Credit bloc&amp;k</source>
@@ -371,7 +371,7 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
     </message>
     <message>
         <source>Si&amp;ze</source>
-        <translation>Tai&amp;lle</translation>
+        <translation>C&amp;orps</translation>
     </message>
     <message>
         <source>Co&amp;lor</source>
@@ -383,7 +383,7 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
     </message>
     <message>
         <source>Page language</source>
-        <translation>Langue de la page</translation>
+        <translation>Langue</translation>
     </message>
 </context>
 </TS>

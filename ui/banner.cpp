@@ -149,8 +149,8 @@ void Banner::open(const QUrl& url) {
     // The desktop gets the address as a URL, never through a shell, so no
     // text in it can run a command.
     if (m_services.openUrl(url)) return;
-    m_services.ask({tr("Could not open %1\nNo program on this desktop is set up to open it.").arg(
-                        url.toDisplayString()),
+    m_services.ask({tr("Could not open %1\nNo program on this desktop is set up to open it.")
+                        .arg(url.toDisplayString()),
                     QString::fromUtf8(kProductName), QMessageBox::Warning, QMessageBox::Ok});
 }
 

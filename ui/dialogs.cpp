@@ -77,7 +77,8 @@ void QtDialogs::showHelp(const QString& helpFile) {
         // its own place on the desktop and stays open beside the program.
         m_help = new QTextBrowser;
         m_help->setObjectName(u"helpWindow"_s);
-        m_help->setWindowTitle(QString::fromUtf8(kProductName) + QCoreApplication::translate("qv::QtDialogs", " Help"));
+        m_help->setWindowTitle(QString::fromUtf8(kProductName) +
+                               QCoreApplication::translate("qv::QtDialogs", " Help"));
         m_help->setOpenExternalLinks(true);
         m_help->resize(kHelpWindowSize);
         if (m_parent != nullptr) m_help->setWindowIcon(m_parent->windowIcon());
@@ -87,7 +88,9 @@ void QtDialogs::showHelp(const QString& helpFile) {
         m_help->setSource(QUrl::fromLocalFile(helpFile), QTextDocument::HtmlResource);
         m_help->scrollToAnchor(u"contents"_s);
     } else {
-        m_help->setPlainText(QCoreApplication::translate("qv::QtDialogs", "The help file %1 cannot be read.").arg(helpFile));
+        m_help->setPlainText(
+            QCoreApplication::translate("qv::QtDialogs", "The help file %1 cannot be read.")
+                .arg(helpFile));
     }
     m_help->show();
     m_help->raise();

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
@@ -21,6 +23,7 @@
 #include "ui/contrast.h"
 #include "ui/controls.h"
 #include "ui/layout_table.h"
+#include "ui/mnemonic.h"
 #include "ui/picture_box.h"
 #include "ui/window_accessibility.h"
 #include "ui/window_font.h"
@@ -143,6 +146,35 @@ ClickLabel* MakeLink(QWidget* parent, const char* name, const QString& text) {
 
 QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& caption) {
     return Make<QRadioButton>(parent, name, caption);
+}
+
+// The room a choice's caption takes beside its circle, in its font.
+int RoomFor(const QRadioButton& option) {
+    QStyleOptionButton look;
+    look.initFrom(&option);
+    const int circle =
+        option.width() -
+        option.style()->subElementRect(QStyle::SE_RadioButtonContents, &look, &option).width();
+    return circle + option.fontMetrics().horizontalAdvance(PlainCaption(option.text()));
+}
+
+// The classic places of a pair of choices fit the English captions. A
+// translation's captions share the pair's room, from the first choice's left
+// edge to the name field beside them, in proportion to what each needs; where
+// both need more than that, the field gives up the rest of its left part.
+void ShareRoomByCaptions(QRadioButton& first, QRadioButton& second, QWidget& field) {
+    const int needFirst = RoomFor(first);
+    const int needSecond = RoomFor(second);
+    const int need = needFirst + needSecond;
+    if (need <= 0) return;
+    if (first.x() + need > field.x()) {
+        const int right = field.x() + field.width();
+        field.setGeometry(first.x() + need, field.y(), right - first.x() - need, field.height());
+    }
+    const int room = field.x() - first.x();
+    const int widthFirst = room * needFirst / need;
+    first.resize(widthFirst, first.height());
+    second.setGeometry(first.x() + widthFirst, second.y(), room - widthFirst, second.height());
 }
 
 }  // namespace
@@ -333,6 +365,12 @@ void frmMain::buildInputOutputTab(QWidget* page) {
     butOutBrowse = Make<QPushButton>(FrameOutput, "butOutBrowse", u"..."_s);
     butOutBrowse->setProperty("bold", true);
     KeepPlain(FrameOutput);
+
+    // English keeps the classic places.
+    if (optInput[1]->text() != u"Fi&le"_s) {
+        ShareRoomByCaptions(*optInput[0], *optInput[1], *cmbInFile);
+        ShareRoomByCaptions(*optOutput[0], *optOutput[1], *cmbOutFile);
+    }
 }
 
 void frmMain::buildWebPageTab(QWidget* page) {

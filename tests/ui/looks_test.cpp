@@ -53,6 +53,25 @@ bool CaptionFits(const QWidget& control) {
     return metrics.horizontalAdvance(text) <= room && metrics.height() <= control.height();
 }
 
+// A label sizes itself to its caption and may then run under the field
+// beside it: the visible sibling it overlaps, if any.
+const QWidget* CoveredBy(const QWidget& control) {
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    if (label == nullptr) return nullptr;
+    // Where its text is drawn, not the label's whole rectangle.
+    const QRect ink(label->pos(),
+                    QSize(label->fontMetrics().horizontalAdvance(qv::PlainCaption(label->text())),
+                          label->height()));
+    for (const QObject* child : control.parentWidget()->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (sibling == nullptr || sibling == &control || !sibling->isVisible()) continue;
+        if (sibling->inherits("QGroupBox") || sibling->inherits("QLabel")) continue;
+        if (sibling->testAttribute(Qt::WA_TransparentForMouseEvents)) continue;  // a decoration
+        if (sibling->geometry().intersects(ink)) return sibling;
+    }
+    return nullptr;
+}
+
 TEST_F(Looks, EveryTabGrabbedToAPicture) {
     load();
     showActive();
@@ -66,8 +85,9 @@ TEST_F(Looks, EveryTabGrabbedToAPicture) {
 // Every format shows its own options in the top strip; every tab its own page.
 // ctest runs this in each translation as well.
 TEST_F(Looks, EveryCaptionFitsItsControl) {
-    if (qEnvironmentVariableIsSet("QORVEX_TEST_TRANSLATED"))
+    if (qEnvironmentVariableIsSet("QORVEX_TEST_TRANSLATED")) {
         ASSERT_NE(window.butHelp->text(), u"&Help"_s) << "the translation was not loaded";
+    }
     load();
     showActive();
     for (int format = 0; format < window.cmbFormat->count(); ++format) {
@@ -82,6 +102,9 @@ TEST_F(Looks, EveryCaptionFitsItsControl) {
                 EXPECT_TRUE(CaptionFits(*control))
                     << control->objectName().toStdString() << " at " << window.font().pointSizeF()
                     << " pt, format " << format;
+                if (const QWidget* hidden = CoveredBy(*control))
+                    ADD_FAILURE() << control->objectName().toStdString() << " is covered by "
+                                  << hidden->objectName().toStdString() << ", format " << format;
             }
         }
     }
