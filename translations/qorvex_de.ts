@@ -211,16 +211,16 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
         <translation>Seitensprache</translation>
     </message>
     <message>
-        <source>The language the page declares, such as en or de-CH</source>
-        <translation>Die Sprache, die die Seite angibt, etwa en oder de-CH</translation>
-    </message>
-    <message>
         <source>Opens the maker's web site in the browser</source>
         <translation>Öffnet die Website des Herstellers im Browser</translation>
     </message>
     <message>
         <source>Starts an e-mail to the maker's support</source>
         <translation>Beginnt eine E-Mail an den Support des Herstellers</translation>
+    </message>
+    <message>
+        <source>The language the page declares, such as en or de-CH; empty: the locale's</source>
+        <translation>Die Sprache, die die Seite angibt, etwa en oder de-CH; leer: die des Gebietsschemas</translation>
     </message>
 </context>
 <context>
@@ -384,6 +384,10 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
     <message>
         <source>Page language</source>
         <translation>Seitensprache</translation>
+    </message>
+    <message>
+        <source>The language an HTML5 page declares, such as en or de-CH; empty: the language of your locale</source>
+        <translation>Die Sprache, die eine HTML5-Seite angibt, etwa en oder de-CH; leer: die Sprache Ihres Gebietsschemas</translation>
     </message>
 </context>
 </TS>

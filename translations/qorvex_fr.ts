@@ -211,16 +211,16 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
         <translation>Langue de la page</translation>
     </message>
     <message>
-        <source>The language the page declares, such as en or de-CH</source>
-        <translation>La langue que la page déclare, comme en ou de-CH</translation>
-    </message>
-    <message>
         <source>Opens the maker's web site in the browser</source>
         <translation>Ouvre le site web de l’éditeur dans le navigateur</translation>
     </message>
     <message>
         <source>Starts an e-mail to the maker's support</source>
         <translation>Commence un courriel au support de l’éditeur</translation>
+    </message>
+    <message>
+        <source>The language the page declares, such as en or de-CH; empty: the locale's</source>
+        <translation>La langue que la page déclare, comme en ou de-CH ; vide : celle des paramètres régionaux</translation>
     </message>
 </context>
 <context>
@@ -384,6 +384,10 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
     <message>
         <source>Page language</source>
         <translation>Langue</translation>
+    </message>
+    <message>
+        <source>The language an HTML5 page declares, such as en or de-CH; empty: the language of your locale</source>
+        <translation>La langue que déclare une page HTML5, comme en ou de-CH ; vide : la langue de vos paramètres régionaux</translation>
     </message>
 </context>
 </TS>

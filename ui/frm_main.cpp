@@ -450,7 +450,8 @@ void frmMain::buildGeneralTab(QWidget* page) {
     lblLanguage = Make<QLabel>(page, "lblLanguage", tr("Page language"));
     txtLanguage = Make<TextBox>(page, "txtLanguage");
     txtLanguage->setToolTip(
-        u"The language an HTML5 page declares, such as en or de-CH; empty: the language of your locale"_s);
+        tr("The language an HTML5 page declares, such as en or de-CH; empty: the language of your "
+           "locale"));
 }
 
 void frmMain::buildAboutTab(QWidget* page) {
