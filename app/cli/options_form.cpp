@@ -13,6 +13,7 @@
 #include "app/cli/run_signals.h"
 #include "app/cli/terminal_text.h"
 #include "app/option_bindings.h"
+#include "convert/colour_contrast.h"
 #include "convert/conversion_options.h"
 #include "convert/css_values.h"
 #include "convert/format.h"
@@ -119,6 +120,9 @@ int RunOptionsForm(const std::vector<std::string>& arguments) {
         options.Language = LocaleLanguage();
     if (RefusesOptions(options)) return 2;
     WarnOfDroppedColours(options);
+    // The page keeps the user's colours; the run says once that they read poorly.
+    for (const std::string& warning : ContrastWarnings(options))
+        std::fprintf(stderr, "Qorvex: %s\n", warning.c_str());
     CommandLineHost host(settings.store(), {});
     host.setBeeps(false);
 

@@ -13,6 +13,7 @@
 #include "app/window/live_preview.h"
 #include "app/window/recent_files.h"
 #include "app/window/window_batch.h"
+#include "convert/colour_contrast.h"
 #include "convert/conversion_options.h"
 #include "convert/conversion_run.h"
 #include "convert/version.h"
@@ -32,6 +33,7 @@
 #include "ui/frm_main.h"
 #include "ui/layout_table.h"
 #include "ui/page_sample.h"
+#include "ui/picture_box.h"
 #include "ui/screen_fit.h"
 #include "ui/window_caption.h"
 
@@ -200,6 +202,10 @@ void MainController::butConvert_Click() {
                 QFileInfo(output.isEmpty() ? input + u".html"_s : output).absoluteFilePath();
             m_window.butOpenPage->show();
         }
+        // The page keeps the user's colours; the strip says they read poorly.
+        if (outcome == RunOutcome::Delivered)
+            for (const std::string& warning : ContrastWarnings(m_options))
+                m_window.picProgress->print(u' ' + FromBytes(warning));
         // Whatever the outcome: the names the user pressed Convert with are
         // the ones worth offering again.
         PromoteRecent(*m_window.cmbInFile);

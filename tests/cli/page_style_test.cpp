@@ -51,6 +51,23 @@ TEST_F(PageOptions, LanguageComesFromTheLocaleUnlessGiven) {
     EXPECT_EQ(LinesOf(bytesOf(work("a.txt.html"))).at(1), "<html lang=\"de\">");
 }
 
+// Colours that read poorly stay on the page, and the run says so once however
+// many files it converts.
+TEST_F(PageOptions, PoorContrastIsToldOnceAndKept) {
+    writeFile(work("a.txt"), "a\n");
+    writeFile(work("b.txt"), "b\n");
+    const RunResult result = run({"--html5", "--text-color", "#777777", "--bg-color", "#888888",
+                                  "-d", folder("home"), "a.txt", "b.txt"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err,
+              "Qorvex: text colour #777777 on #888888 has contrast 1.3:1; 4.5:1 reads well\n");
+    EXPECT_NE(bytesOf(folder("home") + "/b.txt.html").indexOf("color:#777777"), -1);
+    EXPECT_EQ(
+        run({"--classic", "--text-color", "#777777", "--bg-color", "#888888", "-o", "-", "a.txt"})
+            .err,
+        "");
+}
+
 TEST_F(PageOptions, ReproducibleRunsGiveTheSameBytes) {
     store({{"General/OutFormat", "5"}, {"General/GoButton", "1"}, {"General/PageStyle", "1"}});
     writeFile(work("links.txt"), "home http://x.example\nmail a@x.example\n");

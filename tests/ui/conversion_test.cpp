@@ -56,6 +56,22 @@ TEST_F(Conversion, FileToFileShowsWhereTheDocumentWent) {
     EXPECT_EQ(window.cmbOutFile->itemText(0), path(u"notes.html"_s));
 }
 
+TEST_F(Conversion, PoorContrastIsToldInTheStripAndKeptOnThePage) {
+    writeFile(u"grey.txt"_s, "grey\r\n");
+    chooseFiles(u"grey.txt"_s, u"grey.html"_s);
+    window.cmbPageStyle->setCurrentIndex(1);
+    window.txtTextColor->setText(u"#777777"_s);
+    window.txtBGColor->setText(u"#888888"_s);
+    window.butConvert->click();
+
+    EXPECT_TRUE(readFile(u"grey.html"_s).contains("color:#777777;background-color:#888888;"));
+    EXPECT_EQ(
+        window.picProgress->lines(),
+        (QStringList{u" Finished Conversion. HTML document written to file"_s,
+                     u" "_s + path(u"grey.html"_s),
+                     u" text colour #777777 on #888888 has contrast 1.3:1; 4.5:1 reads well"_s}));
+}
+
 TEST_F(Conversion, ClipboardToClipboardGivesTheSameDocumentAsAFile) {
     writeFile(u"same.txt"_s, "caf\xC3\xA9 & tea\r\n");
     chooseFiles(u"same.txt"_s, u"same.html"_s);
