@@ -51,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SpellingCase{
                         "FontColour", {"--font-colour", "teal"}, {"--font-color", "teal"}, "teal"},
                     SpellingCase{"BGColour",
-                                 {"--html5", "--bg-colour", "teal"},
-                                 {"--html5", "--bg-color", "teal"},
-                                 "teal"}),
+                                 {"--html5", "--bg-colour", "aqua"},
+                                 {"--html5", "--bg-color", "aqua"},
+                                 "aqua"}),
     qv::test::RowName());
 
 using DroppedValue = ProgramRun;
