@@ -20,14 +20,23 @@ struct ContrastCase {
 
 TEST(ContrastWarnings, PoorPairsAreNamedWithTheirRatio) {
     const ContrastCase cases[] = {
-        {"#777777", "#888888", "", {"text colour #777777 on #888888 has contrast 1.3:1; 4.5:1 reads well"}},
+        {"#777777",
+         "#888888",
+         "",
+         {"text colour #777777 on #888888 has contrast 1.3:1; 4.5:1 reads well"}},
         {"black", "white", "", {}},
         {"#000", "#FFF", "navy", {}},
         // 4.48:1 is not rounded up to the ratio that reads well.
-        {"#777777", "", "", {"text colour #777777 on #ffffff has contrast 4.4:1; 4.5:1 reads well"}},
+        {"#777777",
+         "",
+         "",
+         {"text colour #777777 on #ffffff has contrast 4.4:1; 4.5:1 reads well"}},
         {"", "Navy", "", {"text colour #000000 on Navy has contrast 1.3:1; 4.5:1 reads well"}},
         {"", "", "yellow", {"font colour yellow on #ffffff has contrast 1.1:1; 4.5:1 reads well"}},
-        {"white", "black", "#333", {"font colour #333 on black has contrast 1.7:1; 4.5:1 reads well"}},
+        {"white",
+         "black",
+         "#333",
+         {"font colour #333 on black has contrast 1.7:1; 4.5:1 reads well"}},
         {"", "", "", {}},
         // Names beyond the basic ones, and what is no colour, are not judged.
         {"rebeccapurple", "#888888", "", {}},
