@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>qv::Banner</name>
@@ -38,7 +39,7 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
         <translation>Die Eingabedatei %1 ist keine gewöhnliche Datei: keine Vorschau</translation>
     </message>
     <message>
-        <source>Showing the page of the input's first 256 KiB only.</source>
+        <source>Showing the page of the input&apos;s first 256 KiB only.</source>
         <translation>Die Vorschau zeigt nur die ersten 256 KiB der Eingabe.</translation>
     </message>
 </context>
@@ -131,7 +132,7 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
         <translation>Schreibt eine ganze Seite mit Kopf und Rumpf, nicht nur den umgewandelten Text</translation>
     </message>
     <message>
-        <source>Chooses the page's background color</source>
+        <source>Chooses the page&apos;s background color</source>
         <translation>Wählt die Hintergrundfarbe der Seite</translation>
     </message>
     <message>
@@ -143,7 +144,7 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
         <translation>Ein Farbname oder ein Code wie #FFFFFF</translation>
     </message>
     <message>
-        <source>Chooses the color of the page's text</source>
+        <source>Chooses the color of the page&apos;s text</source>
         <translation>Wählt die Farbe des Seitentexts</translation>
     </message>
     <message>
@@ -191,11 +192,11 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
         <translation>Hält das wechselnde Banner unter dem Fenster an</translation>
     </message>
     <message>
-        <source>Writes the table's first row as header cells</source>
+        <source>Writes the table&apos;s first row as header cells</source>
         <translation>Schreibt die erste Zeile der Tabelle als Kopfzellen</translation>
     </message>
     <message>
-        <source>Writes links to the text's headings after the page's heading</source>
+        <source>Writes links to the text&apos;s headings after the page&apos;s heading</source>
         <translation>Schreibt nach der Überschrift der Seite Verweise auf die Überschriften des Texts</translation>
     </message>
     <message>
@@ -203,7 +204,7 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
         <translation>Klassische Seiten, wie das Programm sie immer schrieb, oder HTML5-Seiten</translation>
     </message>
     <message>
-        <source>Ends the page with the program's credit and the date</source>
+        <source>Ends the page with the program&apos;s credit and the date</source>
         <translation>Beendet die Seite mit dem Vermerk des Programms und dem Datum</translation>
     </message>
     <message>
@@ -211,15 +212,15 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
         <translation>Seitensprache</translation>
     </message>
     <message>
-        <source>Opens the maker's web site in the browser</source>
+        <source>Opens the maker&apos;s web site in the browser</source>
         <translation>Öffnet die Website des Herstellers im Browser</translation>
     </message>
     <message>
-        <source>Starts an e-mail to the maker's support</source>
+        <source>Starts an e-mail to the maker&apos;s support</source>
         <translation>Beginnt eine E-Mail an den Support des Herstellers</translation>
     </message>
     <message>
-        <source>The language the page declares, such as en or de-CH; empty: the locale's</source>
+        <source>The language the page declares, such as en or de-CH; empty: the locale&apos;s</source>
         <translation>Die Sprache, die die Seite angibt, etwa en oder de-CH; leer: die des Gebietsschemas</translation>
     </message>
 </context>

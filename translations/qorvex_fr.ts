@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>qv::Banner</name>
@@ -38,7 +39,7 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
         <translation>Le fichier d’entrée %1 n’est pas un fichier ordinaire : pas d’aperçu</translation>
     </message>
     <message>
-        <source>Showing the page of the input's first 256 KiB only.</source>
+        <source>Showing the page of the input&apos;s first 256 KiB only.</source>
         <translation>L’aperçu ne montre que les 256 Kio du début de l’entrée.</translation>
     </message>
 </context>
@@ -131,7 +132,7 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
         <translation>Écrit une page entière, en-tête et corps, et pas seulement le texte converti</translation>
     </message>
     <message>
-        <source>Chooses the page's background color</source>
+        <source>Chooses the page&apos;s background color</source>
         <translation>Choisit la couleur de fond de la page</translation>
     </message>
     <message>
@@ -143,7 +144,7 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
         <translation>Un nom de couleur ou un code comme #FFFFFF</translation>
     </message>
     <message>
-        <source>Chooses the color of the page's text</source>
+        <source>Chooses the color of the page&apos;s text</source>
         <translation>Choisit la couleur du texte de la page</translation>
     </message>
     <message>
@@ -191,11 +192,11 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
         <translation>Arrête la bannière changeante sous la fenêtre</translation>
     </message>
     <message>
-        <source>Writes the table's first row as header cells</source>
+        <source>Writes the table&apos;s first row as header cells</source>
         <translation>Écrit la première ligne du tableau en cellules d’en-tête</translation>
     </message>
     <message>
-        <source>Writes links to the text's headings after the page's heading</source>
+        <source>Writes links to the text&apos;s headings after the page&apos;s heading</source>
         <translation>Écrit, après le titre de la page, des liens vers les titres du texte</translation>
     </message>
     <message>
@@ -203,7 +204,7 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
         <translation>Des pages classiques, comme le programme les a toujours écrites, ou des pages HTML5</translation>
     </message>
     <message>
-        <source>Ends the page with the program's credit and the date</source>
+        <source>Ends the page with the program&apos;s credit and the date</source>
         <translation>Termine la page par la mention du programme et la date</translation>
     </message>
     <message>
@@ -211,15 +212,15 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
         <translation>Langue de la page</translation>
     </message>
     <message>
-        <source>Opens the maker's web site in the browser</source>
+        <source>Opens the maker&apos;s web site in the browser</source>
         <translation>Ouvre le site web de l’éditeur dans le navigateur</translation>
     </message>
     <message>
-        <source>Starts an e-mail to the maker's support</source>
+        <source>Starts an e-mail to the maker&apos;s support</source>
         <translation>Commence un courriel au support de l’éditeur</translation>
     </message>
     <message>
-        <source>The language the page declares, such as en or de-CH; empty: the locale's</source>
+        <source>The language the page declares, such as en or de-CH; empty: the locale&apos;s</source>
         <translation>La langue que la page déclare, comme en ou de-CH ; vide : celle des paramètres régionaux</translation>
     </message>
 </context>
