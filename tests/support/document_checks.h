@@ -65,7 +65,7 @@ inline constexpr std::array<TagRule, 33> kTagRules = {{
 }};
 
 // The tags an HTML5 page holds, and their attributes.
-inline constexpr std::array<TagRule, 41> kHtml5TagRules = {{
+inline constexpr std::array<TagRule, 43> kHtml5TagRules = {{
     {"html", {"lang"}},
     {"head", {}},
     {"title", {}},
@@ -100,6 +100,8 @@ inline constexpr std::array<TagRule, 41> kHtml5TagRules = {{
     {"pre", {}},
     {"code", {}},
     {"div", {"class", "style", "align"}},
+    {"header", {}},
+    {"main", {}},
     {"footer", {}},
     {"nav", {"aria-label"}},
     {"form", {"name"}},
