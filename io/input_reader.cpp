@@ -379,23 +379,27 @@ bool InputReader::nextLinesInto(OwnedLines& run, std::size_t size, LineCutFinder
 // no character straddles two runs and each run is decoded on its own.
 void InputReader::decode(std::string_view& lines) {
     if (IsValidUtf8(lines)) return;
+    // Room for the longest decoding at once: a copy that grew would hold its
+    // old and new buffers together, which on one long line is twice the line
+    // again. The pages it never writes cost nothing.
     m_decoded.clear();
+    m_decoded.reserve(kMostUtf8PerByte * lines.size());
     AppendAsUtf8(lines, m_decoded);
     lines = m_decoded;
 }
 
 // The decoded run takes a buffer of its own, which the reader later reads
-// into as it would into the run's first one.
+// into as it would into the run's first one. It is decoded straight into
+// that buffer, so that a long run is held twice, not three times.
 void InputReader::decode(OwnedLines& run) {
     if (IsValidUtf8(run.lines)) return;
-    m_decoded.clear();
-    AppendAsUtf8(run.lines, m_decoded);
-    const std::size_t capacity = std::max(run.capacity, m_decoded.size() + kBlockSize);
+    const std::size_t capacity =
+        std::max(run.capacity, kMostUtf8PerByte * run.lines.size() + kBlockSize);
     auto storage = std::make_unique_for_overwrite<char[]>(capacity);
-    std::memcpy(storage.get(), m_decoded.data(), m_decoded.size());
+    const std::size_t size = CopyAsUtf8(run.lines, storage.get());
     run.storage = std::move(storage);
     run.capacity = capacity;
-    run.lines = std::string_view(run.storage.get(), m_decoded.size());
+    run.lines = std::string_view(run.storage.get(), size);
 }
 
 }  // namespace qv

@@ -116,15 +116,34 @@ std::size_t Utf8SequenceStart(std::string_view text, std::size_t at) {
 // set, then one character at a time.
 bool IsValidUtf8(std::string_view text) { return WellFormedEnd(text, 0) == text.size(); }
 
-void AppendAsUtf8(std::string_view text, std::string& out) {
+namespace {
+
+template <typename Put>
+void EachUtf8Piece(std::string_view text, Put put) {
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = WellFormedEnd(text, at);
-        out.append(text, at, end - at);
+        put(text.data() + at, end - at);
         if (end == text.size()) return;
         const auto& encoded = kWindows1252[static_cast<unsigned char>(text[end]) - 0x80];
-        out.append(encoded.bytes, encoded.size);
+        put(encoded.bytes, encoded.size);
         at = end + 1;
     }
+}
+
+}  // namespace
+
+void AppendAsUtf8(std::string_view text, std::string& out) {
+    EachUtf8Piece(text, [&out](const char* piece, std::size_t size) { out.append(piece, size); });
+}
+
+std::size_t CopyAsUtf8(std::string_view text, char* out) {
+    std::size_t written = 0;
+    EachUtf8Piece(text, [out, &written](const char* piece, std::size_t size) {
+        if (size == 0) return;
+        std::memcpy(out + written, piece, size);
+        written += size;
+    });
+    return written;
 }
 
 }  // namespace qv

@@ -29,4 +29,11 @@ bool IsValidUtf8(std::string_view text);
 // never clears `out`.
 void AppendAsUtf8(std::string_view text, std::string& out);
 
+// The most bytes AppendAsUtf8 and CopyAsUtf8 write for one byte of text.
+inline constexpr std::size_t kMostUtf8PerByte = 3;
+
+// As AppendAsUtf8, into `out`, which has room for kMostUtf8PerByte times
+// `text.size()` bytes; gives the number of bytes written.
+std::size_t CopyAsUtf8(std::string_view text, char* out);
+
 }  // namespace qv

@@ -372,16 +372,19 @@ struct EncodingCase {
 
 class Html5Encoding : public testing::TestWithParam<EncodingCase> {};
 
-// On both roads, on one thread and on several: the page of a text is the
-// page of the same text in UTF-8, read once, whatever bytes it holds and
-// wherever they stand.
+// On both roads, on one thread and on several, in a format read in runs and
+// in one read a line at a time: the page of a text is the page of the same
+// text in UTF-8, read once, whatever bytes it holds and wherever they stand.
 TEST_P(Html5Encoding, PagesAreUtf8ReadInOnePass) {
-    for (const RunPolicy& policy : {kWindowRun, kCommandLineRun}) {
+    for (const auto& [policy, format] : {std::pair{kWindowRun, Format::SmartFormat},
+                                         std::pair{kCommandLineRun, Format::SmartFormat},
+                                         std::pair{kCommandLineRun, Format::HtmlTable}}) {
         test::ScratchFolder folder;
         const auto page = [&](const std::string& name, const std::string& text) {
             const std::string input = folder / name;
             test::WriteBytes(input, text);
             ConversionOptions options = Html5();
+            options.OutFormat = format;
             options.CharSet = "windows-1252";  // the classic style's option only
             RecordingHost host = WebPageHost();
             host.title = "Notes";
@@ -417,6 +420,8 @@ INSTANTIATE_TEST_SUITE_P(
                      kLongAscii + "\r\n\xC2\xA3 last line"},
         EncodingCase{"SpreadOverALargeFile", Repeated("line caf\xE9 \x93x\x94\n", 200'000),
                      Repeated("line caf\xC3\xA9 \xE2\x80\x9Cx\xE2\x80\x9D\n", 200'000)},
+        EncodingCase{"EveryByteAtItsLongest", std::string(3'000'000, '\x80'),
+                     Repeated("\xE2\x82\xAC", 3'000'000)},
         EncodingCase{"LateInALargeFile", std::string(3'000'000, 'b') + "\n\xE9 last line",
                      std::string(3'000'000, 'b') + "\n\xC3\xA9 last line"}),
     test::RowName());
