@@ -15,6 +15,8 @@
 namespace qv {
 
 class ConversionHost;
+class HeadingIds;
+class UnnumberedIds;
 struct ConversionOptions;
 
 // The formats of the format list in the list's order, then None: a format
@@ -60,6 +62,14 @@ public:
     // Appends what the writer still owes once the last line of the body is in
     // (a line held back, blocks left open), and starts afresh.
     virtual void finish(BodyText& /*body*/, std::string& /*out*/) {}
+
+    // For a body converted in parts, where a writer that gives headings ids
+    // must keep them apart over the whole body: a part converted in its turn
+    // numbers its ids on from `ids`, shared by all the parts (null: its own
+    // again); a part converted apart leaves them to be numbered once the
+    // parts are joined, noting them in `unnumbered` (null: numbers them).
+    virtual void numberIdsWith(HeadingIds* /*ids*/) {}
+    virtual void leaveIdsUnnumbered(UnnumberedIds* /*unnumbered*/) {}
 
 protected:
     LineWriter() = default;

@@ -28,6 +28,14 @@ public:
     // Where `out` goes while a long piece is written into it (see BodyText).
     void setDrain(OutputDrain* drain) { m_body.setDrain(drain); }
 
+    // Heading ids of a body converted in parts (see LineWriter).
+    void numberIdsWith(HeadingIds* ids) {
+        if (m_writer != nullptr) m_writer->numberIdsWith(ids);
+    }
+    void leaveIdsUnnumbered(UnnumberedIds* unnumbered) {
+        if (m_writer != nullptr) m_writer->leaveIdsUnnumbered(unnumbered);
+    }
+
     // Whether a long line may come in parts (see LineCut): a format written
     // as body text takes them, a line writer wants its lines whole.
     bool takesLineParts() const { return m_writer == nullptr; }

@@ -20,6 +20,7 @@
 #include "convert/format.h"
 #include "convert/line_loop.h"
 #include "convert/run_progress.h"
+#include "convert/structured_headings.h"
 #include "io/document_sink.h"
 #include "io/input_reader.h"
 
@@ -50,7 +51,8 @@ struct Chunk {
     // while its lines were told to the run's progress.
     bool removePunctuation = false;
     std::vector<PunctuationChange> changes;
-    std::string body;  // their body lines
+    std::string body;   // their body lines
+    UnnumberedIds ids;  // of headings in the body, numbered as it is written out
     bool converted = false;
     std::exception_ptr failure;  // what converting it threw (no memory), for the caller's thread
 };
@@ -70,6 +72,24 @@ void ConvertChunk(LineLoop& loop, const Chunk& chunk, bool crEndsLines, std::str
         from = change.from;
     }
     loop.appendLines(lines.substr(from), crEndsLines, out, nullptr, cut);
+}
+
+// Appends a chunk's body to `document`, its heading ids numbered on from the
+// chunks before it. False when writing failed.
+bool AppendNumbered(const Chunk& chunk, HeadingIds& ids, DocumentSink& document,
+                    std::string& number) {
+    const std::string_view body = chunk.body;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < chunk.ids.size(); ++i) {
+        number.clear();
+        ids.appendNumber(chunk.ids.slug(i), number);
+        if (number.empty()) continue;
+        const std::size_t end = chunk.ids.end(i);
+        if (!document.append(body.substr(from, end - from)) || !document.append(number))
+            return false;
+        from = end;
+    }
+    return document.append(body.substr(from));
 }
 
 // Tells the run's progress of each line of a chunk, in the lengths a line
@@ -116,9 +136,11 @@ private:
 // cap the speed of all.
 class Pipeline {
 public:
+    // The chunks' heading ids are numbered on from `ids` as they are written
+    // out; the caller converts none while chunks it handed over wait to be.
     Pipeline(const ConversionOptions& options, bool crEndsLines, unsigned workers,
-             DocumentSink& document)
-        : m_ring(2 * workers) {
+             DocumentSink& document, HeadingIds& ids)
+        : m_ring(2 * workers), m_ids(ids) {
         try {
             for (unsigned i = 0; i < workers; ++i)
                 m_threads.emplace_back(
@@ -191,6 +213,8 @@ private:
             lock.unlock();
             try {
                 chunk.body.clear();
+                chunk.ids.clear();
+                loop.leaveIdsUnnumbered(&chunk.ids);
                 ConvertChunk(loop, chunk, crEndsLines, chunk.body);
                 loop.finish(chunk.body);
             } catch (...) {
@@ -216,7 +240,7 @@ private:
             bool written = false;
             try {
                 if (chunk.failure) std::rethrow_exception(std::exchange(chunk.failure, nullptr));
-                written = document.append(chunk.body);
+                written = AppendNumbered(chunk, m_ids, document, m_number);
             } catch (...) {
                 m_failure = std::current_exception();
             }
@@ -239,6 +263,8 @@ private:
     }
 
     std::vector<Chunk> m_ring;
+    HeadingIds& m_ids;     // the writer's, or the caller's after drain()
+    std::string m_number;  // the writer's
     // Guarded by m_mutex, as is every chunk's `converted`.
     std::uint64_t m_submitted = 0;     // chunks handed over
     std::uint64_t m_taken = 0;         // chunks a worker has begun
@@ -264,8 +290,12 @@ BodyEnd WriteChunks(const ConversionOptions& runOptions, bool removePunctuation,
     // what one line loop reads.
     const ConversionOptions options = runOptions;
     const bool crEndsLines = input.crEndsLines();
-    Pipeline pipeline(options, crEndsLines, std::max(workers, 1u), document);
+    // Ids stay apart over the whole body: the chunks converted here take
+    // their numbers in their turn, between the chunks the writer numbers.
+    HeadingIds ids;
+    Pipeline pipeline(options, crEndsLines, std::max(workers, 1u), document, ids);
     LineLoop inPlace(options);
+    inPlace.numberIdsWith(&ids);
     inPlace.setDrain(&document);
     if (inPlace.takesLineParts()) input.cutLongLines(InputReader::kLinePartSize);
     std::optional<LineTeller> teller;

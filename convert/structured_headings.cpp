@@ -91,7 +91,7 @@ HeadingLine FindNumberedHeading(std::string_view text) {
     return {numbers + 1 > kDeepestLevel ? kDeepestLevel : numbers + 1, text};
 }
 
-void HeadingIds::next(std::string_view text, std::string& id) {
+void HeadingIds::Slug(std::string_view text, std::string& id) {
     id.clear();
     bool gap = false;
     for (const char c : text) {
@@ -104,13 +104,17 @@ void HeadingIds::next(std::string_view text, std::string& id) {
         }
     }
     if (id.empty() || !IsLetter(id.front())) id.insert(0, id.empty() ? "section" : "section-");
+}
+
+void HeadingIds::appendNumber(std::string_view slug, std::string& out) {
     // A slug holds no "_": a number after one keeps the ids apart, and can
     // be no other heading's slug.
-    const unsigned given = ++m_given[id];
+    m_key.assign(slug);
+    const unsigned given = ++m_given[m_key];
     if (given == 1) return;
     char digits[12];
     const auto end = std::to_chars(digits, digits + sizeof digits, given).ptr;
-    (id += '_').append(digits, end);
+    (out += '_').append(digits, end);
 }
 
 }  // namespace qv

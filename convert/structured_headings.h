@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace qv {
 
@@ -44,12 +45,54 @@ HeadingLine FindNumberedHeading(std::string_view text);
 class HeadingIds {
 public:
     // Replaces `id` with the next heading's id.
-    void next(std::string_view text, std::string& id);
+    void next(std::string_view text, std::string& id) {
+        Slug(text, id);
+        appendNumber(id);
+    }
+    // Replaces `id` with the slug of `text`: its id before any number.
+    static void Slug(std::string_view text, std::string& id);
+    // Appends to `out` the number that keeps the heading with `slug` apart
+    // from those before it with the same slug (nothing for the first), and
+    // counts the slug as given.
+    void appendNumber(std::string_view slug, std::string& out);
+    void appendNumber(std::string& id) { appendNumber(std::string_view(id), id); }
     // Forgets the ids given, as at a document's start.
     void clear() { m_given.clear(); }
 
 private:
     std::unordered_map<std::string, unsigned> m_given;  // id -> how many headings asked for it
+    std::string m_key;                                  // its capacity kept
+};
+
+// The ids of a part of a body converted apart from the parts before it:
+// only those parts' ids tell which numbers its ids take, so it writes the
+// slugs alone and notes where each ends, for the one who joins the parts in
+// their order to add the numbers (HeadingIds::appendNumber).
+class UnnumberedIds {
+public:
+    // The slug just written, ending at `end` of the part's body.
+    void add(std::size_t end, std::string_view slug) {
+        m_slugs += slug;
+        m_ids.push_back({end, m_slugs.size()});
+    }
+    void clear() {
+        m_ids.clear();
+        m_slugs.clear();
+    }
+    std::size_t size() const { return m_ids.size(); }
+    std::size_t end(std::size_t i) const { return m_ids[i].end; }
+    std::string_view slug(std::size_t i) const {
+        const std::size_t from = i == 0 ? 0 : m_ids[i - 1].slugEnd;
+        return std::string_view(m_slugs).substr(from, m_ids[i].slugEnd - from);
+    }
+
+private:
+    struct Id {
+        std::size_t end;      // in the part's body
+        std::size_t slugEnd;  // in m_slugs
+    };
+    std::vector<Id> m_ids;
+    std::string m_slugs;  // one after the other
 };
 
 }  // namespace qv

@@ -85,7 +85,7 @@ void StructuredText::finish(BodyText& body, std::string& out) {
     }
     setQuoteDepth(0, out);
     m_afterBlank = true;
-    m_ids.clear();
+    m_ownIds.clear();  // ids shared by the parts of a body go on
 }
 
 void StructuredText::takeLine(const QuotedLine& quoted, std::string& out) {
@@ -438,12 +438,16 @@ void StructuredText::writeHeldAsHeading(std::string& out) {
 
 void StructuredText::writeHeading(int level, std::string_view text, std::string& out) {
     const char digit = static_cast<char>('0' + level);
-    m_ids.next(text, m_id);
+    if (m_unnumbered != nullptr)
+        HeadingIds::Slug(text, m_id);
+    else
+        m_ids->next(text, m_id);
     if (m_contents != nullptr) m_contents->push_back({level, std::string(text), m_id});
     out += m_tags.heading;
     out += digit;
     out += m_tags.idAttribute;
     out += m_id;  // letters, digits and "-" only
+    if (m_unnumbered != nullptr) m_unnumbered->add(out.size(), m_id);
     out += "\">";
     m_body->append(text, out);
     out += m_tags.headingEnd;

@@ -84,6 +84,8 @@ inline constexpr StructuredTags kHtml5Tags{
 class StructuredText final : public LineWriter {
 public:
     explicit StructuredText(const StructuredTags& tags = kClassicTags) : m_tags(tags) {}
+    StructuredText(const StructuredText&) = delete;  // it points into itself
+    StructuredText& operator=(const StructuredText&) = delete;
 
     // Takes one line; what it makes is written once the lines after it
     // show it (a held line, a list or quote that goes on).
@@ -95,6 +97,9 @@ public:
 
     // From now on, adds every heading written to `entries` (none: stops).
     void recordHeadings(std::vector<ContentsEntry>* entries) { m_contents = entries; }
+
+    void numberIdsWith(HeadingIds* ids) override { m_ids = ids != nullptr ? ids : &m_ownIds; }
+    void leaveIdsUnnumbered(UnnumberedIds* unnumbered) override { m_unnumbered = unnumbered; }
 
 private:
     enum class Leaf : std::uint8_t { None, Paragraph, ItemText, Preformatted };
@@ -156,7 +161,9 @@ private:
     std::size_t m_heldTitleFrom = 0;  // where its title starts: an outline's stars go
     bool m_lineOpen = false;          // a paragraph's line waits for its end: a break may go first
     bool m_lastLineShort = false;     // that line may keep its break
-    HeadingIds m_ids;
+    HeadingIds m_ownIds;
+    HeadingIds* m_ids = &m_ownIds;  // or the ids of a body converted in parts
+    UnnumberedIds* m_unnumbered = nullptr;
     std::string m_id;  // the last heading's, its capacity kept
     std::vector<ContentsEntry>* m_contents = nullptr;
 

@@ -16,7 +16,6 @@
 #include "convert/line_loop.h"
 #include "io/document_sink.h"
 #include "io/input_reader.h"
-#include "support/document_checks.h"
 #include "support/file_bytes.h"
 #include "support/param_name.h"
 #include "support/recording_host.h"
@@ -151,11 +150,48 @@ TEST(ParallelStructuredText, WritesWhatOneWriterWrites) {
                 DocumentSink document;  // in memory
                 ASSERT_EQ(WriteBodyInParallel(options, false, reader, document, workers),
                           BodyEnd::Written);
-                EXPECT_TRUE(checks::WithoutIdNumbers(document.buffer()) ==
-                            checks::WithoutIdNumbers(expected))
+                EXPECT_TRUE(document.buffer() == expected)
                     << workers << " workers, shift " << shift << ", line end " << lineEnd.size();
             }
         }
+    }
+}
+
+// A heading that comes again in another chunk, in a chunk a worker converts
+// and in one the caller's thread converts (a long quote that allows no cut),
+// takes the next number there, as it does in one writer's document: the ids
+// stay apart over the whole body, not only within a chunk.
+TEST(ParallelStructuredText, NumbersARepeatedHeadingOverTheWholeBody) {
+    test::ScratchFolder folder;
+    ConversionOptions options;
+    options.OutFormat = Format::StructuredText;
+    std::string text;
+    const auto heading = [&text] { text += "Notes\n=====\n\n"; };
+    const auto paragraphs = [&text] {
+        for (int i = 0; i < 20000; ++i) text += "A paragraph of text, one of many.\n\n";
+    };
+    heading();
+    paragraphs();
+    heading();
+    for (int i = 0; i < 100000; ++i) text += "> quoted\n>\n";
+    text += ">\n> Notes\n> =====\n\n";
+    paragraphs();
+    heading();
+    const std::string path = folder / "in.txt";
+    test::WriteBytes(path, text);
+    for (const unsigned workers : {1u, 3u}) {
+        InputReader reader;
+        ASSERT_FALSE(reader.openFile(path));
+        DocumentSink document;  // in memory
+        ASSERT_EQ(WriteBodyInParallel(options, false, reader, document, workers), BodyEnd::Written);
+        const std::string_view body = document.buffer();
+        for (const std::string_view id :
+             {"ID=\"notes\"", "ID=\"notes_2\"", "ID=\"notes_3\"", "ID=\"notes_4\""}) {
+            const std::size_t at = body.find(id);
+            EXPECT_NE(at, std::string_view::npos) << id << ", " << workers << " workers";
+            EXPECT_EQ(body.find(id, at + 1), std::string_view::npos) << id << " twice";
+        }
+        EXPECT_EQ(body.find("ID=\"notes_5\""), std::string_view::npos);
     }
 }
 

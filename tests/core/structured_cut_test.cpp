@@ -12,7 +12,7 @@
 
 #include "convert/conversion_options.h"
 #include "convert/line_loop.h"
-#include "support/document_checks.h"
+#include "convert/structured_headings.h"
 #include "support/file_bytes.h"
 #include "support/param_name.h"
 
@@ -71,9 +71,11 @@ ConversionOptions StructuredOptions() {
     return options;
 }
 
-std::string Convert(std::string_view lines, bool crEndsLines) {
+// `ids`, when given, numbers the headings' ids on from another part's.
+std::string Convert(std::string_view lines, bool crEndsLines, HeadingIds* ids = nullptr) {
     const ConversionOptions options = StructuredOptions();
     LineLoop loop(options);
+    loop.numberIdsWith(ids);
     std::string out;
     loop.appendLines(lines, crEndsLines, out, nullptr);
     loop.finish(out);
@@ -89,9 +91,10 @@ std::size_t ExpectEveryCutKeepsTheBody(const std::string& text, bool crEndsLines
          at = FindStructuredCut(text, at + 1, crEndsLines)) {
         ++cuts;
         const std::string_view view(text);
-        const std::string joined =
-            Convert(view.substr(0, at), crEndsLines) + Convert(view.substr(at), crEndsLines);
-        const bool same = checks::WithoutIdNumbers(joined) == checks::WithoutIdNumbers(whole);
+        HeadingIds ids;  // the parts' ids are apart as the whole's are
+        std::string joined = Convert(view.substr(0, at), crEndsLines, &ids);
+        joined += Convert(view.substr(at), crEndsLines, &ids);
+        const bool same = joined == whole;
         EXPECT_TRUE(same) << "cut at " << at << " of:\n"
                           << text << "\nwhole:\n"
                           << whole << "\njoined:\n"

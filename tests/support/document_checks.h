@@ -294,29 +294,4 @@ inline std::string FindUnsoundMarkup(std::string_view doc, Markup markup = Marku
     return {};
 }
 
-// `doc` with the numbers that keep headings' ids apart ("_2" of "intro_2")
-// left out. A body cut into parts for the workers gives each part's ids
-// their numbers of its own, so the parts joined and the whole may differ in
-// these numbers, and only in them.
-inline std::string WithoutIdNumbers(std::string_view doc) {
-    std::string out;
-    out.reserve(doc.size());
-    std::size_t at = 0;
-    for (std::size_t value = doc.find("=\"", at); value != std::string_view::npos;
-         value = doc.find("=\"", at)) {
-        value += 2;
-        const std::size_t close = doc.find('"', value);
-        std::size_t end = close;
-        const std::string_view name = doc.substr(value - 5, 3);
-        if (value >= 5 && (name == " ID" || name == " id")) {
-            while (end > value && doc[end - 1] >= '0' && doc[end - 1] <= '9') --end;
-            end = end < close && doc[end - 1] == '_' ? end - 1 : close;
-        }
-        out.append(doc.substr(at, end - at));
-        at = close;
-    }
-    out.append(doc.substr(at));
-    return out;
-}
-
 }  // namespace qv::checks
