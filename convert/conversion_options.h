@@ -1,6 +1,7 @@
 // The option values that the conversion run and link recognition read.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,10 @@ struct ConversionOptions {
     // HTML5 page links after its own rules.
     std::string StyleSheets;
     bool DefaultStyle = true;  // an HTML5 page carries its own rules for reading
+
+    // Set by the run, not by the user: the cells of the table's widest row,
+    // up to which every row is filled; 0 fills none.
+    std::size_t TableWidth = 0;
 };
 
 // The field that holds `option`'s value (ListType, Separator or Target); null

@@ -10,6 +10,7 @@
 #include "convert/progress_meter.h"
 #include "convert/run_progress.h"
 #include "convert/selection_box.h"
+#include "convert/table_format.h"
 #include "convert/table_of_contents.h"
 #include "convert/version.h"
 #include "io/content_hash.h"
@@ -209,19 +210,38 @@ RunOutcome ConvertText(ConversionHost& host, const ConversionOptions& options,
         if (const auto error = CollectContents(options, ahead, contents))
             return ReadFailed(host, *error);
     }
+    // An HTML5 table is as wide as its widest row in every row: the input is
+    // read ahead for its width, by a reader of its own.
+    ConversionOptions tableOptions;
+    const ConversionOptions* run = &options;
+    if (html5 && options.OutFormat == Format::HtmlTable) {
+        InputReader ahead;
+        if (fromClipboard && policy.textAsFile) {
+            ahead.openText(host.clipboardText());
+        } else if (fromClipboard) {
+            ahead.openClipboardText(host.clipboardText());
+        } else if (const auto error = ahead.openFile(input, FirstPass::None)) {
+            return ReadFailed(host, *error);
+        }
+        tableOptions = options;
+        if (const auto error =
+                WidestRow(SeparatorFor(options.Separator), ahead, tableOptions.TableWidth))
+            return ReadFailed(host, *error);
+        run = &tableOptions;
+    }
     const auto appendStart = [&] {
         frame.appendStart(host, document.buffer());
         AppendContents(contents, options.Style, document.buffer());
     };
     appendStart();
-    RunOutcome body = WriteBody(host, options, reader, document, policy);
+    RunOutcome body = WriteBody(host, *run, reader, document, policy);
     if (body == RunOutcome::Delivered && reader.crFoundLate()) {
         // Read on the guess that LF ends the lines, the input held a CR after
         // all: the document starts over with the lines cut at CR.
         if (const auto error = document.restart()) return WriteFailed(host, *error);
         if (const auto error = reader.rewind()) return ReadFailed(host, *error);
         appendStart();
-        body = WriteBody(host, options, reader, document, policy);
+        body = WriteBody(host, *run, reader, document, policy);
     }
     if (body != RunOutcome::Delivered) return body;
     frame.appendEnd(host, document.buffer());

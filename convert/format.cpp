@@ -48,7 +48,7 @@ class TableLines final : public LineWriter {
 public:
     explicit TableLines(const ConversionOptions& options)
         : m_table(SeparatorFor(options.Separator), TagsOf(options.Style), options.TableHeader,
-                  options.Style == PageStyle::Html5) {}
+                  options.TableWidth) {}
     void appendLine(std::string_view line, BodyText& body, std::string& out) override {
         m_table.appendRow(line, body, out);
     }
@@ -216,13 +216,11 @@ static_assert(NamesAreUnique());
 
 std::span<const FormatTraits> FormatTable() { return kTable; }
 
-// An HTML5 page's paragraphs wait for the text after empty lines, and its
-// table's rows are as wide as the first.
+// An HTML5 page's paragraphs wait for the text after empty lines.
 bool LinesDependOnEachOther(const ConversionOptions& options) {
     const FormatTraits& format = TraitsOf(options.OutFormat);
-    const bool html5 = options.Style == PageStyle::Html5;
-    return format.linesDependOnEachOther || (format.headerRow && (options.TableHeader || html5)) ||
-           (html5 && (TagsOf(options.Style).*format.lineForm).emptyLineOpensText);
+    return format.linesDependOnEachOther || (format.headerRow && options.TableHeader) ||
+           (TagsOf(options.Style).*format.lineForm).emptyLineOpensText;
 }
 
 bool CutsIntoChunks(const ConversionOptions& options) {

@@ -117,8 +117,8 @@ struct FormatTraits {
 };
 
 // True when a line's body depends on the lines before it with these options
-// (the format's own trait, a table whose first row is its header or whose
-// rows follow the first, or a line form whose empty lines wait for text): the
+// (the format's own trait, a table whose first row is its header, or a line
+// form whose empty lines wait for text): the
 // body is then written on one thread, in order, or in chunks cut where the
 // format's chunkCut allows.
 bool LinesDependOnEachOther(const ConversionOptions& options);

@@ -1,10 +1,12 @@
 #include "convert/table_format.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
 #include "convert/body_text.h"
 #include "convert/page_style.h"
+#include "io/input_reader.h"
 #include "text/byte_class.h"
 #include "text/string_utils.h"
 
@@ -41,12 +43,36 @@ TableFormat::RowTags TableFormat::RowTagsOf(const PageTags& tags, bool header) {
 }
 
 TableFormat::TableFormat(std::string separator, const PageTags& tags, bool headerRow,
-                         bool fillsRows)
+                         std::size_t width)
     : m_separator(std::move(separator)),
       m_rows{RowTagsOf(tags, false), RowTagsOf(tags, true)},
       m_headerRow(headerRow),
       m_scansFields(m_separator.size() == 1 && BodyText::CutsFieldsAt(m_separator[0])),
-      m_fillsRows(fillsRows) {}
+      m_width(width) {}
+
+std::size_t TableFormat::quotedEnd(std::string_view line, std::size_t start) const {
+    std::size_t at = start + 1;
+    for (;;) {
+        const std::size_t quote = line.find('"', at);
+        if (quote == std::string_view::npos) return line.size();
+        if (quote + 1 < line.size() && line[quote + 1] == '"') {
+            at = quote + 2;
+            continue;
+        }
+        return fieldEnd(line, quote + 1);
+    }
+}
+
+// Fields are found as appendRow() finds them.
+std::size_t TableFormat::cellCount(std::string_view line) const {
+    std::size_t cells = 1;
+    for (std::size_t start = 0;; ++cells) {
+        const bool quoted = !m_separator.empty() && start < line.size() && line[start] == '"';
+        const std::size_t end = quoted ? quotedEnd(line, start) : fieldEnd(line, start);
+        if (end == line.size()) return cells;
+        start = end + m_separator.size();
+    }
+}
 
 std::size_t TableFormat::appendQuoted(std::string_view line, std::size_t start, BodyText& body,
                                       std::string& out) {
@@ -93,7 +119,7 @@ void TableFormat::appendRow(std::string_view line, BodyText& body, std::string& 
             body.append(line.substr(start, end - start), out);
         }
         ++cells;
-        if (end == line.size() && m_fillsRows && cells < m_width) {
+        if (end == line.size() && cells < m_width) {
             // An empty cell is written as an empty field is: its space alone.
             out += spaced ? row.between.substr(1) : row.between;
             for (++cells; cells < m_width; ++cells) out += row.between;
@@ -105,7 +131,27 @@ void TableFormat::appendRow(std::string_view line, BodyText& body, std::string& 
         if (end == line.size()) break;
         start = end + m_separator.size();
     }
-    if (m_width == 0) m_width = cells;
+}
+
+std::optional<FileError> WidestRow(const std::string& separator, InputReader& input,
+                                   std::size_t& width) {
+    const TableFormat table(separator, TagsOf(PageStyle::Html5));
+    for (;;) {
+        width = 0;
+        std::string_view lines;
+        while (input.nextLines(lines)) {
+            const bool crEndsLines = input.crEndsLines();
+            for (std::size_t start = 0; start < lines.size();) {
+                const std::size_t stop =
+                    std::min(lines.find(crEndsLines ? '\r' : '\n', start), lines.size());
+                width = std::max(width, table.cellCount(lines.substr(start, stop - start)));
+                start = NextLineStart(lines, stop, crEndsLines);
+            }
+        }
+        if (!input.crFoundLate() || input.error()) break;
+        if (const auto error = input.rewind()) return error;
+    }
+    return input.error();
 }
 
 }  // namespace qv

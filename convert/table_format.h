@@ -1,14 +1,24 @@
 // The "HTML Table" format: every input line one table row.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "convert/body_text.h"
+#include "io/file_utils.h"
 
 namespace qv {
 
+class InputReader;
 struct PageTags;
+
+// Sets `width` to the cells of the widest row of what `input` holds, cut
+// into fields by `separator`; a CR found late reads the input again. Answers
+// the read failure, if any.
+std::optional<FileError> WidestRow(const std::string& separator, InputReader& input,
+                                   std::size_t& width);
 
 // The field separator that a `Separator` text names: "comma", "tab" and
 // "semi-colon" (in any letter case) name ",", a tab and ";"; any other text
@@ -22,11 +32,14 @@ std::string SeparatorFor(std::string_view separatorText);
 // runs to the end of the line.
 class TableFormat {
 public:
-    // With `headerRow`, the first row's cells are header cells. With
-    // `fillsRows`, a row with fewer cells than the first gets empty cells up
-    // to its width, so that every column has a cell in every row.
+    // With `headerRow`, the first row's cells are header cells. A row with
+    // fewer cells than `width` gets empty cells up to it, so that every
+    // column has a cell in every row.
     TableFormat(std::string separator, const PageTags& tags, bool headerRow = false,
-                bool fillsRows = false);
+                std::size_t width = 0);
+
+    // The number of cells the row of `line` has.
+    std::size_t cellCount(std::string_view line) const;
 
     // Appends the row of one input line, CR LF included: one cell per field,
     // each written as body text, so an empty field still shows its cell and
@@ -49,17 +62,19 @@ private:
     std::size_t appendQuoted(std::string_view line, std::size_t start, BodyText& body,
                              std::string& out);
 
+    // The end of the quoted field that starts at `start`.
+    std::size_t quotedEnd(std::string_view line, std::size_t start) const;
+
     // The end of the field starting at `start`: the separator's position, or
     // the line's length.
     std::size_t fieldEnd(std::string_view line, std::size_t start) const;
 
     std::string m_separator;
-    RowTags m_rows[2];   // of an ordinary row and of the header row
-    bool m_headerRow;    // the next row is the header row
-    bool m_scansFields;  // body text finds the separator as it writes a field
-    bool m_fillsRows;
-    std::size_t m_width = 0;  // the first row's cells; 0 before it
-    std::string m_unquoted;   // a quoted field's text, reused
+    RowTags m_rows[2];       // of an ordinary row and of the header row
+    bool m_headerRow;        // the next row is the header row
+    bool m_scansFields;      // body text finds the separator as it writes a field
+    std::size_t m_width;     // the cells of the widest row
+    std::string m_unquoted;  // a quoted field's text, reused
 };
 
 }  // namespace qv

@@ -209,12 +209,13 @@ INSTANTIATE_TEST_SUITE_P(
         EmptyLinesCase{"SmartWithCr", Format::SmartFormat, "a\r\n\r\n\rb", "a \r\n<p>\r\nb \r\n"},
         EmptyLinesCase{"ListItems", Format::HtmlList, "a\n\n\nb\n\n",
                        "<ul>\r\n<li>a \r\n\r\n\r\n<li>b \r\n\r\n\r\n</ul>\r\n"},
-        EmptyLinesCase{"TableRowsAsWideAsTheFirst", Format::HtmlTable, "a,b,c\nd\n\ne,f,g,h",
+        EmptyLinesCase{"TableRowsAsWideAsTheWidest", Format::HtmlTable,
+                       "a,b,c\nd\n\n\"e,f\",\"g\"\"\",h,i",
                        "<table border=\"1\">\r\n"
-                       "<tr><td>a </td><td>b </td><td>c </td></tr>\r\n"
-                       "<tr><td>d </td><td> </td><td> </td></tr>\r\n"
-                       "<tr><td> </td><td> </td><td> </td></tr>\r\n"
-                       "<tr><td>e </td><td>f </td><td>g </td><td>h </td></tr>\r\n"
+                       "<tr><td>a </td><td>b </td><td>c </td><td> </td></tr>\r\n"
+                       "<tr><td>d </td><td> </td><td> </td><td> </td></tr>\r\n"
+                       "<tr><td> </td><td> </td><td> </td><td> </td></tr>\r\n"
+                       "<tr><td>e,f </td><td>g&quot; </td><td>h </td><td>i </td></tr>\r\n"
                        "</table>\r\n"}),
     test::RowName());
 
