@@ -55,8 +55,9 @@ constexpr PageTags kClassic{
 // text of its own: the page reads as the classic page does. Empty lines make
 // no empty elements: a run of them opens one paragraph before the text that
 // follows, and in a list they are left out. A page's table scrolls in a box
-// of its own, so that a wide one does not widen the page; its header cells
-// head their columns.
+// of its own, so that a wide one does not widen the page, and like
+// preformatted text it takes the focus, so that it scrolls from the
+// keyboard too; its header cells head their columns.
 constexpr PageTags kHtml5{
     .smartLines = {"", " \r\n", "<p>\r\n", true},
     .linefeedLines = {"", " <br>\r\n", ""},
@@ -66,9 +67,9 @@ constexpr PageTags kHtml5{
     .centreLine = "<div class=\"centre\">\r\n",
     .centreFragmentLine = "<div style=\"text-align:center\">\r\n", .centreEndLine = "</div>\r\n",
     .fontEndLine = "</div>\r\n",
-    .preLine = "<pre>\r\n", .preEndLine = "</pre>\r\n",
+    .preLine = "<pre tabindex=\"0\">\r\n", .preEndLine = "</pre>\r\n",
     .unorderedTag = "ul", .orderedTag = "ol",
-    .tableLine = "<div class=\"table\"><table>\r\n",
+    .tableLine = "<div class=\"table\" tabindex=\"0\"><table>\r\n",
     .tableFragmentLine = "<table border=\"1\">\r\n",
     .tableEndLine = "</table></div>\r\n", .tableFragmentEndLine = "</table>\r\n",
     .rowOpen = "<tr>", .rowEndLine = "</tr>\r\n",

@@ -39,7 +39,8 @@ TableFormat::RowTags TableFormat::RowTagsOf(const PageTags& tags, bool header) {
     const std::string_view cellOpen = header ? tags.headerCellOpen : tags.cellOpen;
     const std::string_view cellClose = header ? tags.headerCellClose : tags.cellClose;
     return {Joined({tags.rowOpen, cellOpen}), Joined({" ", cellClose, cellOpen}),
-            Joined({" ", cellClose, tags.rowEndLine})};
+            Joined({" ", cellClose, tags.rowEndLine}), Joined({" ", cellClose}),
+            Joined({tags.cellOpen, " ", tags.cellClose})};
 }
 
 TableFormat::TableFormat(std::string separator, const PageTags& tags, bool headerRow,
@@ -48,7 +49,9 @@ TableFormat::TableFormat(std::string separator, const PageTags& tags, bool heade
       m_rows{RowTagsOf(tags, false), RowTagsOf(tags, true)},
       m_headerRow(headerRow),
       m_scansFields(m_separator.size() == 1 && BodyText::CutsFieldsAt(m_separator[0])),
-      m_width(width) {}
+      m_width(width),
+      m_rowEnd(tags.rowEndLine),
+      m_emptyHeader(Joined({tags.headerCellOpen, " ", tags.headerCellClose})) {}
 
 std::size_t TableFormat::quotedEnd(std::string_view line, std::size_t start) const {
     std::size_t at = start + 1;
@@ -101,9 +104,11 @@ std::size_t TableFormat::appendQuoted(std::string_view line, std::size_t start, 
 }
 
 void TableFormat::appendRow(std::string_view line, BodyText& body, std::string& out) {
-    const RowTags& row = m_rows[std::exchange(m_headerRow, false) ? 1 : 0];
+    const bool header = std::exchange(m_headerRow, false);
+    const RowTags& row = m_rows[header ? 1 : 0];
     // Room for the row at once: its tags and a little escaping beside the text.
     ReserveMore(out, line.size() + line.size() / 8 + 64);
+    const std::size_t rowStart = out.size();
     out += row.start;
     std::size_t cells = 0;
     for (std::size_t start = 0;;) {
@@ -121,15 +126,22 @@ void TableFormat::appendRow(std::string_view line, BodyText& body, std::string& 
         ++cells;
         if (end == line.size() && cells < m_width) {
             // An empty cell is written as an empty field is: its space alone.
-            out += spaced ? row.between.substr(1) : row.between;
-            for (++cells; cells < m_width; ++cells) out += row.between;
-            out += row.end;
+            out += spaced ? std::string_view(row.cellEnd).substr(1) : row.cellEnd;
+            for (; cells < m_width; ++cells) out += row.fill;
+            out += m_rowEnd;
             break;
         }
         const std::string_view close = end == line.size() ? row.end : row.between;
         out += spaced ? close.substr(1) : close;
         if (end == line.size()) break;
         start = end + m_separator.size();
+    }
+    // A header cell with no text heads nothing: it is an empty data cell.
+    // The header row is short, so nothing of it has been drained yet.
+    if (header && line.size() < OutputDrain::kDrainFrom / 2) {
+        for (std::size_t at = out.find(m_emptyHeader, rowStart); at != std::string::npos;
+             at = out.find(m_emptyHeader, at))
+            out.replace(at, m_emptyHeader.size(), row.fill);
     }
 }
 

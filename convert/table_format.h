@@ -54,6 +54,9 @@ private:
         std::string start;
         std::string between;
         std::string end;
+        std::string cellEnd;  // the closing space and the cell's end tag
+        std::string fill;     // what follows the last cell of a short row: empty data
+                              // cells (header cells that head nothing would be empty)
     };
     static RowTags RowTagsOf(const PageTags& tags, bool header);
 
@@ -70,11 +73,13 @@ private:
     std::size_t fieldEnd(std::string_view line, std::size_t start) const;
 
     std::string m_separator;
-    RowTags m_rows[2];       // of an ordinary row and of the header row
-    bool m_headerRow;        // the next row is the header row
-    bool m_scansFields;      // body text finds the separator as it writes a field
-    std::size_t m_width;     // the cells of the widest row
-    std::string m_unquoted;  // a quoted field's text, reused
+    RowTags m_rows[2];    // of an ordinary row and of the header row
+    bool m_headerRow;     // the next row is the header row
+    bool m_scansFields;   // body text finds the separator as it writes a field
+    std::size_t m_width;  // the cells of the widest row
+    std::string_view m_rowEnd;
+    std::string m_emptyHeader;  // a header cell as an empty field writes it
+    std::string m_unquoted;     // a quoted field's text, reused
 };
 
 }  // namespace qv

@@ -263,7 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FormatCase{"Linefeeds", Format::RetainLinefeeds, "a http://x.example",
                    "a <a href=\"http://x.example\">http://x.example</a> <br>\r\n"},
-        FormatCase{"Pre", Format::RetainFormat, "a  b", "<pre>\r\na  b \r\n</pre>\r\n"},
+        FormatCase{"Pre", Format::RetainFormat, "a  b",
+                   "<pre tabindex=\"0\">\r\na  b \r\n</pre>\r\n"},
         FormatCase{"List", Format::HtmlList, "one\ntwo",
                    "<ul>\r\n<li>one \r\n<li>two \r\n</ul>\r\n"},
         FormatCase{"Structured", Format::StructuredText, "Notes\n=====\n\n* one\n* two",

@@ -2,8 +2,9 @@
 // token of 2,000 characters, in every format, made by the built program and
 // checked as readers meet it: the W3C checker finds nothing to report (but a
 // missing lang where the page has none); in headless Chromium no page is
-// wider than a 375 px phone, and under a dark desktop the page is light text
-// on a dark ground. Screenshots at desk and phone width, light and dark, of
+// wider than a 375 px phone, under a dark desktop the page is light text on a
+// dark ground, and axe-core finds no violation of its WCAG 2 A and AA and
+// best-practice rules, light or dark. Screenshots at desk and phone width, light and dark, of
 // three texts in two formats go to WORK_DIR/screenshots for a person to look
 // at.
 //   node page_checks.js QORVEX NODE_MODULES DATA_DIR WORK_DIR
@@ -16,6 +17,7 @@ const path = require('node:path');
 const [qorvex, nodeModules, dataDir, workDir] = process.argv.slice(2).map((p) => path.resolve(p));
 const puppeteer = require(path.join(nodeModules, 'puppeteer-core'));
 const vnu = path.join(nodeModules, 'vnu-jar', 'build', 'dist', 'vnu.jar');
+const axeSource = fs.readFileSync(path.join(nodeModules, 'axe-core', 'axe.min.js'), 'utf8');
 
 const kFormats = ['smart', 'linefeeds', 'original', 'list', 'table', 'links', 'structured'];
 const kPhoneWidth = 375;
@@ -91,6 +93,15 @@ function luminance(rgb) {
   return 0.2126 * r + 0.7152 * g + 0.0722 * b;
 }
 
+async function axeViolations(page) {
+  await page.evaluate(axeSource);
+  return page.evaluate(async () => {
+    // eslint-disable-next-line no-undef
+    const result = await axe.run(document, { runOnly: ['wcag2a', 'wcag2aa', 'best-practice'] });
+    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+  });
+}
+
 async function browserChecks(pages) {
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync'];
@@ -122,6 +133,11 @@ async function browserChecks(pages) {
         problems.push(`${name}: dark scheme shows ${dark.text} on ${dark.ground}`);
       if (!(luminance(light.text) < 0.1))
         problems.push(`${name}: light scheme shows ${light.text}`);
+      for (const scheme of ['light', 'dark']) {
+        await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+        for (const violation of await axeViolations(page))
+          problems.push(`${name} (${scheme}): ${violation}`);
+      }
       if (kShots.texts.includes(text) && kShots.formats.includes(format)) {
         const base = path.join(shots, `${text}-${format}`);
         await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
