@@ -28,6 +28,15 @@ std::string WindowModulePath() {
 
 int RunWindowModule(int argc, char** argv, const char* inputFile) {
     const std::string path = WindowModulePath();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        // The window comes in a package of its own, which a server leaves out.
+        std::fputs(
+            "Qorvex: the window is in the package qorvex-window; install it with: "
+            "apt install qorvex-window\n",
+            stderr);
+        return kFailedStatus;
+    }
     void* const module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     void* const entry = module != nullptr ? ::dlsym(module, "QorvexRunWindow") : nullptr;
     if (entry == nullptr) {

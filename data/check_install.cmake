@@ -7,8 +7,12 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix /usr
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
+file(GLOB module RELATIVE ${STAGE}/usr ${STAGE}/usr/lib/*/qorvex/Qorvex-window.so ${STAGE}/usr/lib/qorvex/Qorvex-window.so)
+if(NOT module)
+  message(FATAL_ERROR "not installed: the window module Qorvex-window.so")
+endif()
 foreach(file bin/Qorvex bin/qorvex share/bash-completion/completions/Qorvex
-             share/bash-completion/completions/qorvex lib/qorvex/Qorvex-window.so share/doc/qorvex/Qorvex.html share/man/man1/Qorvex.1.gz
+             share/bash-completion/completions/qorvex ${module} share/doc/qorvex/Qorvex.html share/man/man1/Qorvex.1.gz
              share/man/man1/qorvex.1.gz
              share/applications/qorvex.desktop share/metainfo/example.quorvel.qorvex.metainfo.xml
              share/icons/hicolor/scalable/apps/qorvex.svg share/icons/hicolor/48x48/apps/qorvex.png)

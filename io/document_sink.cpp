@@ -352,7 +352,8 @@ bool ReserveSpace(int out, std::uint64_t oldLength, std::uint64_t length) {
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
             const int reason = written < 0 ? errno : ENOSPC;
-            (void)::ftruncate(out, start);
+            // Best effort: the failure reported is the write's, whatever this one gives.
+            if (::ftruncate(out, start) != 0) errno = reason;
             errno = reason;
             return false;
         }

@@ -6,8 +6,6 @@ set(CPACK_PACKAGE_NAME qorvex)
 set(CPACK_PACKAGE_VENDOR "The Quorvel developers")
 set(CPACK_PACKAGE_CONTACT "The Quorvel developers <developers@quorvel.example>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://quorvel.example/")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "converter of plain text into HTML pages")
-set(CPACK_PACKAGE_DESCRIPTION_FILE ${CMAKE_CURRENT_LIST_DIR}/description.txt)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -16,9 +14,19 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The libraries only recommend the platform plugins, without which the window
-# cannot open.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# Two packages: the program with its command line on Qt Core alone, so that a
+# server gets no desktop, and the window beside it.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL qorvex window)
+set(CPACK_DEBIAN_QORVEX_PACKAGE_NAME qorvex)
+set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME qorvex-window)
+set(CPACK_DEBIAN_WINDOW_PACKAGE_SECTION x11)
+# The module runs inside the program of its own version. The widget libraries
+# only recommend the platform plugins, without which the window cannot open.
+set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "qorvex (= ${PROJECT_VERSION}), qt6-qpa-plugins")
+# Each description's first line is its package's synopsis.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/description.txt CPACK_DEBIAN_QORVEX_DESCRIPTION)
+file(READ ${CMAKE_CURRENT_LIST_DIR}/description-window.txt CPACK_DEBIAN_WINDOW_DESCRIPTION)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # A changelog entry for every version: the build stops when the newest one is
@@ -45,9 +53,14 @@ add_custom_command(OUTPUT ${package_files}/changelog.gz
   DEPENDS ${changelog}
   COMMENT "Compressing the package changelog")
 add_custom_target(qorvex_package_files ALL DEPENDS ${package_files}/changelog.gz)
-install(FILES ${package_files}/copyright ${package_files}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME qorvex)
+# Each package carries the copyright, the changelog and its lintian overrides.
+set(package_names qorvex qorvex-window)
+foreach(component package IN ZIP_LISTS CPACK_COMPONENTS_ALL package_names)
+  install(FILES ${package_files}/copyright ${package_files}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides/${package}
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT ${component})
+endforeach()
 
 include(CPack)
 

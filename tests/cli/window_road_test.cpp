@@ -68,6 +68,28 @@ TEST(WindowRoad, ADisplayThatCannotBeReachedEndsTheSameWay) {
         home, {{"WAYLAND_DISPLAY", "qorvex-test-none"}, {"QT_QPA_PLATFORM", "wayland"}}));
 }
 
+TEST(WindowRoad, WithoutTheWindowModuleItNamesThePackage) {
+    // The program alone, as the command line's package installs it.
+    const QTemporaryDir home;
+    const QTemporaryDir bin;
+    const QString alone = bin.filePath(QStringLiteral("Qorvex"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QORVEX_BINARY), alone));
+    QProcessEnvironment environment = WithHome(home);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const QStringList& arguments : {QStringList{}, QStringList{QStringLiteral("--window")}}) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(alone, arguments);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(process.exitCode(), 0);
+        EXPECT_EQ(process.readAllStandardError(),
+                  "Qorvex: the window is in the package qorvex-window; install it with: "
+                  "apt install qorvex-window\n")
+            << arguments.join(u' ').toStdString();
+    }
+}
+
 TEST(WindowRoad, TheSystemEndingTheProgramTakesTheExitPath) {
     const QTemporaryDir home;
     QProcessEnvironment environment = WithHome(home);
