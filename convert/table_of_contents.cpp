@@ -59,7 +59,7 @@ std::optional<FileError> CollectContents(const ConversionOptions& options, Input
         writer.recordHeadings(&entries);
         if (ReadThrough(input, writer, body) || input.error()) break;
         // LF was taken to end the lines, and a CR came late: read again.
-        if (const auto error = input.rewind()) return error;
+        if (auto error = input.rewind()) return error;
     }
     if (input.error()) return input.error();
     return std::nullopt;

@@ -57,7 +57,8 @@ std::string FollowOwnLinks(std::string path) {
         const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
         if (n <= 0 || static_cast<std::size_t>(n) == target.size()) break;
         target.resize(static_cast<std::size_t>(n));
-        path = target.front() == '/' ? target : FolderOf(path) + target;
+        if (target.front() != '/') target.insert(0, FolderOf(path));
+        path = std::move(target);
     }
     return path;
 }

@@ -36,7 +36,7 @@ std::optional<FileError> InputReader::openFile(const std::string& path, FirstPas
     reserve(InputReader::kBlockSize);
     detectEncoding();
     if (m_encoding != InputEncoding::Bytes) {
-        if (const auto error = seekToText()) return error;
+        if (auto error = seekToText()) return error;
     }
     if (firstPass != FirstPass::None) return prescanFile(firstPass == FirstPass::Length);
     m_guessingLf = true;
@@ -151,7 +151,7 @@ std::optional<FileError> InputReader::prescanFile(bool measure) {
 }
 
 std::optional<FileError> InputReader::rewind(bool crEndsLines) {
-    if (const auto error = seekToText()) return error;
+    if (auto error = seekToText()) return error;
     m_begin = m_end = m_searchedTo = m_breaksSearchedTo = m_lastBreak = 0;
     m_lineGoesOn = m_continuesLine = false;
     m_atEnd = false;

@@ -8,7 +8,7 @@ namespace qv {
 
 QString HelpFilePathFor(const QString& executablePath) {
     const QFileInfo executable(executablePath);
-    const QString beside =
+    QString beside =
         executable.path() + u'/' + executable.completeBaseName() + QStringLiteral(".hlp");
     if (QFileInfo::exists(beside)) return beside;
     const QString installed =

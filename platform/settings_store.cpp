@@ -30,7 +30,7 @@ QString CopyName(const QString& file, int number) {
 QString FreeCopyName(const QString& file) {
     QString oldest;
     for (int number = 1; number <= kKeptCopies; ++number) {
-        const QString name = CopyName(file, number);
+        QString name = CopyName(file, number);
         const QFileInfo info(name);
         if (!info.exists() && !info.isSymLink()) return name;
         if (oldest.isEmpty() || info.lastModified() < QFileInfo(oldest).lastModified())

@@ -117,7 +117,7 @@ std::string SpooledInput::spool(int fd) {
     if (flags >= 0 && (flags & O_NONBLOCK) != 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     bool noRoom = false;
     if (!CopyAll(fd, m_fd, noRoom)) {
-        const std::string reason = noRoom ? std::string(kNoRoomToSpool) : Reason(errno);
+        std::string reason = noRoom ? std::string(kNoRoomToSpool) : Reason(errno);
         // What was spooled goes now, not when the run ends.
         ::close(m_fd);
         m_fd = -1;

@@ -378,9 +378,12 @@ class Html5Encoding : public testing::TestWithParam<EncodingCase> {};
 // in one read a line at a time: the page of a text is the page of the same
 // text in UTF-8, read once, whatever bytes it holds and wherever they stand.
 TEST_P(Html5Encoding, PagesAreUtf8ReadInOnePass) {
-    for (const auto& [policy, format] : {std::pair{kWindowRun, Format::SmartFormat},
-                                         std::pair{kCommandLineRun, Format::SmartFormat},
-                                         std::pair{kCommandLineRun, Format::HtmlTable}}) {
+    for (const auto& run : {std::pair{kWindowRun, Format::SmartFormat},
+                            std::pair{kCommandLineRun, Format::SmartFormat},
+                            std::pair{kCommandLineRun, Format::HtmlTable}}) {
+        // Copies, not bindings: the lambda below captures them.
+        const auto policy = run.first;
+        const Format format = run.second;
         test::ScratchFolder folder;
         const auto page = [&](const std::string& name, const std::string& text) {
             const std::string input = folder / name;

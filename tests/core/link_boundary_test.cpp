@@ -32,7 +32,7 @@ struct BoundaryCase {
 
 void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.name << ": «" << c.piece << "»"; }
 
-BoundaryCase Same(const char* name, std::string piece, std::string spans) {
+BoundaryCase Same(const char* name, std::string piece, const std::string& spans) {
     return {name, std::move(piece), spans, spans};
 }
 
@@ -120,6 +120,9 @@ constexpr Pair kAddresses[] = {{"", "http://x.example/a_(b)"},
                                {"ftp://", "ftp.x.example/{pub}"},
                                {"mailto:", "first.last@x.example"}};
 
+// The expected texts are spelt out as sums of their parts, which reads better
+// than appending for a table of 44 cases.
+// NOLINTBEGIN(performance-inefficient-string-concatenation)
 TEST(Boundaries, EveryOpenerAroundEveryKind) {
     for (const Pair& pair : kPairs) {
         for (const Pair& address : kAddresses) {
@@ -139,6 +142,7 @@ TEST(Boundaries, EveryOpenerAroundEveryKind) {
         }
     }
 }
+// NOLINTEND(performance-inefficient-string-concatenation)
 
 // The page's text of what AppendLink writes: tags dropped, entities decoded.
 std::string PageText(std::string_view html) {

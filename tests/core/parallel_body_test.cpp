@@ -30,8 +30,7 @@ std::string MixedText(std::string_view lineEnd) {
     static constexpr std::string_view kLines[] = {
         "Hello world, see http://example.org/a?b=1&c=2 and www.example.org.",
         "",
-        "  indented\twith\ttabs & <markup> \"quoted\" \xC2\xA3"
-        "5",
+        "  indented\twith\ttabs & <markup> \"quoted\" \u00A35",
         "mail (user@example.com), ftp.example.org; e.g.http://x",
         "a,b,\"c,d\",\"e\"\"f\",,;g",
         "\"unclosed, quote",

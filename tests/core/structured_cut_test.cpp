@@ -104,7 +104,7 @@ std::size_t ExpectEveryCutKeepsTheBody(const std::string& text, bool crEndsLines
     return cuts;
 }
 
-std::string WithLineEnds(std::string text, std::string_view lineEnd) {
+std::string WithLineEnds(std::string_view text, std::string_view lineEnd) {
     std::string out;
     for (const char c : text) c == '\n' ? out += lineEnd : out += c;
     return out;
