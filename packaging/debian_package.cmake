@@ -58,7 +58,17 @@ set(package_names qorvex qorvex-window)
 foreach(component package IN ZIP_LISTS CPACK_COMPONENTS_ALL package_names)
   install(FILES ${package_files}/copyright ${package_files}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
-  install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides/${package}
+  set(overrides ${package_files}/lintian-overrides/${package})
+  file(READ ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides/${package} text)
+  if(package STREQUAL "qorvex" AND QORVEX_WEB_PAGE_DIR)
+    # The page under share/qorvex/web is the program in the browser, not its
+    # documentation; it is there only when the build carries the page, and an
+    # override that matches nothing would be a finding of its own.
+    string(APPEND text "qorvex: package-contains-documentation-outside-usr-share-doc "
+                       "[usr/share/qorvex/web/index.html]\n")
+  endif()
+  file(CONFIGURE OUTPUT ${overrides} CONTENT "${text}")
+  install(FILES ${overrides}
           DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT ${component})
 endforeach()
 
