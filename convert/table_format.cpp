@@ -161,7 +161,7 @@ std::optional<FileError> WidestRow(const std::string& separator, InputReader& in
             }
         }
         if (!input.crFoundLate() || input.error()) break;
-        if (const auto error = input.rewind()) return error;
+        if (auto error = input.rewind()) return error;
     }
     return input.error();
 }
