@@ -204,7 +204,10 @@ LinkSpans EmailSpans(std::string_view piece) {
     const std::size_t end = AddressEnd(piece, begin, at + 1, false);
     const std::size_t dot = piece.substr(begin, end - begin).find('.');
     if (end == at + 1 || dot == std::string_view::npos || dot == 0) return {};
-    return AnchorSpans(piece, begin, end, kMailto);
+    // An address written with its scheme already is its own target: a second
+    // "mailto:" in front would make a link no mail program can follow.
+    const bool hasScheme = StartsWithLowerAscii(piece.substr(begin), kMailto);
+    return AnchorSpans(piece, begin, end, hasScheme ? std::string_view{} : kMailto);
 }
 
 // The byte classes that occur in `piece`, from one look at each byte.

@@ -105,6 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"EmailMarkOutsideWhenBoxOff", kMail + ",", true,
                  Anchor("mailto:" + kMail, kMail) + ",", kPunctuationOff},
         LinkCase{"EmailDotBeforeAt", "a.b@cd", true, Anchor("mailto:a.b@cd", "a.b@cd")},
+        // An address that brings its own scheme is not given a second one.
+        LinkCase{"EmailWithItsScheme", "mailto:" + kMail, true,
+                 Anchor("mailto:" + kMail, "mailto:" + kMail)},
+        LinkCase{"EmailWithItsSchemeInCapitals", "<MailTo:" + kMail + ">", true,
+                 "&lt;" + Anchor("MailTo:" + kMail, "MailTo:" + kMail) + "&gt;"},
         LinkCase{"EmailTooShort", "a@b.c", false, "a@b.c"},
         LinkCase{"EmailAtFirst", "@example.com", false, "@example.com"},
         LinkCase{"EmailWithoutDot", "user@example", false, "user@example"},

@@ -223,10 +223,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "<STRONG><A HREF=\"mailto:me@x.org\">me@x.org</A></STRONG> ",
                        "</P>"})},
         RuleCase{"MarkedLinks",
-                 "See [the manual](http://example.org/m?a=1&b) or [it](www.x.org).\n",
+                 "See [the manual](http://example.org/m?a=1&b) or [it](www.x.org), "
+                 "[write](mailto:me@x.org) [or](me@x.org).\n",
                  Body({"<P>",
                        "See <A HREF=\"http://example.org/m?a=1&amp;b\">the manual</A> or "
-                       "<A HREF=\"http://www.x.org\">it</A>. ",
+                       "<A HREF=\"http://www.x.org\">it</A>, "
+                       "<A HREF=\"mailto:me@x.org\">write</A> <A HREF=\"mailto:me@x.org\">or</A>. ",
                        "</P>"})},
         // Near misses: no address, a space in it, marks of a footnote, text
         // with brackets, a script's scheme.
