@@ -1,8 +1,5 @@
 // Which form the argument words take: one file name the old way, or options
 // and files; and the options form as a filter when no file is named.
-#include <pty.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "program_run.h"
 #include "support/param_name.h"
@@ -111,27 +108,8 @@ TEST_F(Filter, ReadsStandardInputWhenNoFileIsNamed) {
 // On a terminal nobody would know the run waits for typing: it says how to
 // use it instead.
 TEST_F(Filter, OnATerminalSaysHowToUseIt) {
-    int terminal = -1;
-    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const QByteArray home = folder("home").toLocal8Bit(),
-                         config = folder("config").toLocal8Bit(),
-                         dir = folder("work").toLocal8Bit();
-        setenv("HOME", home.constData(), 1);
-        setenv("XDG_CONFIG_HOME", config.constData(), 1);
-        if (chdir(dir.constData()) != 0) _exit(126);
-        execl(QORVEX_BINARY, QORVEX_BINARY, "--fragment", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    std::string seen;
-    char buffer[256];
-    for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0;)
-        seen.append(buffer, static_cast<std::size_t>(n));
-    close(terminal);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
-    EXPECT_NE(seen.find("no input file"), std::string::npos) << seen;
-    EXPECT_NE(seen.find("--help"), std::string::npos) << seen;
+    const RunResult result = runOnTerminal({"--fragment"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.out.find("no input file"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("--help"), std::string::npos) << result.out;
 }

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <initializer_list>
 #include <map>
 #include <ostream>
@@ -78,6 +82,55 @@ protected:
         result.exitCode = process.exitCode();
         result.out = process.readAllStandardOutput().toStdString();
         result.err = process.readAllStandardError().toStdString();
+        return result;
+    }
+
+    // The private folders as bytes, made before a fork: the child then only
+    // has to set them (`enter`) before it runs the program.
+    struct ChildFolders {
+        QByteArray home, config, tmp, work;
+
+        bool enter() const {
+            return setenv("HOME", home.constData(), 1) == 0 &&
+                   setenv("XDG_CONFIG_HOME", config.constData(), 1) == 0 &&
+                   setenv("TMPDIR", tmp.constData(), 1) == 0 && chdir(work.constData()) == 0;
+        }
+    };
+
+    ChildFolders childFolders() const {
+        return {folder("home").toLocal8Bit(), folder("config").toLocal8Bit(),
+                folder("tmp").toLocal8Bit(), folder("work").toLocal8Bit()};
+    }
+
+    // Runs the program with `arguments` in the private folders, with a
+    // terminal as its standard input, output and error; `out` is all the
+    // terminal showed, `err` stays empty.
+    RunResult runOnTerminal(std::vector<const char*> arguments) const {
+        const ChildFolders folders = childFolders();
+        arguments.insert(arguments.begin(), QORVEX_BINARY);
+        arguments.push_back(nullptr);
+        int terminal = -1;
+        const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+        RunResult result;
+        if (child < 0) {
+            ADD_FAILURE() << "no terminal for the run";
+            return result;
+        }
+        if (child == 0) {
+            if (!folders.enter()) _exit(126);
+            execv(QORVEX_BINARY, const_cast<char* const*>(arguments.data()));
+            _exit(127);
+        }
+        char buffer[256];
+        for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0;)
+            result.out.append(buffer, static_cast<std::size_t>(n));
+        close(terminal);
+        int status = 0;
+        if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+            ADD_FAILURE() << "the program did not end normally: " << status;
+            return result;
+        }
+        result.exitCode = WEXITSTATUS(status);
         return result;
     }
 

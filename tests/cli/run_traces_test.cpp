@@ -15,18 +15,13 @@ using RunTraces = ProgramRun;
 TEST_F(RunTraces, AKilledRunLeavesNoFileBehind) {
     store({{"General/Title", "Stored"}});
     const QByteArray storeBefore = bytesOf(storePath());
+    const ChildFolders folders = childFolders();
     int input[2];
     ASSERT_EQ(pipe(input), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const QByteArray home = folder("home").toLocal8Bit(),
-                         config = folder("config").toLocal8Bit(), tmp = folder("tmp").toLocal8Bit(),
-                         dir = folder("work").toLocal8Bit();
-        setenv("HOME", home.constData(), 1);
-        setenv("XDG_CONFIG_HOME", config.constData(), 1);
-        setenv("TMPDIR", tmp.constData(), 1);
-        if (chdir(dir.constData()) != 0 || dup2(input[0], STDIN_FILENO) < 0) _exit(126);
+        if (!folders.enter() || dup2(input[0], STDIN_FILENO) < 0) _exit(126);
         close(input[0]);
         close(input[1]);
         execl(QORVEX_BINARY, QORVEX_BINARY, "--title", "Given", "--fragment", "--no-www", "-f",

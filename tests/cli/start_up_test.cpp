@@ -1,8 +1,5 @@
 // The command-line road end to end: the store it leaves, the names it takes,
 // the messages and exit statuses it gives.
-#include <pty.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "program_run.h"
 #include "support/param_name.h"
@@ -285,27 +282,7 @@ TEST_F(StartUp, BeepsOnlyWhenStderrIsATerminal) {
     writeFile(work("notes.txt"), "Hello\r\n");
     EXPECT_EQ(run({"notes.txt"}).err, "") << "no BEL into a pipe or a file";
 
-    int terminal = -1;
-    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const QByteArray home = folder("home").toLocal8Bit(),
-                         config = folder("config").toLocal8Bit(), tmp = folder("tmp").toLocal8Bit(),
-                         dir = folder("work").toLocal8Bit();
-        setenv("HOME", home.constData(), 1);
-        setenv("XDG_CONFIG_HOME", config.constData(), 1);
-        setenv("TMPDIR", tmp.constData(), 1);
-        if (chdir(dir.constData()) != 0) _exit(126);
-        execl(QORVEX_BINARY, QORVEX_BINARY, "notes.txt", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    std::string seen;
-    char buffer[256];
-    for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0;)
-        seen.append(buffer, static_cast<std::size_t>(n));
-    close(terminal);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(seen, "\a");
+    const RunResult onTerminal = runOnTerminal({"notes.txt"});
+    EXPECT_EQ(onTerminal.exitCode, 0);
+    EXPECT_EQ(onTerminal.out, "\a");
 }
