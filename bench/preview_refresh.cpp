@@ -8,49 +8,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRadioButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <cstdio>
 
 #include "app/window/live_preview.h"
-#include "app/window/main_controller.h"
-#include "app/window/window_startup.h"
-#include "convert/conversion_options.h"
-#include "platform/services.h"
-#include "platform/settings_store.h"
+#include "bench_window.h"
 #include "ui/controls.h"
-#include "ui/dialogs.h"
-#include "ui/frm_main.h"
 #include "ui/preview_window.h"
 
 namespace {
-
-class BenchServices final : public qv::Services {
-public:
-    QMessageBox::StandardButton ask(const qv::Message& message) override {
-        std::fprintf(stderr, "%s\n", message.text.toLocal8Bit().constData());
-        return QMessageBox::Ok;
-    }
-    QString clipboardText() override { return {}; }
-    void clearClipboard() override {}
-    void setClipboardText(const QString&) override {}
-    void beep() override {}
-    void letEventsRun() override { m_desktop.letEventsRun(); }
-    bool openUrl(const QUrl&) override { return false; }
-    void endProgram() override {}
-
-private:
-    qv::QtServices m_desktop;
-};
-
-class NoDialogs final : public qv::Dialogs {
-public:
-    std::optional<QStringList> openFileNames(const QString&) override { return {}; }
-    std::optional<QString> saveFileName(const QString&, const QString&) override { return {}; }
-    std::optional<QColor> chooseColour(const QColor&) override { return {}; }
-    void showHelp(const QString&) override {}
-};
 
 constexpr qsizetype kShown = qv::LivePreview::kShownBytes;
 
@@ -82,16 +48,9 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    QTemporaryDir config;
-    QSettings file(config.filePath(QStringLiteral("Qorvex.conf")), QSettings::IniFormat);
-    qv::SettingsStore settings(file);
-    BenchServices services;
-    NoDialogs dialogs;
-    qv::ConversionOptions options;
-    qv::frmMain window;
-    qv::MainController controller(window, services, dialogs, settings, options);
-    qv::LoadWindow(window, controller, settings, options);
-    window.show();
+    BenchWindow bench;
+    qv::frmMain& window = bench.window;
+    qv::MainController& controller = bench.controller;
     window.optInput[1]->click();
     controller.preview().toggle();
 
