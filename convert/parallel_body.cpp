@@ -74,20 +74,31 @@ void ConvertChunk(LineLoop& loop, const Chunk& chunk, bool crEndsLines, std::str
     loop.appendLines(lines.substr(from), crEndsLines, out, nullptr, cut);
 }
 
-// Appends a chunk's body to `document`, its heading ids numbered on from the
-// chunks before it. False when writing failed.
+// Appends a chunk's body to `document`, its headings placed and their ids
+// numbered on from the chunks before it. False when writing failed.
 bool AppendNumbered(const Chunk& chunk, HeadingIds& ids, DocumentSink& document,
                     std::string& number) {
     const std::string_view body = chunk.body;
     std::size_t from = 0;
+    // Writes the body up to `at`, then `piece` in place of `replaced` bytes.
+    const auto splice = [&](std::size_t at, std::string_view piece, std::size_t replaced) {
+        const bool done = document.append(body.substr(from, at - from)) && document.append(piece);
+        from = at + replaced;
+        return done;
+    };
     for (std::size_t i = 0; i < chunk.ids.size(); ++i) {
+        const UnnumberedIds::Heading& heading = chunk.ids.heading(i);
+        const int level = ids.place(heading.level);
         number.clear();
         ids.appendNumber(chunk.ids.slug(i), number);
-        if (number.empty()) continue;
-        const std::size_t end = chunk.ids.end(i);
-        if (!document.append(body.substr(from, end - from)) || !document.append(number))
+        if (level != heading.level) {
+            const char digit = static_cast<char>('0' + level);
+            if (!splice(heading.openDigit, {&digit, 1}, 1) || !splice(heading.end, number, 0) ||
+                !splice(heading.closeDigit, {&digit, 1}, 1))
+                return false;
+        } else if (!number.empty() && !splice(heading.end, number, 0)) {
             return false;
-        from = end;
+        }
     }
     return document.append(body.substr(from));
 }

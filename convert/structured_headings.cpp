@@ -117,4 +117,11 @@ void HeadingIds::appendNumber(std::string_view slug, std::string& out) {
     (out += '_').append(digits, end);
 }
 
+int HeadingIds::place(int level) {
+    while (!m_open.empty() && m_open.back().shown >= level) m_open.pop_back();
+    const int placed = m_open.empty() ? 2 : m_open.back().placed + 1;
+    m_open.push_back({level, placed});
+    return placed;
+}
+
 }  // namespace qv

@@ -41,9 +41,18 @@ HeadingLine FindNumberedHeading(std::string_view text);
 // Gives each heading of a document an id of its own: its text in lower-case
 // ASCII letters and digits, every other run of bytes one "-", led by
 // "section-" when it would not start with a letter (an id must, in the
-// classic page), and "_2", "_3" ... after an id already given.
+// classic page), and "_2", "_3" ... after an id already given. It also
+// gives each heading its level in the document (place).
 class HeadingIds {
 public:
+    // The level a heading that its line shows at `level` takes, given the
+    // headings before it: one below the nearest heading before it shown at
+    // a smaller level (2 when there is none), so that no level is ever
+    // skipped. A text that starts at a subsection's underline, or jumps from
+    // a chapter to a sub-subsection, then nests as a reader sees it, and
+    // headings shown alike under the same heading keep one level. A text
+    // that skips no level keeps its levels.
+    int place(int level);
     // Replaces `id` with the next heading's id.
     void next(std::string_view text, std::string& id) {
         Slug(text, id);
@@ -57,30 +66,50 @@ public:
     void appendNumber(std::string_view slug, std::string& out);
     void appendNumber(std::string& id) { appendNumber(std::string_view(id), id); }
     // Forgets the ids given, as at a document's start.
-    void clear() { m_given.clear(); }
+    void clear() {
+        m_given.clear();
+        m_open.clear();
+    }
 
 private:
+    struct Placed {
+        int shown;   // the level its line shows
+        int placed;  // the level it took
+    };
+    // The headings that the next one may fall under, outermost first: their
+    // shown levels grow along it, so it holds at most one per level.
+    std::vector<Placed> m_open;
     std::unordered_map<std::string, unsigned> m_given;  // id -> how many headings asked for it
     std::string m_key;                                  // its capacity kept
 };
 
 // The ids of a part of a body converted apart from the parts before it:
-// only those parts' ids tell which numbers its ids take, so it writes the
-// slugs alone and notes where each ends, for the one who joins the parts in
-// their order to add the numbers (HeadingIds::appendNumber).
+// only those parts' headings tell which numbers its ids take and which
+// levels its headings take, so it writes the slugs alone and each heading at
+// the level its line shows, and notes where each slug ends and where the
+// level's digits stand, for the one who joins the parts in their order to
+// add the numbers (HeadingIds::appendNumber) and set the digits
+// (HeadingIds::place).
 class UnnumberedIds {
 public:
-    // The slug just written, ending at `end` of the part's body.
-    void add(std::size_t end, std::string_view slug) {
+    // Where one heading's pieces stand in the part's body.
+    struct Heading {
+        int level;               // as its line shows it
+        std::size_t openDigit;   // the level's digit in the start tag
+        std::size_t end;         // the slug's end
+        std::size_t closeDigit;  // the level's digit in the end tag
+    };
+    // The heading just written, with the slug of its id.
+    void add(const Heading& heading, std::string_view slug) {
         m_slugs += slug;
-        m_ids.push_back({end, m_slugs.size()});
+        m_ids.push_back({heading, m_slugs.size()});
     }
     void clear() {
         m_ids.clear();
         m_slugs.clear();
     }
     std::size_t size() const { return m_ids.size(); }
-    std::size_t end(std::size_t i) const { return m_ids[i].end; }
+    const Heading& heading(std::size_t i) const { return m_ids[i].heading; }
     std::string_view slug(std::size_t i) const {
         const std::size_t from = i == 0 ? 0 : m_ids[i - 1].slugEnd;
         return std::string_view(m_slugs).substr(from, m_ids[i].slugEnd - from);
@@ -88,7 +117,7 @@ public:
 
 private:
     struct Id {
-        std::size_t end;      // in the part's body
+        Heading heading;
         std::size_t slugEnd;  // in m_slugs
     };
     std::vector<Id> m_ids;

@@ -437,22 +437,30 @@ void StructuredText::writeHeldAsHeading(std::string& out) {
 }
 
 void StructuredText::writeHeading(int level, std::string_view text, std::string& out) {
-    const char digit = static_cast<char>('0' + level);
-    if (m_unnumbered != nullptr)
+    // A part converted apart cannot know the headings before it: it writes
+    // the level its line shows and notes where, for the parts' joiner to place.
+    UnnumberedIds::Heading noted{.level = level, .openDigit = 0, .end = 0, .closeDigit = 0};
+    if (m_unnumbered != nullptr) {
         HeadingIds::Slug(text, m_id);
-    else
+    } else {
+        level = m_ids->place(level);
         m_ids->next(text, m_id);
+    }
+    const char digit = static_cast<char>('0' + level);
     if (m_contents != nullptr) m_contents->push_back({level, std::string(text), m_id});
     out += m_tags.heading;
+    noted.openDigit = out.size();
     out += digit;
     out += m_tags.idAttribute;
     out += m_id;  // letters, digits and "-" only
-    if (m_unnumbered != nullptr) m_unnumbered->add(out.size(), m_id);
+    noted.end = out.size();
     out += "\">";
     m_body->append(text, out);
     out += m_tags.headingEnd;
+    noted.closeDigit = out.size();
     out += digit;
     AppendLine(out, ">");
+    if (m_unnumbered != nullptr) m_unnumbered->add(noted, m_id);
 }
 
 void StructuredText::writeText(std::string_view text, std::string& out) {

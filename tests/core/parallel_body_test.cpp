@@ -194,6 +194,55 @@ TEST(ParallelStructuredText, NumbersARepeatedHeadingOverTheWholeBody) {
     }
 }
 
+// The levels of the headings in `body`, in order: the digit of each start tag.
+std::string HeadingLevels(std::string_view body) {
+    std::string levels;
+    for (std::size_t at = body.find("<H"); at != std::string_view::npos;
+         at = body.find("<H", at + 1))
+        if (at + 2 < body.size() && body[at + 2] >= '1' && body[at + 2] <= '6')
+            levels += body[at + 2];
+    return levels;
+}
+
+// A heading's level depends on the headings before it, which a worker does
+// not see: a first chunk starting at a subsection, deeper headings in chunks
+// the workers convert and in a long quote the caller's thread converts, and
+// a heading repeated, so that a digit and an id number come together.
+TEST(ParallelStructuredText, PlacesHeadingLevelsAsOneWriterDoes) {
+    test::ScratchFolder folder;
+    ConversionOptions options;
+    options.OutFormat = Format::StructuredText;
+    std::string text = "Intro\n-----\n\n";
+    const auto paragraphs = [&text] {
+        for (int i = 0; i < 20000; ++i) text += "A paragraph of text, one of many.\n\n";
+    };
+    paragraphs();
+    text += "Detail\n~~~~~~\n\n";
+    paragraphs();
+    text += "Intro\n-----\n\n";
+    for (int i = 0; i < 100000; ++i) text += "> quoted\n>\n";
+    text += ">\n> Deep\n> ^^^^\n\n";
+    paragraphs();
+    text += "Part\n====\n\nDetail\n~~~~~~\n\n";
+    paragraphs();
+    const std::string path = folder / "in.txt";
+    test::WriteBytes(path, text);
+    ASSERT_GE(text.size(), std::size_t{2} << 20);
+    LineLoop loop(options);
+    std::string expected;
+    loop.appendLines(text, false, expected, nullptr);
+    loop.finish(expected);
+    EXPECT_EQ(HeadingLevels(expected), "232323");
+    for (const unsigned workers : {1u, 3u}) {
+        InputReader reader;
+        ASSERT_FALSE(reader.openFile(path));
+        DocumentSink document;  // in memory
+        ASSERT_EQ(WriteBodyInParallel(options, false, reader, document, workers), BodyEnd::Written);
+        EXPECT_EQ(HeadingLevels(document.buffer()), "232323") << workers << " workers";
+        EXPECT_TRUE(document.buffer() == expected) << workers << " workers";
+    }
+}
+
 // The whole run from the command line (several threads, one pass on the guess
 // of LF line ends) and from the window (one thread, a first pass) give the
 // same document, also when the input's first CR comes only near its end.

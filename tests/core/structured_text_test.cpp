@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RuleCase{"EqualsUnderlineMakesASection", "Title\n=====\ntext",
                  Body({"<H2 ID=\"title\">Title </H2>", "<P>", "text ", "</P>"})},
-        RuleCase{"DashUnderlineMakesASubsection", "  Usage  \n---\n",
-                 Body({"<H3 ID=\"usage\">Usage </H3>"})},
+        RuleCase{"DashUnderlineMakesASubsection", "Title\n=====\n  Usage  \n---\n",
+                 Body({"<H2 ID=\"title\">Title </H2>", "<H3 ID=\"usage\">Usage </H3>"})},
         RuleCase{"TwoEqualsAreText", "Title\n==\n", Body({"<P>", "Title ", "== ", "</P>"})},
         RuleCase{"UnderlineUnderASecondLineIsNoHeading", "one\ntwo\n=====\n",
                  Body({"<P>", "one ", "two ", "===== ", "</P>"})},
@@ -245,11 +245,13 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     HeadingsByTheirLook, StructureRules,
     testing::Values(
-        RuleCase{"TildesAndCaretsGoDeeper", "A\n~~~\n\nB\n^^^\n",
-                 Body({"<H4 ID=\"a\">A </H4>", "<H5 ID=\"b\">B </H5>"})},
-        RuleCase{"HashesDropped", "# One\n## Two ##\n###### Six\ntext\n",
+        RuleCase{"TildesAndCaretsGoDeeper", "T\n===\nS\n---\nA\n~~~\n\nB\n^^^\n",
+                 Body({"<H2 ID=\"t\">T </H2>", "<H3 ID=\"s\">S </H3>", "<H4 ID=\"a\">A </H4>",
+                       "<H5 ID=\"b\">B </H5>"})},
+        RuleCase{"HashesDropped", "# One\n## Two ##\n### Three\n###### Six\ntext\n",
                  Body({"<H2 ID=\"one\">One </H2>", "<H3 ID=\"two\">Two </H3>",
-                       "<H6 ID=\"six\">Six </H6>", "<P>", "text ", "</P>"})},
+                       "<H4 ID=\"three\">Three </H4>", "<H5 ID=\"six\">Six </H5>", "<P>", "text ",
+                       "</P>"})},
         RuleCase{"HashesCloseTheListBefore", "* a\n# B\n",
                  Body({"<UL>", "<LI>a ", "</LI>", "</UL>", "<H2 ID=\"b\">B </H2>"})},
         RuleCase{"HashNearMisses", "#include <x>\n\n####### seven\n\ntext\n# not inside\n",
@@ -259,8 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Body({"<H2 ID=\"section-1-introduction\">1. Introduction </H2>",
                        "<H3 ID=\"section-2-3-getting-started\">2.3 Getting started </H3>", "<P>",
                        "x ", "</P>"})},
-        RuleCase{"ANumberedTitleUnderlined", "1. Usage\n--------\n",
-                 Body({"<H3 ID=\"section-1-usage\">1. Usage </H3>"})},
+        RuleCase{"ANumberedTitleUnderlined", "# Top\n1. Usage\n--------\n",
+                 Body({"<H2 ID=\"top\">Top </H2>", "<H3 ID=\"section-1-usage\">1. Usage </H3>"})},
         // Near misses: a step in sentence case, a title that goes on a list,
         // a count, a sentence, a title with text under it.
         RuleCase{"NumberedNearMisses",
@@ -281,13 +283,33 @@ INSTANTIATE_TEST_SUITE_P(
             "                    GNU GENERAL PUBLIC LICENSE\n                       Version 2\n",
             Body({"<P>", "                    GNU GENERAL PUBLIC LICENSE <BR>",
                   "                       Version 2 ", "</P>"})},
-        RuleCase{"OutlineStarsAlone", "* Release 1.2\n\n** Bug fixes\n\n  text\n\n** Bold** text\n",
-                 Body({"<UL>", "<LI>Release 1.2 ", "</LI>", "</UL>",
+        RuleCase{"OutlineStarsAlone",
+                 "# News\n* Release 1.2\n\n** Bug fixes\n\n  text\n\n** Bold** text\n",
+                 Body({"<H2 ID=\"news\">News </H2>", "<UL>", "<LI>Release 1.2 ", "</LI>", "</UL>",
                        "<H3 ID=\"bug-fixes\">Bug fixes </H3>", "<P>", "  text ", "</P>", "<P>",
                        "** Bold** text ", "</P>"})},
         RuleCase{"IdsAreUniqueAndPlain", "News\n====\n\nNews\n----\n\n&&&\n===\n",
                  Body({"<H2 ID=\"news\">News </H2>", "<H3 ID=\"news_2\">News </H3>",
                        "<H2 ID=\"section\">&amp;&amp;&amp; </H2>"})}),
+    test::RowName{});
+
+// A heading is never more than one level below the one it falls under, the
+// first one under the page's title: a text that starts at a subsection or
+// jumps down several levels skips none, and headings shown alike under one
+// heading keep one level.
+INSTANTIATE_TEST_SUITE_P(
+    HeadingLevels, StructureRules,
+    testing::Values(
+        RuleCase{"AFirstSubsectionTakesTheTopLevel", "Intro\n-----\ntext\n\nUsage\n-----\n",
+                 Body({"<H2 ID=\"intro\">Intro </H2>", "<P>", "text ", "</P>",
+                       "<H2 ID=\"usage\">Usage </H2>"})},
+        RuleCase{"AJumpDownGoesOneLevel", "# A\n#### B\n### C\n## D\n#### E\n",
+                 Body({"<H2 ID=\"a\">A </H2>", "<H3 ID=\"b\">B </H3>", "<H3 ID=\"c\">C </H3>",
+                       "<H3 ID=\"d\">D </H3>", "<H4 ID=\"e\">E </H4>"})},
+        RuleCase{"ASectionAfterADeepStartIsTheTopLevel",
+                 "** Fixes\n\nRelease\n=======\n\n** Fixes\n\n*** Docs\n",
+                 Body({"<H2 ID=\"fixes\">Fixes </H2>", "<H2 ID=\"release\">Release </H2>",
+                       "<H3 ID=\"fixes_2\">Fixes </H3>", "<H4 ID=\"docs\">Docs </H4>"})}),
     test::RowName{});
 
 INSTANTIATE_TEST_SUITE_P(

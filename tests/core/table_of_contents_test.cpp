@@ -99,5 +99,34 @@ TEST(Contents, LinksEveryHeadingOfTheBody) {
     EXPECT_EQ(test::ReadBytes(out).find("<UL>"), std::string::npos);
 }
 
+// The contents nest as the body places its headings: a text that starts at a
+// subsection and jumps two levels down skips no list, in either page style.
+TEST(Contents, NestAsTheBodyPlacesItsHeadings) {
+    test::ScratchFolder folder;
+    const std::string in = folder / "faq.txt";
+    const std::string out = folder / "faq.html";
+    test::WriteBytes(in, "Asking\n------\n\nBugs\n^^^^\n\nHelp\n----\n");
+    test::RecordingHost host;
+    ConversionOptions options;
+    options.OutFormat = Format::StructuredText;
+    options.TableOfContents = true;
+    ASSERT_EQ(ConvertText(host, options, in, out, kWindowRun), RunOutcome::Delivered);
+    std::string html = test::ReadBytes(out);
+    EXPECT_EQ(Outline(html), "(a(b)h)");
+    for (const std::string_view heading :
+         {"<H2 ID=\"asking\">", "<H3 ID=\"bugs\">", "<H2 ID=\"help\">"})
+        EXPECT_NE(html.find(heading), std::string::npos) << heading;
+
+    options.Style = PageStyle::Html5;
+    ASSERT_EQ(ConvertText(host, options, in, out, kWindowRun), RunOutcome::Delivered);
+    html = test::ReadBytes(out);
+    EXPECT_NE(html.find("<ul>\r\n<li><a href=\"#asking\">Asking</a>\r\n<ul>\r\n"
+                        "<li><a href=\"#bugs\">Bugs</a>\r\n</li>\r\n</ul>\r\n</li>\r\n"
+                        "<li><a href=\"#help\">"),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find("<h3 id=\"bugs\">"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace qv
