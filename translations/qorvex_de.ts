@@ -44,6 +44,24 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
     </message>
 </context>
 <context>
+    <name>qv::MainController</name>
+    <message>
+        <source>Text</source>
+        <comment>file filter</comment>
+        <translation>Textdateien</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>file filter</comment>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <comment>file filter</comment>
+        <translation>HTML-Seiten</translation>
+    </message>
+</context>
+<context>
     <name>qv::PreviewWindow</name>
     <message>
         <source>Preview</source>
@@ -67,6 +85,65 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
     <message>
         <source>The help file %1 cannot be read.</source>
         <translation>Die Hilfedatei %1 lässt sich nicht lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::RunText</name>
+    <message>
+        <source>Progress ... %1</source>
+        <translation>Fortschritt ... %1</translation>
+    </message>
+    <message>
+        <source>Finished Conversion.</source>
+        <translation>Umwandlung abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Finished Conversion. HTML document written to file</source>
+        <translation>Umwandlung abgeschlossen. Das HTML-Dokument steht in der Datei</translation>
+    </message>
+    <message>
+        <source>HTML document now in clipboard.</source>
+        <translation>Das HTML-Dokument ist jetzt in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Input File %1 not found</source>
+        <translation>Die Eingabedatei %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Input File %1 could not be read: %2</source>
+        <translation>Die Eingabedatei %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>Output File %1 could not be written: %2</source>
+        <translation>Die Ausgabedatei %1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Output File %1 is the input file</source>
+        <translation>Die Ausgabedatei %1 ist die Eingabedatei</translation>
+    </message>
+    <message>
+        <source>Output File not named: enter the file the HTML document is to be written to</source>
+        <translation>Keine Ausgabedatei angegeben: Geben Sie die Datei an, in die das HTML-Dokument geschrieben werden soll</translation>
+    </message>
+    <message>
+        <source>Invalid HTML List type</source>
+        <translation>Ungültiger HTML-Listentyp</translation>
+    </message>
+    <message>
+        <source>Qorvex: %1 and %2 would both be written to %3</source>
+        <translation>Qorvex: %1 und %2 würden beide nach %3 geschrieben</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>text colour %1 on %2 has contrast %3; 4.5:1 reads well</source>
+        <translation>Textfarbe %1 auf %2 hat den Kontrast %3; gut lesbar ist 4.5:1</translation>
+    </message>
+    <message>
+        <source>font colour %1 on %2 has contrast %3; 4.5:1 reads well</source>
+        <translation>Schriftfarbe %1 auf %2 hat den Kontrast %3; gut lesbar ist 4.5:1</translation>
     </message>
 </context>
 <context>
@@ -222,6 +299,37 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
     <message>
         <source>The language the page declares, such as en or de-CH; empty: the locale&apos;s</source>
         <translation>Die Sprache, die die Seite angibt, etwa en oder de-CH; leer: die des Gebietsschemas</translation>
+    </message>
+</context>
+<context>
+    <name>qv::WindowBatch</name>
+    <message>
+        <source>Nothing was converted.</source>
+        <translation>Es wurde nichts umgewandelt.</translation>
+    </message>
+    <message>
+        <source>Converting file %1 of %2: %3</source>
+        <translation>Datei %1 von %2 wird umgewandelt: %3</translation>
+    </message>
+    <message>
+        <source>not converted</source>
+        <translation>nicht umgewandelt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finished Conversion: %1 of %2 files converted.</source>
+        <translation>
+            <numerusform>Umwandlung abgeschlossen: %1 von %2 Dateien umgewandelt.</numerusform>
+            <numerusform>Umwandlung abgeschlossen: %1 von %2 Dateien umgewandelt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not converted:</source>
+        <translation>Nicht umgewandelt:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file&apos;s name: why it was not converted</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

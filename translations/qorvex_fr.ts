@@ -44,6 +44,24 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
     </message>
 </context>
 <context>
+    <name>qv::MainController</name>
+    <message>
+        <source>Text</source>
+        <comment>file filter</comment>
+        <translation>Fichiers texte</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>file filter</comment>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <comment>file filter</comment>
+        <translation>Pages HTML</translation>
+    </message>
+</context>
+<context>
     <name>qv::PreviewWindow</name>
     <message>
         <source>Preview</source>
@@ -67,6 +85,65 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
     <message>
         <source>The help file %1 cannot be read.</source>
         <translation>Le fichier d’aide %1 ne peut pas être lu.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::RunText</name>
+    <message>
+        <source>Progress ... %1</source>
+        <translation>Progression ... %1</translation>
+    </message>
+    <message>
+        <source>Finished Conversion.</source>
+        <translation>Conversion terminée.</translation>
+    </message>
+    <message>
+        <source>Finished Conversion. HTML document written to file</source>
+        <translation>Conversion terminée. Document HTML écrit dans le fichier</translation>
+    </message>
+    <message>
+        <source>HTML document now in clipboard.</source>
+        <translation>Le document HTML est maintenant dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Input File %1 not found</source>
+        <translation>Le fichier d’entrée %1 est introuvable</translation>
+    </message>
+    <message>
+        <source>Input File %1 could not be read: %2</source>
+        <translation>Le fichier d’entrée %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>Output File %1 could not be written: %2</source>
+        <translation>Le fichier de sortie %1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>Output File %1 is the input file</source>
+        <translation>Le fichier de sortie %1 est le fichier d’entrée</translation>
+    </message>
+    <message>
+        <source>Output File not named: enter the file the HTML document is to be written to</source>
+        <translation>Fichier de sortie non indiqué : saisissez le fichier où écrire le document HTML</translation>
+    </message>
+    <message>
+        <source>Invalid HTML List type</source>
+        <translation>Type de liste HTML non valable</translation>
+    </message>
+    <message>
+        <source>Qorvex: %1 and %2 would both be written to %3</source>
+        <translation>Qorvex : %1 et %2 seraient tous deux écrits dans %3</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>text colour %1 on %2 has contrast %3; 4.5:1 reads well</source>
+        <translation>couleur du texte %1 sur %2 : contraste de %3 ; 4.5:1 se lit bien</translation>
+    </message>
+    <message>
+        <source>font colour %1 on %2 has contrast %3; 4.5:1 reads well</source>
+        <translation>couleur de la police %1 sur %2 : contraste de %3 ; 4.5:1 se lit bien</translation>
     </message>
 </context>
 <context>
@@ -222,6 +299,37 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
     <message>
         <source>The language the page declares, such as en or de-CH; empty: the locale&apos;s</source>
         <translation>La langue que la page déclare, comme en ou de-CH ; vide : celle des paramètres régionaux</translation>
+    </message>
+</context>
+<context>
+    <name>qv::WindowBatch</name>
+    <message>
+        <source>Nothing was converted.</source>
+        <translation>Rien n’a été converti.</translation>
+    </message>
+    <message>
+        <source>Converting file %1 of %2: %3</source>
+        <translation>Conversion du fichier %1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>not converted</source>
+        <translation>non converti</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finished Conversion: %1 of %2 files converted.</source>
+        <translation>
+            <numerusform>Conversion terminée : %1 fichier converti sur %2.</numerusform>
+            <numerusform>Conversion terminée : %1 fichiers convertis sur %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not converted:</source>
+        <translation>Non convertis :</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file&apos;s name: why it was not converted</comment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

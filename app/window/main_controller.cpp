@@ -42,8 +42,17 @@ using namespace Qt::StringLiterals;
 namespace qv {
 namespace {
 
-const QString kInputFilter = u"Text (*.txt)|*.txt|All (*.*)|*.*"_s;
-const QString kOutputFilter = u"HTML (*.html;*.htm)|*.html;*.htm|All (*.*)|*.*"_s;
+// The dialogs' filters in the window's language: only the names are
+// translated, the patterns are the same everywhere.
+QString InputFilter() {
+    return MainController::tr("Text", "file filter") + u" (*.txt)|*.txt|"_s +
+           MainController::tr("All", "file filter") + u" (*.*)|*.*"_s;
+}
+
+QString OutputFilter() {
+    return MainController::tr("HTML", "file filter") + u" (*.html;*.htm)|*.html;*.htm|"_s +
+           MainController::tr("All", "file filter") + u" (*.*)|*.*"_s;
+}
 
 // A stored position far off any screen is used as it stands, but it must
 // still be a pixel position the window system can take.
@@ -231,7 +240,7 @@ void MainController::optOutput_Click(int index) {
 }
 
 void MainController::butInBrowse_Click() {
-    const std::optional<QStringList> names = m_dialogs.openFileNames(kInputFilter);
+    const std::optional<QStringList> names = m_dialogs.openFileNames(InputFilter());
     if (!names || names->isEmpty()) return;  // cancelled: both boxes stay as they were
     if (names->size() == 1)
         takeInputFile(names->constFirst());
@@ -267,7 +276,7 @@ void MainController::takeInputFile(const QString& name) {
 }
 
 void MainController::butOutBrowse_Click() {
-    const std::optional<QString> name = m_dialogs.saveFileName(kOutputFilter, u".html"_s);
+    const std::optional<QString> name = m_dialogs.saveFileName(OutputFilter(), u".html"_s);
     if (!name) return;
     m_window.cmbOutFile->setEditText(*name);
 }

@@ -1,5 +1,6 @@
 #include "app/window/window_batch.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QString>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "app/cli/batch_conversion.h"
 #include "app/cli/command_options.h"
+#include "app/window/run_text.h"
 #include "app/window/window_host.h"
 #include "convert/conversion_run.h"
 #include "platform/text_codec.h"
@@ -23,7 +25,7 @@ namespace {
 // instead of stopping the batch with a box.
 class BatchFileHost final : public ConversionHost {
 public:
-    BatchFileHost(WindowHost& window, std::string output, std::string heading)
+    BatchFileHost(WindowHost& window, std::string output, QString heading)
         : m_window(window), m_output(std::move(output)), m_heading(std::move(heading)) {}
 
     Source inputChoice() const override { return Source::File; }
@@ -35,7 +37,7 @@ public:
     std::string outputFileText() const override { return m_output; }
     bool removePunctuation() const override { return m_window.removePunctuation(); }
     void showProgress(std::string_view text) override {
-        m_window.showProgress(m_heading + "\r\n" + std::string(text));
+        m_window.showProgressText(m_heading + u"\r\n"_s + TranslatedRunText(text));
     }
     void showMessage(const HostMessage& message) override {
         if (m_message.empty()) m_message = message.text;
@@ -55,15 +57,13 @@ public:
 private:
     WindowHost& m_window;
     std::string m_output;
-    std::string m_heading;
+    QString m_heading;
     std::string m_message;
 };
 
 constexpr RunPolicy kBatchRun{.showsProgress = true, .usesThreads = true, .namedFilesOnly = true};
 
-std::string FileName(const std::string& path) {
-    return ToBytes(QFileInfo(FromBytes(path)).fileName());
-}
+QString FileName(const std::string& path) { return QFileInfo(FromBytes(path)).fileName(); }
 
 }  // namespace
 
@@ -73,29 +73,44 @@ void ConvertFilesFromWindow(const QStringList& inputs, WindowHost& window,
     for (const QString& input : inputs) command.files.push_back(ToBytes(input));
     const std::vector<FileJob> jobs = PlanJobs(command);
     if (const std::optional<std::string> refusal = SharedOutputRefusal(jobs)) {
-        window.showProgress(" " + *refusal + "\r\n Nothing was converted.");
+        window.showProgressText(
+            u" "_s + TranslatedRunText(*refusal) + u"\r\n "_s +
+            QCoreApplication::translate("qv::WindowBatch", "Nothing was converted."));
         return;
     }
 
-    std::vector<std::string> failures;
+    QStringList failures;
+    const QString count = QString::number(jobs.size());
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-        const std::string name = FileName(jobs[i].input);
-        BatchFileHost host(window, jobs[i].output,
-                           " Converting file " + std::to_string(i + 1) + " of " +
-                               std::to_string(jobs.size()) + ": " + name);
+        const QString name = FileName(jobs[i].input);
+        BatchFileHost host(
+            window, jobs[i].output,
+            u" "_s + QCoreApplication::translate("qv::WindowBatch", "Converting file %1 of %2: %3")
+                         .arg(QString::number(i + 1), count, name));
         const RunOutcome outcome =
             ConvertText(host, options, jobs[i].input, jobs[i].output, kBatchRun);
         if (window.stopRequested()) return;  // the program ends: nobody reads a summary
         if (outcome != RunOutcome::Delivered)
-            failures.push_back(" " + name + ": " +
-                               (host.message().empty() ? "not converted" : host.message()));
+            failures.append(
+                u" "_s +
+                QCoreApplication::translate("qv::WindowBatch", "%1: %2",
+                                            "a file's name: why it was not converted")
+                    .arg(name, host.message().empty()
+                                   ? QCoreApplication::translate("qv::WindowBatch", "not converted")
+                                   : TranslatedRunText(host.message())));
     }
 
-    std::string summary = " Finished Conversion: " + std::to_string(jobs.size() - failures.size()) +
-                          " of " + std::to_string(jobs.size()) + " files converted.";
-    if (!failures.empty()) summary += "\r\n Not converted:";
-    for (const std::string& failure : failures) summary += "\r\n" + failure;
-    window.showProgress(summary);
+    // The count picks the plural of the languages that need one.
+    const int converted = static_cast<int>(jobs.size()) - static_cast<int>(failures.size());
+    QString summary =
+        u" "_s + QCoreApplication::translate("qv::WindowBatch",
+                                             "Finished Conversion: %1 of %2 files converted.",
+                                             nullptr, converted)
+                     .arg(QString::number(converted), count);
+    if (!failures.empty())
+        summary += u"\r\n "_s + QCoreApplication::translate("qv::WindowBatch", "Not converted:");
+    for (const QString& failure : failures) summary += u"\r\n"_s + failure;
+    window.showProgressText(summary);
     window.beep();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QRadioButton>
 
+#include "app/window/run_text.h"
 #include "platform/date_time_text.h"
 #include "platform/services.h"
 #include "platform/text_codec.h"
@@ -54,13 +55,13 @@ bool WindowHost::removePunctuation() const {
     return CheckValue(*m_window.chkPunctuation) == 1;
 }
 
-void WindowHost::showProgress(std::string_view text) {
-    m_window.picProgress->replaceLines(FromBytes(text));
-}
+void WindowHost::showProgress(std::string_view text) { showProgressText(TranslatedRunText(text)); }
+
+void WindowHost::showProgressText(const QString& text) { m_window.picProgress->replaceLines(text); }
 
 void WindowHost::showMessage(const HostMessage& message) {
-    m_services.ask(Message{FromBytes(message.text), FromBytes(message.title), BoxIcon(message.icon),
-                           QMessageBox::Ok});
+    m_services.ask(Message{TranslatedRunText(message.text), TranslatedRunText(message.title),
+                           BoxIcon(message.icon), QMessageBox::Ok});
 }
 
 std::string WindowHost::clipboardText() { return ToBytes(m_services.clipboardText()); }

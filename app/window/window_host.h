@@ -35,6 +35,8 @@ public:
     std::string outputFileText() const override;
     bool removePunctuation() const override;
     void showProgress(std::string_view text) override;
+    // The strip's lines as they are, for texts the window has translated.
+    void showProgressText(const QString& text);
     void showMessage(const HostMessage& message) override;
     std::string clipboardText() override;
     void clearClipboard() override;
