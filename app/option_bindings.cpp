@@ -20,6 +20,10 @@ constexpr OptionFlag Value(std::string_view name, std::string_view valueName, st
                            char shortName = '\0') {
     return OptionFlag{name, "", valueName, help, shortName};
 }
+constexpr OptionFlag Values(std::string_view name, std::string_view valueName,
+                            std::string_view help) {
+    return OptionFlag{name, "", valueName, help, '\0', true};
+}
 constexpr OptionFlag kNoFlag{};
 
 constexpr std::array kBindings = {
@@ -80,6 +84,14 @@ constexpr std::array kBindings = {
     OptionBinding{Setting::TableOfContents, "chkContents", K::CheckBox, S::OnExitIfChanged,
                   Switch("toc", "no-toc", "structured text: a table of contents after the heading"),
                   &V::tableOfContents},
+    OptionBinding{
+        Setting::StyleSheets, "txtStyleSheets", K::LineText, S::OnExitIfChanged,
+        Values("css", "URL", "HTML5: a style sheet linked after the page's own; repeatable"),
+        nullptr, &V::styleSheets},
+    OptionBinding{Setting::DefaultStyle, "chkDefaultStyle", K::CheckBox, S::OnExitIfChanged,
+                  Switch("default-style", "no-default-style",
+                         "HTML5: the page's own rules for reading, or none"),
+                  &V::defaultStyle},
     OptionBinding{Setting::Separator, "cmbSeparator", K::FormatOption, S::OnChange,
                   Value("separator", "SEP", "what separates a table's cells"), nullptr, nullptr,
                   &O::Separator},
@@ -109,6 +121,8 @@ constexpr bool RowsAreSound() {
             return false;
         if (!row.flag.name.empty() && row.kind == K::CheckBox && !row.flag.valueName.empty())
             return false;
+        // Only a text can gather the values of a repeated flag.
+        if (row.flag.repeats && row.textField == nullptr) return false;
         for (std::size_t j = i + 1; j < kBindings.size(); ++j) {
             const OptionFlag& other = kBindings[j].flag;
             if (kBindings[j].setting == row.setting) return false;

@@ -43,6 +43,9 @@ struct OptionFlag {
     std::string_view valueName;  // what the value is called in the usage; empty for a check box
     std::string_view help;       // one line for --help
     char shortName = '\0';
+    // Given again, the flag adds its value to a list, separated by a space,
+    // rather than replacing it: each value must then hold no space.
+    bool repeats = false;
 };
 
 struct OptionBinding {

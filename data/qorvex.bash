@@ -31,7 +31,7 @@ _qorvex() {
             local IFS=$'\n'
             COMPREPLY=($(compgen -d -- "$cur"))
             return ;;
-        -o | --output | --bg-image)
+        -o | --output | --bg-image | --css)
             local IFS=$'\n'
             COMPREPLY=($(compgen -f -- "$cur"))
             return ;;

@@ -103,6 +103,9 @@ constexpr std::string_view kFontFaces[] = {"",       "Arial", "Times New Roman",
 constexpr std::string_view kLanguages[] = {"", "en", "fr-CA", "\"><script>", "en\" onload=\"x"};
 constexpr std::string_view kImages[] = {
     "", "back.png", "javascript:alert(1)", "a\"b'c<d>.png", "url(x) ; } p {", "data:x"};
+constexpr std::string_view kStyleSheets[] = {"", "site.css https://x.example/a.css?v=1&b=2",
+                                             "\"><script>x.css", "a.css  b'c.css",
+                                             "x\" onload=\"y"};
 constexpr std::string_view kFontSizes[] = {
     "", "3", "+1", "-1", "abc", "+", "99999999999999999999999", "-2147483648"};
 constexpr std::string_view kColours[] = {"", "navy", "#FF0000", "red; background:url(javascript:x)",
@@ -218,6 +221,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         options.Footer = "A <b>bold</b> footer";
     options.Language = choose.pick(kLanguages, hostile, 3);
     options.BGImage = choose.pick(kImages, hostile, 2);
+    options.StyleSheets = choose.pick(kStyleSheets, hostile, 2);
+    options.DefaultStyle = (switches & 32u) == 0;
 
     FuzzHost host;
     const unsigned window = choose.next();

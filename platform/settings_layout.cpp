@@ -42,6 +42,8 @@ constexpr std::array kLayout = {
     SettingKey{Setting::TableHeader, kGeneral, u"TableHeader", F::CheckValue, u"0"},
     SettingKey{Setting::Credit, kGeneral, u"Credit", F::CheckValue, u"1"},
     SettingKey{Setting::TableOfContents, kGeneral, u"TableOfContents", F::CheckValue, u"0"},
+    SettingKey{Setting::StyleSheets, kGeneral, u"StyleSheets", F::Text, u""},
+    SettingKey{Setting::DefaultStyle, kGeneral, u"DefaultStyle", F::CheckValue, u"1"},
     SettingKey{Setting::Separator, kGeneral, u"Separator", F::Text, u"comma"},
     SettingKey{Setting::ListType, kGeneral, u"ListType", F::Text, u"Unordered"},
     SettingKey{Setting::Target, kGeneral, u"Target", F::Text, u"_parent"},

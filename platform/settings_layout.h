@@ -41,6 +41,8 @@ enum class Setting {
     TableHeader,
     Credit,
     TableOfContents,
+    StyleSheets,
+    DefaultStyle,
     // The three list values, read after the options above.
     Separator,
     ListType,

@@ -241,6 +241,14 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
         <translation>Die Adresse eines Bilds hinter der Seite</translation>
     </message>
     <message>
+        <source>HTML5 pages only: the addresses of your own style sheets, separated by spaces</source>
+        <translation>Nur HTML5-Seiten: die Adressen Ihrer eigenen Stylesheets, durch Leerzeichen getrennt</translation>
+    </message>
+    <message>
+        <source>HTML5 pages only: the page&apos;s own rules for reading, before your style sheets</source>
+        <translation>Nur HTML5-Seiten: die Regeln der Seite für das Lesen, vor Ihren Stylesheets</translation>
+    </message>
+    <message>
         <source>Font</source>
         <translation>Schriftart</translation>
     </message>
@@ -453,6 +461,22 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
     <message>
         <source>Tit&amp;le</source>
         <translation>&amp;Titel</translation>
+    </message>
+    <message>
+        <source>Style sheets</source>
+        <translation>Stylesheets</translation>
+    </message>
+    <message>
+        <source>HTML5 pages only: the addresses of your own style sheets, separated by spaces, linked after the page&apos;s own rules</source>
+        <translation>Nur HTML5-Seiten: die Adressen Ihrer eigenen Stylesheets, durch Leerzeichen getrennt, nach den Regeln der Seite eingebunden</translation>
+    </message>
+    <message>
+        <source>Default style</source>
+        <translation>Standardstil</translation>
+    </message>
+    <message>
+        <source>HTML5 pages only: the page&apos;s own rules for reading on a desk, a phone, in the dark and on paper</source>
+        <translation>Nur HTML5-Seiten: die Regeln der Seite für das Lesen am Schreibtisch, auf dem Telefon, im Dunkeln und auf Papier</translation>
     </message>
     <message>
         <source>&amp;Footer</source>

@@ -241,6 +241,14 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
         <translation>L’adresse d’une image derrière la page</translation>
     </message>
     <message>
+        <source>HTML5 pages only: the addresses of your own style sheets, separated by spaces</source>
+        <translation>Pages HTML5 seulement : les adresses de vos propres feuilles de style, séparées par des espaces</translation>
+    </message>
+    <message>
+        <source>HTML5 pages only: the page&apos;s own rules for reading, before your style sheets</source>
+        <translation>Pages HTML5 seulement : les règles de la page pour lire, avant vos feuilles de style</translation>
+    </message>
+    <message>
         <source>Font</source>
         <translation>Police</translation>
     </message>
@@ -453,6 +461,22 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
     <message>
         <source>Tit&amp;le</source>
         <translation>T&amp;itre</translation>
+    </message>
+    <message>
+        <source>Style sheets</source>
+        <translation>Styles CSS</translation>
+    </message>
+    <message>
+        <source>HTML5 pages only: the addresses of your own style sheets, separated by spaces, linked after the page&apos;s own rules</source>
+        <translation>Pages HTML5 seulement : les adresses de vos propres feuilles de style, séparées par des espaces, liées après les règles de la page</translation>
+    </message>
+    <message>
+        <source>Default style</source>
+        <translation>Style intégré</translation>
+    </message>
+    <message>
+        <source>HTML5 pages only: the page&apos;s own rules for reading on a desk, a phone, in the dark and on paper</source>
+        <translation>Pages HTML5 seulement : les règles de la page pour lire sur un bureau, un téléphone, dans le noir et sur papier</translation>
     </message>
     <message>
         <source>&amp;Footer</source>

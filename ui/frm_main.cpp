@@ -400,7 +400,6 @@ void frmMain::buildWebPageTab(QWidget* page) {
     txtTextColor = Make<TextBox>(FrameWebPage, "txtTextColor");
     txtTextColor->setText(u"black"_s);
     lblHeader = Make<QLabel>(FrameWebPage, "lblHeader", tr("Tit&le"));
-    lblHeader->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtHeader = Make<TextBox>(FrameWebPage, "txtHeader");
     txtHeader->setText(u"Converted by Quorvel"_s);
     {
@@ -411,6 +410,18 @@ void frmMain::buildWebPageTab(QWidget* page) {
         palette.setColor(QPalette::PlaceholderText, Qt::darkGray);
         txtHeader->setPalette(palette);
     }
+    // Every letter of these captions is taken on this tab: Tab reaches them
+    // after the title.
+    lblStyleSheets = Make<QLabel>(FrameWebPage, "lblStyleSheets", tr("Style sheets"));
+    txtStyleSheets = Make<TextBox>(FrameWebPage, "txtStyleSheets");
+    txtStyleSheets->setToolTip(
+        tr("HTML5 pages only: the addresses of your own style sheets, separated by spaces, "
+           "linked after the page's own rules"));
+    chkDefaultStyle = Make<CheckBox>(FrameWebPage, "chkDefaultStyle", tr("Default style"));
+    SetCheckValue(*chkDefaultStyle, 1);
+    chkDefaultStyle->setToolTip(
+        tr("HTML5 pages only: the page's own rules for reading on a desk, a phone, in the dark "
+           "and on paper"));
     lblFooter = Make<QLabel>(FrameWebPage, "lblFooter", tr("&Footer"));
     txtFooter = Make<QPlainTextEdit>(FrameWebPage, "txtFooter");
     txtFooter->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -98,6 +98,9 @@ public:
     TextBox* txtTextColor = nullptr;
     QLabel* lblHeader = nullptr;
     TextBox* txtHeader = nullptr;
+    QLabel* lblStyleSheets = nullptr;  // the HTML5 page's own style sheets, under the title
+    TextBox* txtStyleSheets = nullptr;
+    CheckBox* chkDefaultStyle = nullptr;
     QLabel* lblFooter = nullptr;
     QPlainTextEdit* txtFooter = nullptr;
 

@@ -44,7 +44,7 @@ constexpr std::array kPlaces = {
     ControlPlace{"lblPageStyle", 3465,  450,    0,    0},
     ControlPlace{"cmbPageStyle", 4380,  390, 1140,  315},
     ControlPlace{"chkCredit",    5625,  420, 1230,  225},
-    ControlPlace{"FrameWebPage",  210,  630, 6420, 2745},
+    ControlPlace{"FrameWebPage",  210,  630, 6420, 2880},
     ControlPlace{"butBGColor",    105,  315,  960,  330},
     ControlPlace{"PicBGColor",   1155,  315,  330,  330},
     ControlPlace{"txtBGColor",   1575,  315,  855,  330},
@@ -56,10 +56,15 @@ constexpr std::array kPlaces = {
     ControlPlace{"butText",       105,  840,  960,  330},
     ControlPlace{"PicTextColor", 1155,  840,  330,  330},
     ControlPlace{"txtTextColor", 1575,  840,  855,  330},
-    ControlPlace{"lblHeader",     210, 1365,  330,  225},
-    ControlPlace{"txtHeader",     630, 1365, 5580,  285},
-    ControlPlace{"lblFooter",     210, 1680,    0,    0},
-    ControlPlace{"txtFooter",     210, 1890, 6000,  750},
+    // The title and the style sheets in a column of labels and a column of
+    // fields, the fields in line with the colour codes above them.
+    ControlPlace{"lblHeader",     210, 1410,    0,    0},
+    ControlPlace{"txtHeader",    1575, 1365, 4635,  285},
+    ControlPlace{"lblStyleSheets", 210, 1755,   0,    0},
+    ControlPlace{"txtStyleSheets", 1575, 1710, 2940, 285},
+    ControlPlace{"chkDefaultStyle", 4620, 1740, 1590, 225},
+    ControlPlace{"lblFooter",     210, 2040,    0,    0},
+    ControlPlace{"txtFooter",     210, 2250, 6000,  570},
     // Tab "General"; the switches and the font fields in their frames.
     ControlPlace{"FrameDomains",  210,  945, 3060, 1485},
     ControlPlace{"chkWWW",        105,  210, 2850,  225},

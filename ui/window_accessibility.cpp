@@ -204,6 +204,16 @@ void DescribeForAssistiveTools(frmMain& w) {
          {},
          QCoreApplication::translate("qv::WindowAccessibility",
                                      "The address of a picture behind the page")},
+        {w.txtStyleSheets,
+         {},
+         QCoreApplication::translate(
+             "qv::WindowAccessibility",
+             "HTML5 pages only: the addresses of your own style sheets, separated by spaces")},
+        {w.chkDefaultStyle,
+         {},
+         QCoreApplication::translate(
+             "qv::WindowAccessibility",
+             "HTML5 pages only: the page's own rules for reading, before your style sheets")},
         {w.cmbFonts, QCoreApplication::translate("qv::WindowAccessibility", "Font"),
          QCoreApplication::translate("qv::WindowAccessibility", "The font the page asks for")},
         {w.txtFontSize, QCoreApplication::translate("qv::WindowAccessibility", "Font size"), {}},

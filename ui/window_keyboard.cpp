@@ -26,8 +26,9 @@ void SetUpKeyboard(frmMain& w) {
     const std::pair<QLabel*, QWidget*> buddies[] = {
         {w.lblFormat, w.cmbFormat},     {w.lblSeparator, w.cmbSeparator},
         {w.lblCharSet, w.txtCharSet},   {w.lblBGImage, w.txtBGImage},
-        {w.lblHeader, w.txtHeader},     {w.lblFooter, w.txtFooter},
-        {w.lblFontSize, w.txtFontSize}, {w.lblLanguage, w.txtLanguage},
+        {w.lblHeader, w.txtHeader},     {w.lblStyleSheets, w.txtStyleSheets},
+        {w.lblFooter, w.txtFooter},     {w.lblFontSize, w.txtFontSize},
+        {w.lblLanguage, w.txtLanguage},
     };
     for (const auto& [label, field] : buddies) label->setBuddy(field);
 

@@ -24,6 +24,7 @@ struct WebOption {
     int V::*windowCheck = nullptr;
     std::string S::*text = nullptr;
     std::string V::*windowText = nullptr;
+    bool adds = false;  // given again, adds its value to a list separated by spaces
 };
 
 constexpr WebOption Switch(std::string_view on, std::string_view off, int S::*field) {
@@ -37,6 +38,9 @@ constexpr WebOption Text(std::string_view name, std::string S::*field) {
 }
 constexpr WebOption Text(std::string_view name, std::string V::*field) {
     return {name, "", nullptr, nullptr, nullptr, field};
+}
+constexpr WebOption List(std::string_view name, std::string V::*field) {
+    return {name, "", nullptr, nullptr, nullptr, field, true};
 }
 
 // The format and the list type are checked against their choices; they are
@@ -63,6 +67,10 @@ constexpr std::array kOptions = {
     Switch("table-header", "no-table-header", &V::tableHeader),
     Switch("credit", "no-credit", &V::credit),
     Switch("toc", "no-toc", &V::tableOfContents),
+    // The page's field holds the addresses as the window's does, separated
+    // by spaces.
+    List("css", &V::styleSheets),
+    Switch("default-style", "no-default-style", &V::defaultStyle),
     Text("separator", &S::separator),
     Text("target", &S::target),
 };
@@ -133,7 +141,12 @@ void SetText(const WebOption& row, std::string_view value, S& settings) {
     if (row.text == &S::separator && (Lower(value) == "semicolon" || Lower(value) == "semi-colon"))
         value = "semi-colon";
     if (row.text != nullptr) settings.*row.text = value;
-    if (row.windowText != nullptr) settings.window.*row.windowText = value;
+    if (row.windowText == nullptr) return;
+    std::string& field = settings.window.*row.windowText;
+    if (row.adds && !field.empty() && !value.empty())
+        field.append(" ").append(value);
+    else if (!row.adds || !value.empty())
+        field = value;
 }
 
 void SetCheck(const WebOption& row, int value, S& settings) {

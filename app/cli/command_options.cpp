@@ -167,6 +167,24 @@ std::optional<QString> StoreValue(const OptionBinding& row, bool clears, const Q
     return value;
 }
 
+// The values of a flag given again and again, in the order given, as one
+// text separated by spaces; an empty value adds nothing. The store keeps the
+// list in one text, so a value with a space in it would turn into two: it is
+// refused, with the spelling that keeps it whole.
+std::optional<QString> JoinedValues(const OptionBinding& row, const QStringList& values) {
+    QStringList joined;
+    for (const QString& value : values) {
+        if (std::any_of(value.begin(), value.end(), [](QChar c) { return c.isSpace(); })) {
+            RefuseUsage(u"--"_s + Q(row.flag.name) +
+                        u" takes one address without spaces (write a space as %20): '"_s + value +
+                        u"'"_s);
+            return std::nullopt;
+        }
+        if (!value.isEmpty()) joined.append(value);
+    }
+    return joined.join(u' ');
+}
+
 std::optional<unsigned> JobCount(const QString& text) {
     bool ok = false;
     const uint jobs = text.toUInt(&ok);
@@ -357,7 +375,9 @@ ParsedCommand ParseCommandOptions(const std::vector<std::string>& arguments) {
         const OptionBinding* row = flag->row;
         const QStringList values = parser.values(name);
         const auto value =
-            StoreValue(*row, flag->clears, values.isEmpty() ? QString() : values.back());
+            row->flag.repeats
+                ? JoinedValues(*row, values)
+                : StoreValue(*row, flag->clears, values.isEmpty() ? QString() : values.back());
         if (!value) return Exit(2);
         std::erase_if(run.values, [row](const auto& given) { return given.first == row->setting; });
         run.values.emplace_back(row->setting, *value);

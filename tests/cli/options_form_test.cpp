@@ -174,7 +174,33 @@ INSTANTIATE_TEST_SUITE_P(
                      "<TH>",
                      nullptr},
         OverrideCase{
-            "NoCredit", {{"General/Credit", "1"}}, {"--no-credit"}, nullptr, "Web Page created"}),
+            "NoCredit", {{"General/Credit", "1"}}, {"--no-credit"}, nullptr, "Web Page created"},
+        OverrideCase{"Css",
+                     {{"General/PageStyle", "1"}, {"General/StyleSheets", "s.css"}},
+                     {"--css", "g.css"},
+                     "</style>\r\n<link rel=\"stylesheet\" href=\"g.css\">\r\n</head>",
+                     "href=\"s.css\""},
+        OverrideCase{"TwoCssInTheirOrder",
+                     {{"General/PageStyle", "1"}, {"General/StyleSheets", "s.css"}},
+                     {"--css", "b.css", "--css=a.css"},
+                     "<link rel=\"stylesheet\" href=\"b.css\">\r\n"
+                     "<link rel=\"stylesheet\" href=\"a.css\">\r\n</head>",
+                     "href=\"s.css\""},
+        OverrideCase{"EmptyCssLinksNone",
+                     {{"General/PageStyle", "1"}, {"General/StyleSheets", "s.css t.css"}},
+                     {"--css", ""},
+                     nullptr,
+                     "<link"},
+        OverrideCase{"NoDefaultStyle",
+                     {{"General/PageStyle", "1"}, {"General/DefaultStyle", "1"}},
+                     {"--no-default-style"},
+                     nullptr,
+                     "overflow-wrap"},
+        OverrideCase{"DefaultStyle",
+                     {{"General/PageStyle", "1"}, {"General/DefaultStyle", "0"}},
+                     {"--default-style"},
+                     "overflow-wrap",
+                     nullptr}),
     qv::test::RowName());
 
 // Standard output cannot start over: an HTML5 page of a text that proves not
@@ -355,6 +381,12 @@ TEST_F(OptionsForm, RefusedValuesTouchNoFile) {
              Case{{"--", "in.txt", "./in.txt"},
                   {},
                   "Qorvex: in.txt and ./in.txt would both be written to ./in.txt.html\n"},
+             // The store keeps the addresses separated by spaces: one with a
+             // space would become two.
+             Case{{"--css", "my styles.css", "in.txt"},
+                  {},
+                  "Qorvex: --css takes one address without spaces (write a space as %20): "
+                  "'my styles.css'\nTry 'Qorvex --help' for more information.\n"},
              Case{{"--colour", "in.txt"},
                   {},
                   "Qorvex: Unknown option 'colour'.\nTry 'Qorvex --help' for more information.\n"},
@@ -399,7 +431,16 @@ TEST_F(OptionsForm, ShowOptionsNamesWhereEachValueCameFrom) {
     EXPECT_EQ(line("title "), "title                \"Stored \\\"title\\\"\"       store");
     EXPECT_EQ(line("centre "), "centre               on                       store");
     EXPECT_EQ(line("ftp "), "ftp                  on                       default");
+    EXPECT_EQ(line("css "), "css                  \"\"                       default");
+    EXPECT_EQ(line("default-style "), "default-style        on                       default");
     EXPECT_EQ(stored(), before);
+
+    const RunResult repeated =
+        run({"--show-options", "--css", "a.css", "--css", "b.css", "--no-default-style"});
+    EXPECT_NE(repeated.out.find("\ncss                  \"a.css b.css\"            command line\n"
+                                "default-style        off                      command line\n"),
+              std::string::npos)
+        << repeated.out;
 
     const RunResult bare = run({"--no-store", "--show-options"});
     EXPECT_NE(bare.out.find("\ntitle                \"Converted by Quorvel\"   default\n"),

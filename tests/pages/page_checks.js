@@ -40,10 +40,11 @@ function inputs() {
 
 // Every page, made as a user's run makes it: the defaults, the HTML5 style,
 // the format, in an English locale.
+const home = path.join(workDir, 'home');
+const env = { PATH: process.env.PATH, HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'),
+              SOURCE_DATE_EPOCH: '1700000000', LANG: 'en_US.UTF-8' };
+
 function makePages() {
-  const home = path.join(workDir, 'home');
-  const env = { PATH: process.env.PATH, HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'),
-                SOURCE_DATE_EPOCH: '1700000000', LANG: 'en_US.UTF-8' };
   const pages = [];
   for (const text of inputs()) {
     const input = path.join(workDir, text.name + '.txt');
@@ -55,6 +56,23 @@ function makePages() {
       execFileSync(qorvex, words, { env });
       pages.push({ text: text.name, format, file: page });
     }
+  }
+  return pages;
+}
+
+// Pages with the user's own style sheets, and one without the page's rules:
+// markup for the checker alone, since their looks are the sheets' doing.
+function makeStyleSheetPages() {
+  const input = path.join(workDir, 'release-notes.txt');
+  const pages = [];
+  for (const [name, words] of [
+    ['own-sheets', ['--css', 'https://x.example/site.css?v=2&dark=1', '--css', 'print.css']],
+    ['own-sheet-alone', ['--css', 'site.css', '--no-default-style']],
+  ]) {
+    const page = path.join(pagesDir, `${name}-structured.html`);
+    execFileSync(qorvex, ['--no-store', '--html5', '--format', 'structured', ...words, '-o', page,
+                          input], { env });
+    pages.push({ text: name, format: 'structured', file: page });
   }
   return pages;
 }
@@ -156,7 +174,7 @@ async function browserChecks(pages) {
 
 async function main() {
   const pages = makePages();
-  const problems = runChecker(pages);
+  const problems = runChecker([...pages, ...makeStyleSheetPages()]);
   problems.push(...await browserChecks(pages));
   assert.deepEqual(problems, [], `${pages.length} pages checked:\n${problems.join('\n')}`);
   console.log(`${pages.length} pages passed the checker and the browser; screenshots in ${shots}`);

@@ -190,6 +190,31 @@ TEST_F(Conversion, PageStyleControlsReachTheRunAndTheStore) {
     EXPECT_FALSE(storedKeys().contains(u"General/TableHeader"_s));
 }
 
+// The user's style sheets, typed with any spaces between them, are linked
+// in order after the page's rules, which the check box leaves out.
+TEST_F(Conversion, StyleSheetControlsReachTheRunAndTheStore) {
+    writeFile(u"notes.txt"_s, "Hello\r\n");
+    chooseFiles(u"notes.txt"_s, u"notes.html"_s);
+    window.cmbPageStyle->setCurrentIndex(1);
+    QTest::mouseClick(window.butConvert, Qt::LeftButton);
+    EXPECT_TRUE(readFile(u"notes.html"_s).contains("overflow-wrap"));
+
+    window.txtStyleSheets->setText(u" a.css \t https://x.example/b&c.css"_s);
+    QTest::mouseClick(window.chkDefaultStyle, Qt::LeftButton);
+    QTest::mouseClick(window.butConvert, Qt::LeftButton);
+    const QByteArray html = readFile(u"notes.html"_s);
+    EXPECT_TRUE(
+        html.contains("</style>\r\n<link rel=\"stylesheet\" href=\"a.css\">\r\n"
+                      "<link rel=\"stylesheet\" href=\"https://x.example/b&amp;c.css\">\r\n"
+                      "</head>"))
+        << html.toStdString();
+    EXPECT_FALSE(html.contains("overflow-wrap"));
+
+    controller.butExit_Click();
+    EXPECT_EQ(stored(u"General/StyleSheets"_s), u" a.css \t https://x.example/b&c.css"_s);
+    EXPECT_EQ(stored(u"General/DefaultStyle"_s), u"0"_s);
+}
+
 // The selection box's values are the targets the links would have: the
 // punctuation box counts by its tick while this format has it disabled.
 TEST_F(Conversion, SelectionBoxValuesFollowTheDisabledPunctuationBox) {

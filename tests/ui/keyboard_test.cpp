@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "support/window_fixture.h"
+#include "ui/check_value.h"
 #include "ui/controls.h"
 #include "ui/mnemonic.h"
 
@@ -41,7 +42,10 @@ protected:
             else if (const auto* frame = qobject_cast<const QGroupBox*>(control);
                      frame != nullptr && frame->title().contains(u'&'))
                 caption = frame->title();
-            if (control == window.lblLanguage) continue;  // every letter of it is taken
+            // Every letter of these captions is taken on their tabs.
+            if (control == window.lblLanguage || control == window.lblStyleSheets ||
+                control == window.chkDefaultStyle)
+                continue;
             if (caption.contains(QRegularExpression(u"[A-Za-z]"_s)))
                 captions.append({control->objectName(), caption});
         }

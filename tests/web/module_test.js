@@ -59,6 +59,8 @@ const kOptionSets = [
   ['--charset', 'iso-8859-1', '--language', 'en-GB'],
   ['--table-header', '--separator', 'semi-colon', '--toc'],
   ['--toc', '--no-toc'],
+  ['--css', 'a.css', '--css=https://x.example/b?c&d="e"', '--css=', '--no-default-style'],
+  ['--no-default-style', '--default-style', '--css', ''],
   ['--separator', 'tab', '--list-type', 'Ordered'],
   ['--no-center', '--font-colour', 'red', '--bg-colour', 'blue', '--text-colour', 'green',
    '--separator', 'SemiColon', '--center'],
