@@ -153,10 +153,29 @@ bool BarMode::startSystemMove() {
 }
 
 bool BarMode::eventFilter(QObject* watched, QEvent* event) {
-    // In the bar, any empty part of it moves it too: it has no title bar.
-    if (watched == &m_window && event->type() == QEvent::MouseButtonPress && inBar()) {
-        const auto* press = static_cast<QMouseEvent*>(event);
-        if (press->button() == Qt::LeftButton && startSystemMove()) return true;
+    // In the bar, dragging any empty part of it moves it too: it has no title
+    // bar. The move starts with the drag, not with the press, so that a click
+    // stays a click: a move asked for on a press that the window manager only
+    // sees after the release would hold the window to the pointer until the
+    // next click.
+    if (watched != &m_window) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_pressedOnEmpty =
+            inBar() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        break;
+    case QEvent::MouseMove:
+        if (m_pressedOnEmpty && inBar() &&
+            static_cast<QMouseEvent*>(event)->buttons().testFlag(Qt::LeftButton)) {
+            m_pressedOnEmpty = false;
+            if (startSystemMove()) return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        m_pressedOnEmpty = false;
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }

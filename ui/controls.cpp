@@ -70,6 +70,10 @@ void ClickLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) m_pressed = true;
     emit mousePressed(event->button(), event->position().toPoint());
     QLabel::mousePressEvent(event);
+    // The press is this control's: passed on, it would reach the window as a
+    // press on its empty area, which in the bar starts moving the window and
+    // leaves the window manager holding the pointer for a click's release.
+    event->accept();
 }
 
 void ClickLabel::mouseMoveEvent(QMouseEvent* event) {

@@ -35,6 +35,9 @@ NAMED = {
 }
 # Roles no control of ours should have: what a control without a role gets.
 ROLELESS = {pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_INVALID}
+# Every wait polls, or listens, for what it waits on; the bound only matters
+# on a machine so loaded that the window takes minutes to answer.
+PATIENCE = 120
 
 
 def find_app(name, seconds):
@@ -66,6 +69,37 @@ def walk(node, path, found):
             walk(child, here, found)
 
 
+def showing(frame):
+    """Every showing node of the window, once two readings in a row agree:
+    a tab's page tells its controls shown one by one."""
+    before = None
+    deadline = time.monotonic() + PATIENCE
+    while True:
+        found = []
+        walk(frame, "", found)
+        paths = [path for _, path in found]
+        if paths == before or time.monotonic() > deadline:
+            return found
+        before = paths
+        time.sleep(0.1)
+
+
+def selected(tab):
+    """Waits until `tab` is the chosen one (Qt 6.4 tells the chosen tab as
+    focused, later versions as selected)."""
+    deadline = time.monotonic() + PATIENCE
+    while time.monotonic() < deadline:
+        try:
+            states = tab.getState()
+            if states.contains(pyatspi.STATE_SELECTED) or states.contains(
+                    pyatspi.STATE_FOCUSED):
+                return True
+        except Exception:  # pylint: disable=broad-except
+            pass
+        time.sleep(0.05)
+    return False
+
+
 def press(node, wanted=("press", "Press", "click")):
     action = node.queryAction()
     for i in range(action.nActions):
@@ -88,13 +122,12 @@ def main():
                               env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
     failures = []
     try:
-        app = find_app(os.path.basename(binary), 30)
+        app = find_app(os.path.basename(binary), PATIENCE)
         if app is None:
             print("the window did not show on the accessibility bus")
             return SKIP if window.poll() is None else 1
         frame = app[0]
-        found = []
-        walk(frame, "", found)
+        found = showing(frame)
         tab_lists = [n for n, _ in found if n.getRole() == pyatspi.ROLE_PAGE_TAB_LIST]
         if len(tab_lists) != 1:
             return fail_all(["%d tab lists" % len(tab_lists)])
@@ -103,9 +136,9 @@ def main():
         greyed = None
         for index in range(len(tabs)):
             press(tabs[index])
-            time.sleep(0.3)
-            found = []
-            walk(frame, "", found)
+            if not selected(tabs[index]):
+                failures.append("tab %d was pressed but not chosen" % index)
+            found = showing(frame)
             controls = 0
             for node, path in found:
                 role = node.getRole()
@@ -122,6 +155,7 @@ def main():
             if controls < 10:
                 failures.append("only %d controls in view on tab %d" % (controls, index))
         press(tabs[0])
+        selected(tabs[0])
 
         # An empty store greys "Disable banners", which counts as clear.
         if greyed is None:
@@ -134,8 +168,7 @@ def main():
         bar = by_name.get("Bar")
         if bar is None or bar.getRole() != pyatspi.ROLE_PUSH_BUTTON:
             failures.append("the Bar switch is no button")
-        found = []
-        walk(frame, "", found)
+        found = showing(frame)
         strips = [n for n, _ in found if n.getRole() == pyatspi.ROLE_STATUS_BAR]
         if len(strips) != 1:
             failures.append("%d status bars" % len(strips))
@@ -156,7 +189,7 @@ def main():
             failures.append("no Convert button")
         else:
             press(convert)
-            GLib.timeout_add_seconds(15, loop.quit)
+            GLib.timeout_add_seconds(PATIENCE, loop.quit)
             loop.run()
         pyatspi.Registry.deregisterEventListener(listen, "object:property-change:accessible-name")
         if heard:

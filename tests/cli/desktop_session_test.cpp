@@ -1,12 +1,16 @@
 // The window on real desktops: X11 with a screen reader's bus, and a Wayland compositor.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QStringList>
+#include <algorithm>
+#include <iostream>
 
 namespace {
 
@@ -46,6 +50,10 @@ private:
     QProcess m_process;
 };
 
+// How long a desktop program may take to come up. Every wait polls for what
+// it waits on, so a quick machine never waits this long; a loaded one gets time.
+constexpr int kPatienceMs = 120000;
+
 // Starts Xvfb on a free display; the display's name, or empty when it cannot start.
 QString StartXvfb(Server& server) {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
@@ -55,25 +63,22 @@ QString StartXvfb(Server& server) {
                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                    QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
                    QStringLiteral("tcp")});
-    if (!process.waitForStarted(10000)) return {};
-    for (int waited = 0; waited < 100 && !process.canReadLine(); ++waited)
-        process.waitForReadyRead(100);
+    if (!process.waitForStarted(kPatienceMs)) return {};
+    // Xvfb writes the display's number once it takes clients.
+    const QDeadlineTimer deadline(kPatienceMs);
+    while (!process.canReadLine() && process.state() == QProcess::Running &&
+           !deadline.hasExpired())
+        process.waitForReadyRead(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 1000)));
     const QByteArray number = process.readLine().trimmed();
     return number.isEmpty() ? QString() : u':' + QString::fromLatin1(number);
 }
 
-// A screen reader's view: the window's tree over the AT-SPI bus, read by
-// Debian's Python bindings in a session bus of its own.
-TEST(DesktopSession, AScreenReaderReadsEveryControlAndHearsTheEndOfARun) {
-    const QString python = QStringLiteral("/usr/bin/python3");
-    const QString session = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
-    if (session.isEmpty() || !QFile::exists(python))
-        GTEST_SKIP() << "no dbus-run-session or python3";
-    Server xvfb;
-    const QString display = StartXvfb(xvfb);
-    if (display.isEmpty()) GTEST_SKIP() << "Xvfb cannot start here";
-
-    Home home;
+// Runs one of the desktop scripts beside this test with /usr/bin/python3 on
+// `display` (inside `wrapper` when given), handing it the built program and a
+// small input in `home`. The test skips when the script finds the desktop
+// lacks what it needs (status 77); what the script says is printed either way.
+void RunDesktopScript(const Home& home, const QString& display, const QString& script,
+                      const QStringList& wrapper = {}) {
     const QString input = home.dir.filePath(QStringLiteral("notes.txt"));
     {
         QFile text(input);
@@ -83,16 +88,54 @@ TEST(DesktopSession, AScreenReaderReadsEveryControlAndHearsTheEndOfARun) {
     QProcessEnvironment environment = home.environment();
     environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    QProcess reader;
-    reader.setProcessEnvironment(environment);
-    reader.setProcessChannelMode(QProcess::MergedChannels);
-    reader.start(session, {QStringLiteral("--"), python, QStringLiteral(QORVEX_ATSPI_SCRIPT),
-                           QStringLiteral(QORVEX_BINARY), input});
-    ASSERT_TRUE(reader.waitForFinished(120000));
-    const QByteArray said = reader.readAll();
-    if (reader.exitCode() == 77) GTEST_SKIP() << said.toStdString();
-    EXPECT_EQ(reader.exitCode(), 0) << said.toStdString();
-    EXPECT_TRUE(said.contains("heard: Finished Conversion")) << said.toStdString();
+    QStringList command = wrapper;
+    command << QStringLiteral("/usr/bin/python3") << script << QStringLiteral(QORVEX_BINARY)
+            << input;
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(command.takeFirst(), command);
+    // The script bounds each of its own waits; this only catches a hang.
+    ASSERT_TRUE(run.waitForFinished(280000)) << run.readAll().toStdString();
+    const std::string said = run.readAll().toStdString();
+    if (run.exitCode() == 77) GTEST_SKIP() << said;
+    EXPECT_EQ(run.exitCode(), 0) << said;
+    std::cout << said;
+}
+
+// The bar under an X11 window manager, moved by the window manager itself:
+// the mouse goes through the X server, and the server tells where the window went.
+TEST(DesktopSession, UnderAWindowManagerTheBarMovesWithTheMouse) {
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (openbox.isEmpty() || !QFile::exists(QStringLiteral("/usr/bin/python3")))
+        GTEST_SKIP() << "no openbox or python3";
+    Server xvfb;
+    const QString display = StartXvfb(xvfb);
+    if (display.isEmpty()) GTEST_SKIP() << "Xvfb cannot start here";
+    Home home;
+    QProcessEnvironment environment = home.environment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    Server manager;
+    manager.process().setProcessEnvironment(environment);
+    manager.process().setProcessChannelMode(QProcess::MergedChannels);
+    manager.process().start(openbox, {QStringLiteral("--sm-disable")});
+    if (!manager.process().waitForStarted(kPatienceMs)) GTEST_SKIP() << "openbox cannot start here";
+    RunDesktopScript(home, display, QStringLiteral(QORVEX_X11_MOVE_SCRIPT));
+    if (HasFailure()) std::cout << manager.process().readAll().toStdString();
+}
+
+// A screen reader's view: the window's tree over the AT-SPI bus, read by
+// Debian's Python bindings in a session bus of its own.
+TEST(DesktopSession, AScreenReaderReadsEveryControlAndHearsTheEndOfARun) {
+    const QString session = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
+    if (session.isEmpty() || !QFile::exists(QStringLiteral("/usr/bin/python3")))
+        GTEST_SKIP() << "no dbus-run-session or python3";
+    Server xvfb;
+    const QString display = StartXvfb(xvfb);
+    if (display.isEmpty()) GTEST_SKIP() << "Xvfb cannot start here";
+    Home home;
+    RunDesktopScript(home, display, QStringLiteral(QORVEX_ATSPI_SCRIPT),
+                     {session, QStringLiteral("--")});
 }
 
 // Under a Wayland compositor the window opens, and since the compositor
@@ -109,8 +152,10 @@ TEST(DesktopSession, UnderWaylandTheWindowOpensAndKeepsItsStoredPlace) {
         weston, {QStringLiteral("--backend=headless-backend.so"),
                  QStringLiteral("--socket=qorvex-test"), QStringLiteral("--idle-time=0")});
     const QString socket = QDir(home.runtime()).filePath(QStringLiteral("qorvex-test"));
-    for (int waited = 0; waited < 100 && !QFile::exists(socket); ++waited)
-        compositor.process().waitForFinished(100);
+    for (const QDeadlineTimer deadline(kPatienceMs);
+         !QFile::exists(socket) && !deadline.hasExpired() &&
+         compositor.process().state() != QProcess::NotRunning;)
+        compositor.process().waitForFinished(50);
     if (!QFile::exists(socket))
         GTEST_SKIP() << "weston cannot start here: "
                      << compositor.process().readAll().toStdString();
@@ -126,16 +171,18 @@ TEST(DesktopSession, UnderWaylandTheWindowOpensAndKeepsItsStoredPlace) {
     QProcess window;
     window.setProcessEnvironment(onWayland);
     window.start(QStringLiteral(QORVEX_BINARY), {});
-    ASSERT_TRUE(window.waitForStarted());
+    ASSERT_TRUE(window.waitForStarted(kPatienceMs));
     // Start-up stores the options it applies: then the window is up.
     const auto stored = [&home](const char* key) {
         return QSettings(home.store(), QSettings::IniFormat).value(QLatin1StringView(key));
     };
-    for (int waited = 0; waited < 200 && !stored("General/Input").isValid(); ++waited)
+    for (const QDeadlineTimer deadline(kPatienceMs);
+         !stored("General/Input").isValid() && !deadline.hasExpired() &&
+         window.state() == QProcess::Running;)
         window.waitForFinished(50);
     EXPECT_TRUE(stored("General/Input").isValid()) << window.readAllStandardError().toStdString();
     window.terminate();  // the exit path, as a logout takes it
-    ASSERT_TRUE(window.waitForFinished(30000));
+    ASSERT_TRUE(window.waitForFinished(kPatienceMs));
     EXPECT_EQ(window.exitCode(), 0) << window.readAllStandardError().toStdString();
     EXPECT_EQ(stored("General/PositionLeft").toString(), QStringLiteral("1500"));
     EXPECT_EQ(stored("General/PositionTop").toString(), QStringLiteral("750"));
