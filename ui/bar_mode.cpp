@@ -160,22 +160,22 @@ bool BarMode::eventFilter(QObject* watched, QEvent* event) {
     // next click.
     if (watched != &m_window) return QObject::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        m_pressedOnEmpty =
-            inBar() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-        break;
-    case QEvent::MouseMove:
-        if (m_pressedOnEmpty && inBar() &&
-            static_cast<QMouseEvent*>(event)->buttons().testFlag(Qt::LeftButton)) {
+        case QEvent::MouseButtonPress:
+            m_pressedOnEmpty =
+                inBar() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+            break;
+        case QEvent::MouseMove:
+            if (m_pressedOnEmpty && inBar() &&
+                static_cast<QMouseEvent*>(event)->buttons().testFlag(Qt::LeftButton)) {
+                m_pressedOnEmpty = false;
+                if (startSystemMove()) return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
             m_pressedOnEmpty = false;
-            if (startSystemMove()) return true;
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        m_pressedOnEmpty = false;
-        break;
-    default:
-        break;
+            break;
+        default:
+            break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -51,7 +51,7 @@ private:
 
     frmMain& m_window;
     std::vector<QPointer<QWidget>> m_putAway;
-    bool m_systemMove = false;  // the window system moves the bar for this drag
+    bool m_systemMove = false;      // the window system moves the bar for this drag
     bool m_pressedOnEmpty = false;  // the left button went down on an empty part of the bar
 };
 

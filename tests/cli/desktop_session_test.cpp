@@ -7,8 +7,8 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <iostream>
 
@@ -66,9 +66,9 @@ QString StartXvfb(Server& server) {
     if (!process.waitForStarted(kPatienceMs)) return {};
     // Xvfb writes the display's number once it takes clients.
     const QDeadlineTimer deadline(kPatienceMs);
-    while (!process.canReadLine() && process.state() == QProcess::Running &&
-           !deadline.hasExpired())
-        process.waitForReadyRead(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 1000)));
+    while (!process.canReadLine() && process.state() == QProcess::Running && !deadline.hasExpired())
+        process.waitForReadyRead(
+            static_cast<int>(std::min<qint64>(deadline.remainingTime(), 1000)));
     const QByteArray number = process.readLine().trimmed();
     return number.isEmpty() ? QString() : u':' + QString::fromLatin1(number);
 }
@@ -176,9 +176,9 @@ TEST(DesktopSession, UnderWaylandTheWindowOpensAndKeepsItsStoredPlace) {
     const auto stored = [&home](const char* key) {
         return QSettings(home.store(), QSettings::IniFormat).value(QLatin1StringView(key));
     };
-    for (const QDeadlineTimer deadline(kPatienceMs);
-         !stored("General/Input").isValid() && !deadline.hasExpired() &&
-         window.state() == QProcess::Running;)
+    for (const QDeadlineTimer deadline(kPatienceMs); !stored("General/Input").isValid() &&
+                                                     !deadline.hasExpired() &&
+                                                     window.state() == QProcess::Running;)
         window.waitForFinished(50);
     EXPECT_TRUE(stored("General/Input").isValid()) << window.readAllStandardError().toStdString();
     window.terminate();  // the exit path, as a logout takes it
