@@ -1,5 +1,7 @@
 #include "text/string_utils.h"
 
+#include "text/byte_class.h"
+
 namespace qv {
 
 namespace {
@@ -37,6 +39,12 @@ int SplitText(std::string_view text, std::string_view delimiter,
     else
         SplitAtText(text, delimiter, pieces);
     return static_cast<int>(pieces.size());
+}
+
+std::string LowerAscii(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), ToLowerAscii);
+    return lower;
 }
 
 }  // namespace qv

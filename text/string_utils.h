@@ -1,4 +1,4 @@
-// Cutting text into pieces.
+// Cutting text into pieces, and lists of names.
 #pragma once
 
 #include <algorithm>
@@ -23,6 +23,21 @@ int SplitText(std::string_view text, std::string_view delimiter,
 inline void ReserveMore(std::string& out, std::size_t more) {
     const std::size_t needed = out.size() + more;
     if (needed > out.capacity()) out.reserve(std::max(needed, 2 * out.capacity()));
+}
+
+// `text` with its ASCII capitals in lower case; other bytes stay as they are.
+std::string LowerAscii(std::string_view text);
+
+// The names lower-cased and separated by ", ", as a message lists the values
+// an option takes.
+template <typename Names>
+std::string JoinNames(const Names& names) {
+    std::string text;
+    for (const auto& name : names) {
+        if (!text.empty()) text += ", ";
+        text += LowerAscii(name);
+    }
+    return text;
 }
 
 }  // namespace qv

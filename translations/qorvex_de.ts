@@ -451,6 +451,10 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
         <translation>Char&amp;set</translation>
     </message>
     <message>
+        <source>Classic pages only: the character set the page declares; an HTML5 page is always UTF-8</source>
+        <translation>Nur klassische Seiten: der Zeichensatz, den die Seite angibt; eine HTML5-Seite ist immer UTF-8</translation>
+    </message>
+    <message>
         <source>Background I&amp;mage</source>
         <translation>Hintergrund&amp;bild</translation>
     </message>

@@ -451,6 +451,10 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
         <translation>&amp;Jeu</translation>
     </message>
     <message>
+        <source>Classic pages only: the character set the page declares; an HTML5 page is always UTF-8</source>
+        <translation>Pages classiques seulement : le jeu de caractères que la page déclare ; une page HTML5 est toujours en UTF-8</translation>
+    </message>
+    <message>
         <source>Background I&amp;mage</source>
         <translation>I&amp;mage de fond</translation>
     </message>

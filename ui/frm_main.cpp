@@ -393,6 +393,9 @@ void frmMain::buildWebPageTab(QWidget* page) {
     lblCharSet = Make<QLabel>(FrameWebPage, "lblCharSet", tr("Char&Set"));
     lblCharSet->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtCharSet = Make<TextBox>(FrameWebPage, "txtCharSet");
+    txtCharSet->setToolTip(
+        tr("Classic pages only: the character set the page declares; an HTML5 page is always "
+           "UTF-8"));
     lblBGImage = Make<QLabel>(FrameWebPage, "lblBGImage", tr("Background I&mage"));
     txtBGImage = Make<TextBox>(FrameWebPage, "txtBGImage");
     butText = Make<QPushButton>(FrameWebPage, "butText", tr("T&ext Color"));

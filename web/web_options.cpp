@@ -6,7 +6,7 @@
 
 #include "convert/format.h"
 #include "convert/version.h"
-#include "text/byte_class.h"
+#include "text/string_utils.h"
 
 namespace qv {
 namespace {
@@ -90,22 +90,6 @@ std::string_view Canonical(std::string_view name) {
 constexpr std::string_view kFormat = "format";
 constexpr std::string_view kListType = "list-type";
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), ToLowerAscii);
-    return lower;
-}
-
-template <typename Names>
-std::string JoinNames(const Names& names) {
-    std::string text;
-    for (const auto& name : names) {
-        if (!text.empty()) text += ", ";
-        text += Lower(name);
-    }
-    return text;
-}
-
 std::span<const std::string_view> ListTypes() {
     for (const FormatTraits& row : ListedFormats())
         if (row.option == FormatOption::ListType) return row.choices;
@@ -113,7 +97,7 @@ std::span<const std::string_view> ListTypes() {
 }
 
 std::string SetFormat(std::string_view value, S& settings) {
-    const FormatTraits* format = FindFormatNamed(Lower(value));
+    const FormatTraits* format = FindFormatNamed(LowerAscii(value));
     if (format == nullptr) {
         std::string names;
         for (const FormatTraits& row : ListedFormats()) {
@@ -128,7 +112,7 @@ std::string SetFormat(std::string_view value, S& settings) {
 
 std::string SetListType(std::string_view value, S& settings) {
     for (const std::string_view choice : ListTypes())
-        if (Lower(choice) == Lower(value)) {
+        if (LowerAscii(choice) == LowerAscii(value)) {
             settings.listType = choice;
             return {};
         }
@@ -138,7 +122,8 @@ std::string SetListType(std::string_view value, S& settings) {
 
 void SetText(const WebOption& row, std::string_view value, S& settings) {
     // The separator's other spelling, as the store holds it.
-    if (row.text == &S::separator && (Lower(value) == "semicolon" || Lower(value) == "semi-colon"))
+    if (row.text == &S::separator &&
+        (LowerAscii(value) == "semicolon" || LowerAscii(value) == "semi-colon"))
         value = "semi-colon";
     if (row.text != nullptr) settings.*row.text = value;
     if (row.windowText == nullptr) return;

@@ -18,7 +18,7 @@
 #include "convert/format.h"
 #include "convert/version.h"
 #include "io/file_utils.h"
-#include "text/byte_class.h"
+#include "text/string_utils.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,22 +27,6 @@ namespace {
 
 QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), ToLowerAscii);
-    return lower;
-}
-
-template <typename Names>
-std::string JoinNames(const Names& names) {
-    std::string text;
-    for (const auto& name : names) {
-        if (!text.empty()) text += ", ";
-        text += Lower(name);
-    }
-    return text;
 }
 
 std::string FormatNames() {
@@ -150,7 +134,7 @@ std::optional<QString> StoreValue(const OptionBinding& row, bool clears, const Q
     const std::string bytes = value.toStdString();
     if (row.setting == Setting::OutFormat) {
         const std::span<const FormatTraits> listed = ListedFormats();
-        const FormatTraits* format = FindFormatNamed(Lower(bytes));
+        const FormatTraits* format = FindFormatNamed(LowerAscii(bytes));
         if (format == nullptr) {
             Refuse("unknown format '" + bytes + "'; the formats are " + FormatNames());
             return std::nullopt;
@@ -159,7 +143,7 @@ std::optional<QString> StoreValue(const OptionBinding& row, bool clears, const Q
     }
     if (row.setting == Setting::ListType) {
         for (const std::string_view choice : ChoicesOf(FormatOption::ListType))
-            if (Lower(choice) == Lower(bytes)) return Q(choice);
+            if (LowerAscii(choice) == LowerAscii(bytes)) return Q(choice);
         Refuse("unknown list type '" + bytes + "'; the list types are " +
                ValidValues(FormatOption::ListType));
         return std::nullopt;
