@@ -69,34 +69,32 @@ std::size_t NextMarkup(std::string_view line, std::size_t from) {
 bool MayHoldEmphasis(std::string_view line) {
 #if defined(__SSE2__)
     // Whether a mark follows a blank, a bracket or a quote, or a "[" stands
-    // anywhere, sixteen bytes at a time and without a branch per block: most
-    // lines hold neither, and those that do are looked at again.
+    // anywhere, sixteen bytes at a time: most blocks hold no mark at all, and
+    // only those that do are looked at for what stands before their marks.
     if (line.size() > 16) {
         if (IsMarkByte(line[0])) return true;
-        const __m128i star = _mm_set1_epi8('*'), low = _mm_set1_epi8('_');
-        const __m128i slash = _mm_set1_epi8('/'), bracket = _mm_set1_epi8('[');
-        const __m128i space = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t');
-        const __m128i paren = _mm_set1_epi8('('), quote = _mm_set1_epi8('"');
-        const __m128i apostrophe = _mm_set1_epi8('\'');
-        __m128i hits = _mm_setzero_si128();
-        const auto look = [&](std::size_t at) {
-            __m128i block, before;
-            std::memcpy(&block, line.data() + at, sizeof block);
-            std::memcpy(&before, line.data() + at - 1, sizeof before);
-            const __m128i marks =
-                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, star), _mm_cmpeq_epi8(block, low)),
-                             _mm_cmpeq_epi8(block, slash));
-            const __m128i opens = _mm_or_si128(
-                _mm_or_si128(
-                    _mm_or_si128(_mm_cmpeq_epi8(before, space), _mm_cmpeq_epi8(before, tab)),
-                    _mm_or_si128(_mm_cmpeq_epi8(before, paren), _mm_cmpeq_epi8(before, bracket))),
-                _mm_or_si128(_mm_cmpeq_epi8(before, quote), _mm_cmpeq_epi8(before, apostrophe)));
-            hits = _mm_or_si128(
-                hits, _mm_or_si128(_mm_and_si128(marks, opens), _mm_cmpeq_epi8(block, bracket)));
+        const auto is = [](__m128i block, char c) {
+            return _mm_cmpeq_epi8(block, _mm_set1_epi8(c));
         };
-        for (std::size_t at = 1; at + 16 <= line.size(); at += 16) look(at);
-        look(line.size() - 16);
-        return _mm_movemask_epi8(hits) != 0;
+        const auto look = [&](std::size_t at) {
+            __m128i block;
+            std::memcpy(&block, line.data() + at, sizeof block);
+            const __m128i marks =
+                _mm_or_si128(_mm_or_si128(is(block, '*'), is(block, '_')), is(block, '/'));
+            const __m128i bracket = is(block, '[');
+            if (_mm_movemask_epi8(_mm_or_si128(marks, bracket)) == 0) return false;
+            if (_mm_movemask_epi8(bracket) != 0) return true;
+            __m128i before;
+            std::memcpy(&before, line.data() + at - 1, sizeof before);
+            const __m128i opens =
+                _mm_or_si128(_mm_or_si128(_mm_or_si128(is(before, ' '), is(before, '\t')),
+                                          _mm_or_si128(is(before, '('), is(before, '['))),
+                             _mm_or_si128(is(before, '"'), is(before, '\'')));
+            return _mm_movemask_epi8(_mm_and_si128(marks, opens)) != 0;
+        };
+        for (std::size_t at = 1; at + 16 <= line.size(); at += 16)
+            if (look(at)) return true;
+        return look(line.size() - 16);
     }
 #endif
     return NextMarkup(line, 0) != std::string_view::npos;

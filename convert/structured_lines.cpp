@@ -1,6 +1,12 @@
 #include "convert/structured_lines.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qv {
 namespace {
@@ -118,42 +124,104 @@ bool LooksCentred(std::size_t column, std::string_view text) {
     return twiceMiddle >= 60 && twiceMiddle <= 84;
 }
 
+namespace {
+
+// What ProseScore counts over a line.
+struct ProseCounts {
+    std::size_t words = 1, letters = 0, others = 0;
+    bool codeByte = false, gap = false;
+};
+
+// Bytes that code uses and prose hardly does.
+constexpr std::string_view kCodeBytes = "{}<>=$|\\`~#&";
+
+// One table look per byte: what a byte is to the score.
+enum : std::uint8_t { kOther, kLetter, kBlank, kCode };
+constexpr std::array<std::uint8_t, 256> kProseKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (std::size_t c = 'a'; c <= 'z'; ++c) kinds[c] = kinds[c - 32] = kLetter;
+    for (std::size_t c = 0x80; c < 256; ++c) kinds[c] = kLetter;  // most likely a letter
+    kinds[' '] = kinds['\t'] = kBlank;
+    for (const char c : kCodeBytes) kinds[static_cast<unsigned char>(c)] = kCode;
+    return kinds;
+}();
+
+ProseCounts CountByteByByte(std::string_view text) {
+    ProseCounts counts;
+    std::size_t blanks = 0;
+    for (const char c : text) {
+        const std::uint8_t kind = kProseKinds[static_cast<unsigned char>(c)];
+        if (kind == kBlank) {
+            ++blanks;
+            counts.gap = counts.gap || blanks == 2;
+            continue;
+        }
+        counts.words += blanks > 0 ? 1 : 0;
+        blanks = 0;
+        counts.letters += kind == kLetter ? 1 : 0;
+        counts.others += kind == kLetter ? 0 : 1;
+        counts.codeByte = counts.codeByte || kind == kCode;
+    }
+    return counts;
+}
+
+#if defined(__SSE2__)
+// The same counts sixteen bytes at a time, for a text of sixteen or more:
+// each kind of byte is a bit mask, and the counts are the masks' bits.
+ProseCounts CountByBlocks(std::string_view text) {
+    const auto is = [](__m128i block, char c) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(c)); };
+    const auto bits = [](__m128i hits) {
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(hits));
+    };
+    ProseCounts counts;
+    std::uint32_t code = 0, gaps = 0;
+    for (std::size_t at = 0; at < text.size(); at += 16) {
+        // The last block is the text's last sixteen bytes; what it shares
+        // with the block before counts once.
+        const std::size_t from = std::min(at, text.size() - 16);
+        const std::uint32_t fresh = (0xFFFFU << (at - from)) & 0xFFFFU;
+        __m128i block;
+        std::memcpy(&block, text.data() + from, sizeof block);
+        const std::uint32_t blank = bits(_mm_or_si128(is(block, ' '), is(block, '\t')));
+        const std::uint32_t blankBefore =
+            ((blank << 1) | (from > 0 && IsSpaceOrTab(text[from - 1]) ? 1U : 0U)) & 0xFFFFU;
+        // A letter: a to z in either case, or a byte of a UTF-8 sequence.
+        const __m128i folded =
+            _mm_sub_epi8(_mm_or_si128(block, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+        const std::uint32_t letter =
+            bits(_mm_cmpeq_epi8(_mm_min_epu8(folded, _mm_set1_epi8(25)), folded)) | bits(block);
+        __m128i codes = _mm_setzero_si128();
+        for (const char c : kCodeBytes) codes = _mm_or_si128(codes, is(block, c));
+        const std::uint32_t nonBlank = ~blank & fresh;
+        counts.words += static_cast<std::size_t>(__builtin_popcount(nonBlank & blankBefore));
+        counts.letters += static_cast<std::size_t>(__builtin_popcount(nonBlank & letter));
+        counts.others += static_cast<std::size_t>(__builtin_popcount(nonBlank & ~letter));
+        gaps |= blank & blankBefore & fresh;
+        code |= bits(codes) & fresh;
+    }
+    counts.codeByte = code != 0;
+    counts.gap = gaps != 0;
+    return counts;
+}
+#endif
+
+}  // namespace
+
 int ProseScore(std::string_view text) {
     while (!text.empty() && IsSpaceOrTab(text.back())) text.remove_suffix(1);
     if (text.empty()) return 0;
-    // One table look per byte: what a byte is to the score.
-    enum : std::uint8_t { kOther, kLetter, kBlank, kCode };
-    static constexpr std::array<std::uint8_t, 256> kKinds = [] {
-        std::array<std::uint8_t, 256> kinds{};
-        for (std::size_t c = 'a'; c <= 'z'; ++c) kinds[c] = kinds[c - 32] = kLetter;
-        for (std::size_t c = 0x80; c < 256; ++c) kinds[c] = kLetter;  // most likely a letter
-        kinds[' '] = kinds['\t'] = kBlank;
-        for (const char c : std::string_view("{}<>=$|\\`~#&"))
-            kinds[static_cast<unsigned char>(c)] = kCode;
-        return kinds;
-    }();
-    std::size_t words = 1, letters = 0, others = 0, blanks = 0;
-    bool codeByte = false, gap = false;
-    for (const char c : text) {
-        const std::uint8_t kind = kKinds[static_cast<unsigned char>(c)];
-        if (kind == kBlank) {
-            ++blanks;
-            gap = gap || blanks == 2;
-            continue;
-        }
-        words += blanks > 0 ? 1 : 0;
-        blanks = 0;
-        letters += kind == kLetter ? 1 : 0;
-        others += kind == kLetter ? 0 : 1;
-        codeByte = codeByte || kind == kCode;
-    }
+#if defined(__SSE2__)
+    const ProseCounts counts = text.size() >= 16 ? CountByBlocks(text) : CountByteByByte(text);
+#else
+    const ProseCounts counts = CountByteByByte(text);
+#endif
     int score = IsUpper(text.front()) ? 1 : 0;  // commands mostly start in lower case
-    if (words >= 4) ++score;
-    if (letters >= 4 * others) ++score;
+    if (counts.words >= 4) ++score;
+    if (counts.letters >= 4 * counts.others) ++score;
     const char last = text.back();
     if (HasClass(last, kPunct) || last == ')') ++score;
-    if (codeByte) score -= 4;
-    if (gap) score -= 4;
+    if (counts.codeByte) score -= 4;
+    if (counts.gap) score -= 4;
     return score;
 }
 

@@ -310,10 +310,13 @@ bool StructuredText::startsTable(std::string_view content) {
         m_table = TableKind::Bars;
         m_cellCount = m_cells.size();
     } else {
+        // A gap inside the text is a column's start. Where the columns stand
+        // is found once a second row comes: a paragraph's first line with two
+        // spaces after a sentence or before a date is most often followed by
+        // prose or a blank line.
         if (!HasGap(TrimmedText(content))) return false;
-        FindColumnStarts(content, m_columns);
-        if (m_columns.empty()) return false;
         m_table = TableKind::Columns;
+        m_columnsFound = false;
     }
     m_tableDepth = m_quoteDepth;
     m_ruleRow = false;
@@ -347,6 +350,10 @@ bool StructuredText::growsTable(std::string_view content, std::string& out) {
         keepRow(content);
         openTable(out);
         return true;
+    }
+    if (!m_columnsFound) {
+        FindColumnStarts(m_rows[0], m_columns);
+        m_columnsFound = true;
     }
     if (m_rowCount == 1 && IsColumnRule(content)) {
         m_ruleRow = true;

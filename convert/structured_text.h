@@ -179,6 +179,7 @@ private:
     std::vector<std::string> m_rows;  // the first m_rowCount of them
     std::size_t m_rowCount = 0;
     std::vector<std::size_t> m_columns;  // where the cells of lined-up columns start
+    bool m_columnsFound = false;         // m_columns holds the first row's
     std::vector<std::size_t> m_starts;
     std::vector<std::string_view> m_cells;
 };
