@@ -344,7 +344,7 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
     <name>qv::frmMain</name>
     <message>
         <source>&amp;Bar</source>
-        <translation>&amp;Leiste</translation>
+        <translation>Kom&amp;pakt</translation>
     </message>
     <message>
         <source>&amp;Input/Output</source>
@@ -360,7 +360,7 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
+        <translation>Übe&amp;r</translation>
     </message>
     <message>
         <source>&amp;Output Format</source>
@@ -368,7 +368,7 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Be&amp;enden</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Convert</source>
@@ -388,19 +388,19 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
     </message>
     <message>
         <source>Go B&amp;utton</source>
-        <translation>Los-&amp;Knopf</translation>
+        <translation>L&amp;os-Knopf</translation>
     </message>
     <message>
         <source>Headi&amp;ng row</source>
-        <translation>Kopf&amp;zeile</translation>
+        <translation>K&amp;opfzeile</translation>
     </message>
     <message>
         <source>Con&amp;tents</source>
-        <translation>&amp;Inhalt</translation>
+        <translation>Inhal&amp;t</translation>
     </message>
     <message>
-        <source>Open &amp;page</source>
-        <translation>Seite ö&amp;ffnen</translation>
+        <source>Open page</source>
+        <translation>Seite öffnen</translation>
     </message>
     <message>
         <source>Opens the page just written in the web browser</source>
@@ -412,7 +412,7 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
     </message>
     <message>
         <source>Clipboar&amp;d</source>
-        <translation>&amp;Ablage</translation>
+        <translation>Abla&amp;ge</translation>
     </message>
     <message>
         <source>Fi&amp;le</source>
@@ -428,11 +428,11 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>Da&amp;tei</translation>
+        <translation>Date&amp;i</translation>
     </message>
     <message>
         <source>Free stan&amp;ding Web page</source>
-        <translation>&amp;Eigenständige Webseite</translation>
+        <translation>Eige&amp;nständige Webseite</translation>
     </message>
     <message>
         <source>Page st&amp;yle</source>
@@ -440,15 +440,15 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
     </message>
     <message>
         <source>Credit bloc&amp;k</source>
-        <translation>&amp;Vermerk</translation>
+        <translation>Vermer&amp;k</translation>
     </message>
     <message>
         <source>BG Colo&amp;r</source>
-        <translation>&amp;HG-Farbe</translation>
+        <translation>H&amp;G-Farbe</translation>
     </message>
     <message>
         <source>Char&amp;Set</source>
-        <translation>Char&amp;set</translation>
+        <translation>&amp;Charset</translation>
     </message>
     <message>
         <source>Classic pages only: the character set the page declares; an HTML5 page is always UTF-8</source>
@@ -456,15 +456,15 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
     </message>
     <message>
         <source>Background I&amp;mage</source>
-        <translation>Hintergrund&amp;bild</translation>
+        <translation>Hintergrun&amp;dbild</translation>
     </message>
     <message>
         <source>T&amp;ext Color</source>
-        <translation>&amp;Textfarbe</translation>
+        <translation>Te&amp;xtfarbe</translation>
     </message>
     <message>
         <source>Tit&amp;le</source>
-        <translation>&amp;Titel</translation>
+        <translation>T&amp;itel</translation>
     </message>
     <message>
         <source>Style sheets</source>
@@ -484,11 +484,11 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
     </message>
     <message>
         <source>&amp;Footer</source>
-        <translation>&amp;Fußzeile</translation>
+        <translation>Fuß&amp;zeile</translation>
     </message>
     <message>
         <source>www.do&amp;main = http://www.domain</source>
-        <translation>www.do&amp;main = http://www.domain</translation>
+        <translation>www.doma&amp;in = http://www.domain</translation>
     </message>
     <message>
         <source>ftp.&amp;domain = ftp://ftp.domain</source>
@@ -496,31 +496,31 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
     </message>
     <message>
         <source>&amp;Remove trailing punctuation</source>
-        <translation>&amp;Satzzeichen am Ende weg</translation>
+        <translation>Sat&amp;zzeichen am Ende weg</translation>
     </message>
     <message>
         <source>&amp;Enable email address recognition</source>
-        <translation>E-&amp;Mail-Adressen erkennen</translation>
+        <translation>E-Mai&amp;l-Adressen erkennen</translation>
     </message>
     <message>
         <source>&amp;Font</source>
-        <translation>Schrift&amp;art</translation>
+        <translation>S&amp;chriftart</translation>
     </message>
     <message>
         <source>Si&amp;ze</source>
-        <translation>G&amp;rad</translation>
+        <translation>&amp;Grad</translation>
     </message>
     <message>
         <source>Co&amp;lor</source>
-        <translation>&amp;Farbe</translation>
+        <translation>Farbto&amp;n</translation>
     </message>
     <message>
         <source>Di&amp;sable banners</source>
         <translation>&amp;Keine Banner</translation>
     </message>
     <message>
-        <source>Page language</source>
-        <translation>Seitensprache</translation>
+        <source>&amp;Page language</source>
+        <translation>&amp;Seitensprache</translation>
     </message>
     <message>
         <source>The language an HTML5 page declares, such as en or de-CH; empty: the language of your locale</source>

@@ -388,19 +388,19 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
     </message>
     <message>
         <source>Go B&amp;utton</source>
-        <translation>Bouton &amp;OK</translation>
+        <translation>Bouton O&amp;K</translation>
     </message>
     <message>
         <source>Headi&amp;ng row</source>
-        <translation>&amp;En-têtes</translation>
+        <translation>E&amp;n-têtes</translation>
     </message>
     <message>
         <source>Con&amp;tents</source>
         <translation>So&amp;mmaire</translation>
     </message>
     <message>
-        <source>Open &amp;page</source>
-        <translation>Ouvrir la &amp;page</translation>
+        <source>Open page</source>
+        <translation>Ouvrir la page</translation>
     </message>
     <message>
         <source>Opens the page just written in the web browser</source>
@@ -412,7 +412,7 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
     </message>
     <message>
         <source>Clipboar&amp;d</source>
-        <translation>Presse-&amp;papiers</translation>
+        <translation>Presse-pap&amp;iers</translation>
     </message>
     <message>
         <source>Fi&amp;le</source>
@@ -432,7 +432,7 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
     </message>
     <message>
         <source>Free stan&amp;ding Web page</source>
-        <translation>Page Web &amp;autonome</translation>
+        <translation>Page Web a&amp;utonome</translation>
     </message>
     <message>
         <source>Page st&amp;yle</source>
@@ -440,7 +440,7 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
     </message>
     <message>
         <source>Credit bloc&amp;k</source>
-        <translation>&amp;Mention</translation>
+        <translation>Menti&amp;on</translation>
     </message>
     <message>
         <source>BG Colo&amp;r</source>
@@ -456,11 +456,11 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
     </message>
     <message>
         <source>Background I&amp;mage</source>
-        <translation>I&amp;mage de fond</translation>
+        <translation>Image de &amp;fond</translation>
     </message>
     <message>
         <source>T&amp;ext Color</source>
-        <translation>Coul. &amp;texte</translation>
+        <translation>Coul. te&amp;xte</translation>
     </message>
     <message>
         <source>Tit&amp;le</source>
@@ -484,15 +484,15 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
     </message>
     <message>
         <source>&amp;Footer</source>
-        <translation>&amp;Pied de page</translation>
+        <translation>Pied &amp;de page</translation>
     </message>
     <message>
         <source>www.do&amp;main = http://www.domain</source>
-        <translation>www.do&amp;main = http://www.domain</translation>
+        <translation>www.domain = &amp;http://www.domain</translation>
     </message>
     <message>
         <source>ftp.&amp;domain = ftp://ftp.domain</source>
-        <translation>ftp.&amp;domain = ftp://ftp.domain</translation>
+        <translation>&amp;ftp.domain = ftp://ftp.domain</translation>
     </message>
     <message>
         <source>&amp;Remove trailing punctuation</source>
@@ -500,11 +500,11 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
     </message>
     <message>
         <source>&amp;Enable email address recognition</source>
-        <translation>Reconnaître les adresses &amp;e-mail</translation>
+        <translation>Reconnaître les a&amp;dresses e-mail</translation>
     </message>
     <message>
         <source>&amp;Font</source>
-        <translation>&amp;Police</translation>
+        <translation>Pol&amp;ice</translation>
     </message>
     <message>
         <source>Si&amp;ze</source>
@@ -516,11 +516,11 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
     </message>
     <message>
         <source>Di&amp;sable banners</source>
-        <translation>&amp;Sans bannières</translation>
+        <translation>Sans banniè&amp;res</translation>
     </message>
     <message>
-        <source>Page language</source>
-        <translation>Langue</translation>
+        <source>&amp;Page language</source>
+        <translation>Lang&amp;ue</translation>
     </message>
     <message>
         <source>The language an HTML5 page declares, such as en or de-CH; empty: the language of your locale</source>

@@ -320,7 +320,10 @@ void frmMain::buildBottom() {
     picProgress = Make<PictureBox>(this, "picProgress");
     picProgress->setBackColor(kLightGreen);
     picProgress->setForeColor(Qt::black);
-    butOpenPage = Make<QPushButton>(picProgress, "butOpenPage", tr("Open &page"));
+    // Shown on every tab after a conversion: with the General tab of the
+    // links selection box there are more captions than letters, and Alt+P
+    // goes to "Page language". Tab reaches the button after the tab's controls.
+    butOpenPage = Make<QPushButton>(picProgress, "butOpenPage", tr("Open page"));
     butOpenPage->setToolTip(tr("Opens the page just written in the web browser"));
     butOpenPage->hide();
 
@@ -459,9 +462,7 @@ void frmMain::buildGeneralTab(QWidget* page) {
     KeepPlain(FrameFont);
 
     chkBanner = Make<CheckBox>(page, "chkBanner", tr("Di&sable banners"));
-    // Every letter of the caption is taken on this tab: the field is reached
-    // by Tab, and the label, its buddy, names it.
-    lblLanguage = Make<QLabel>(page, "lblLanguage", tr("Page language"));
+    lblLanguage = Make<QLabel>(page, "lblLanguage", tr("&Page language"));
     txtLanguage = Make<TextBox>(page, "txtLanguage");
     txtLanguage->setToolTip(
         tr("The language an HTML5 page declares, such as en or de-CH; empty: the language of your "

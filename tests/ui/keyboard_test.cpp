@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "support/window_fixture.h"
+#include "support/window_language.h"
 #include "ui/check_value.h"
 #include "ui/controls.h"
 #include "ui/mnemonic.h"
@@ -17,39 +17,35 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The captions the user sees on the window's current tab that a letter could
+// pick: buttons, check boxes and options, labels of a field or of their own,
+// frame titles that lead to a field, and the tabs themselves.
+QList<std::pair<QString, QString>> CaptionsInView(const qv::frmMain& window) {
+    QList<std::pair<QString, QString>> captions;
+    for (int tab = 0; tab < window.SSTab1->count(); ++tab)
+        captions.append({u"tab %1"_s.arg(tab), window.SSTab1->tabText(tab)});
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisible()) continue;
+        QString caption;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            caption = button->text();
+        else if (const auto* label = qobject_cast<const QLabel*>(control);
+                 label != nullptr && label->buddy() != nullptr)
+            caption = label->text();
+        else if (const auto* frame = qobject_cast<const QGroupBox*>(control);
+                 frame != nullptr && frame->title().contains(u'&'))
+            caption = frame->title();
+        if (caption.contains(QRegularExpression(u"\\p{L}"_s)))
+            captions.append({control->objectName(), caption});
+    }
+    return captions;
+}
+
 class Keyboard : public WindowTest {
 protected:
     void SetUp() override {
         load();
         showActive();
-    }
-
-    // The captions the user sees on the current tab that a letter could
-    // pick: buttons, check boxes and options, labels of a field or of their
-    // own, frame titles that lead to a field, and the tabs themselves.
-    QList<std::pair<QString, QString>> captionsInView() const {
-        QList<std::pair<QString, QString>> captions;
-        for (int tab = 0; tab < window.SSTab1->count(); ++tab)
-            captions.append({u"tab %1"_s.arg(tab), window.SSTab1->tabText(tab)});
-        for (const QWidget* control : window.findChildren<QWidget*>()) {
-            if (!control->isVisible()) continue;
-            QString caption;
-            if (const auto* button = qobject_cast<const QAbstractButton*>(control))
-                caption = button->text();
-            else if (const auto* label = qobject_cast<const QLabel*>(control);
-                     label != nullptr && label->buddy() != nullptr)
-                caption = label->text();
-            else if (const auto* frame = qobject_cast<const QGroupBox*>(control);
-                     frame != nullptr && frame->title().contains(u'&'))
-                caption = frame->title();
-            // Every letter of these captions is taken on their tabs.
-            if (control == window.lblLanguage || control == window.lblStyleSheets ||
-                control == window.chkDefaultStyle)
-                continue;
-            if (caption.contains(QRegularExpression(u"[A-Za-z]"_s)))
-                captions.append({control->objectName(), caption});
-        }
-        return captions;
     }
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -59,17 +55,43 @@ protected:
     }
 };
 
-TEST_F(Keyboard, EveryCaptionHasALetterOfItsOwnOnEveryTabUnderEveryFormat) {
+class KeyboardIn : public TranslatedWindowTest {
+protected:
+    void SetUp() override {
+        TranslatedWindowTest::SetUp();
+        load();
+        showActive();
+    }
+};
+
+// Captions without a letter in English, because their tab has more captions
+// than letters under some formats: Open page, shown on every tab after a
+// conversion, on the links selection box's General tab; the style sheets'
+// field and switch on the Web Page tab of the table and the links selection
+// box. A translation may leave them without one too.
+const QStringList kNoLetterInEnglish = {u"butOpenPage"_s, u"lblStyleSheets"_s,
+                                        u"chkDefaultStyle"_s};
+
+// What is shown at once is one tab's controls, the controls around the tabs
+// (which change with the format) and the tab bar: within that, every caption
+// needs a letter and no two may share one, in each language.
+TEST_P(KeyboardIn, EveryCaptionHasALetterOfItsOwnOnEveryTabUnderEveryFormat) {
+    const bool english = QString::fromLatin1(GetParam()) == u"en"_s;
+    window.butOpenPage->show();  // as after a conversion to a file
     for (int format = 0; format < window.cmbFormat->count(); ++format) {
         window.cmbFormat->setCurrentIndex(format);
         for (int tab = 0; tab < window.SSTab1->count(); ++tab) {
             window.SSTab1->setCurrentIndex(tab);
             QMap<QChar, QString> taken;
-            for (const auto& [name, caption] : captionsInView()) {
-                const QString where = u"%1 on tab %2 under %3"_s.arg(name).arg(tab).arg(
+            for (const auto& [name, caption] : CaptionsInView(window)) {
+                const QString where = u"%1 (\"%2\") on tab %3 under %4"_s.arg(
+                    name, qv::PlainCaption(caption), QString::number(tab),
                     window.cmbFormat->currentText());
                 const QChar letter = qv::MnemonicLetter(caption);
-                EXPECT_FALSE(letter.isNull()) << where.toStdString() << " has no mnemonic";
+                if (kNoLetterInEnglish.contains(name))
+                    EXPECT_TRUE(!english || letter.isNull()) << where.toStdString();
+                else
+                    EXPECT_FALSE(letter.isNull()) << where.toStdString() << " has no mnemonic";
                 if (letter.isNull()) continue;
                 EXPECT_FALSE(taken.contains(letter))
                     << where.toStdString() << " shares Alt+" << QString(letter).toStdString()
@@ -80,11 +102,17 @@ TEST_F(Keyboard, EveryCaptionHasALetterOfItsOwnOnEveryTabUnderEveryFormat) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Languages, KeyboardIn, kWindowLanguages, LanguageName());
+
 TEST_F(Keyboard, AltAndTheLetterReachesTheControl) {
     QTest::keyClick(&window, Qt::Key_W, Qt::AltModifier);
     EXPECT_EQ(window.SSTab1->currentIndex(), qv::frmMain::TabWebPage);
     QTest::keyClick(&window, Qt::Key_M, Qt::AltModifier);
     EXPECT_TRUE(window.txtBGImage->hasFocus());
+
+    QTest::keyClick(&window, Qt::Key_G, Qt::AltModifier);
+    QTest::keyClick(&window, Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(window.txtLanguage->hasFocus());
 
     QTest::keyClick(&window, Qt::Key_I, Qt::AltModifier);
     QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier);
@@ -177,9 +205,6 @@ TEST_F(Keyboard, TabReachesTheChosenOptionAndOpenPageAfterTheTabs) {
 
 TEST_F(Keyboard, TheFocusShowsFromTheStart) {
     EXPECT_TRUE(window.testAttribute(Qt::WA_KeyboardFocusChange));
-    // Every letter of "Page language" is taken on its tab: the label names
-    // its field as its buddy.
-    EXPECT_EQ(window.lblLanguage->buddy(), window.txtLanguage);
 }
 
 }  // namespace
