@@ -65,6 +65,10 @@ TEST_P(TranslatedStrip, AFinishedConversionIsToldInTheWindowsLanguage) {
     window.butConvert->click();
     EXPECT_EQ(window.picProgress->lines(),
               (QStringList{texts().writtenToFile, u" "_s + path(u"notes.html"_s)}));
+    // For a look at how the lines sit in the strip beside Open page.
+    window.show();
+    EXPECT_TRUE(window.grab().save(QStringLiteral(QORVEX_TEST_TMP "/frmMain_finished_%1.png")
+                                       .arg(QString::fromLatin1(GetParam()))));
     const QRegularExpression progress(
         u"^%1\\d*%$"_s.arg(QRegularExpression::escape(texts().progressStart)));
     EXPECT_FALSE(firstLinesSeen.filter(progress).isEmpty())
