@@ -150,16 +150,8 @@ std::optional<FileError> WidestRow(const std::string& separator, InputReader& in
     const TableFormat table(separator, TagsOf(PageStyle::Html5));
     for (;;) {
         width = 0;
-        std::string_view lines;
-        while (input.nextLines(lines)) {
-            const bool crEndsLines = input.crEndsLines();
-            for (std::size_t start = 0; start < lines.size();) {
-                const std::size_t stop =
-                    std::min(lines.find(crEndsLines ? '\r' : '\n', start), lines.size());
-                width = std::max(width, table.cellCount(lines.substr(start, stop - start)));
-                start = NextLineStart(lines, stop, crEndsLines);
-            }
-        }
+        ForEachLine(input,
+                    [&](std::string_view line) { width = std::max(width, table.cellCount(line)); });
         if (!input.crFoundLate() || input.error()) break;
         if (auto error = input.rewind()) return error;
     }

@@ -29,17 +29,10 @@ constexpr ContentsTags kHtml5Contents{
 // Reads every line of `input` into `writer`, whose body output is dropped.
 bool ReadThrough(InputReader& input, StructuredText& writer, BodyText& body) {
     std::string out;
-    std::string_view lines;
-    while (input.nextLines(lines)) {
-        const bool crEndsLines = input.crEndsLines();
-        for (std::size_t start = 0; start < lines.size();) {
-            const std::size_t stop =
-                std::min(lines.find(crEndsLines ? '\r' : '\n', start), lines.size());
-            writer.appendLine(lines.substr(start, stop - start), body, out);
-            out.clear();
-            start = NextLineStart(lines, stop, crEndsLines);
-        }
-    }
+    ForEachLine(input, [&](std::string_view line) {
+        writer.appendLine(line, body, out);
+        out.clear();
+    });
     writer.finish(body, out);
     return !input.crFoundLate();
 }

@@ -1,6 +1,7 @@
 // The run's input, read line by line with its line ends normalised on the fly.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -230,5 +231,22 @@ private:
     std::uint64_t m_fileSize = 0;
     std::optional<FileError> m_error;
 };
+
+// Hands every line the reader has left to `onLine`, without its line end,
+// until the end of the input or an error. With no first pass the lines are
+// cut at LF; the caller reads again when crFoundLate() says a CR came later.
+template <class OnLine>
+void ForEachLine(InputReader& input, OnLine&& onLine) {
+    std::string_view lines;
+    while (input.nextLines(lines)) {
+        const bool crEndsLines = input.crEndsLines();
+        for (std::size_t start = 0; start < lines.size();) {
+            const std::size_t stop =
+                std::min(lines.find(crEndsLines ? '\r' : '\n', start), lines.size());
+            onLine(lines.substr(start, stop - start));
+            start = NextLineStart(lines, stop, crEndsLines);
+        }
+    }
+}
 
 }  // namespace qv
