@@ -1,4 +1,6 @@
 // Entry point: the command-line road or the window road.
+#include <malloc.h>
+
 #include <QCoreApplication>
 #include <QSettings>
 #include <algorithm>
@@ -14,6 +16,11 @@
 #include "platform/settings_store.h"
 
 int main(int argc, char* argv[]) {
+    // A long line's buffers are mapped on their own and go back to the system
+    // as soon as they are freed. Left to itself the allocator raises this
+    // bound each time such a buffer is freed, and keeps the pages of the
+    // buffers that grow after it: tens of megabytes on one long line.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     qv::OpenClosedStandardStreams();
     const std::string commandLine = qv::JoinArguments(argc, argv);
     if (qv::IsProgramFlag(commandLine)) return qv::PrintUsageOrVersion(commandLine);

@@ -7,6 +7,7 @@
 #include "convert/conversion_options.h"
 #include "convert/line_loop.h"
 #include "io/input_reader.h"
+#include "text/output_drain.h"
 
 namespace qv {
 namespace {
@@ -43,20 +44,50 @@ std::string TextOf(std::string_view html) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// The text of the first <h2> ... <h6> element in `body`; empty when none.
-std::string FirstHeadingIn(std::string_view body) {
-    for (std::size_t at = body.find("<h"); at != std::string_view::npos;
-         at = body.find("<h", at + 2)) {
-        if (at + 2 >= body.size() || body[at + 2] < '2' || body[at + 2] > '6') continue;
-        const std::size_t open = body.find('>', at);
-        const std::size_t close = body.find("</h", at);
-        if (open == std::string_view::npos || close == std::string_view::npos || close < open)
-            return {};
-        if (std::string text = TextOf(body.substr(open + 1, close - open - 1)); !text.empty())
-            return text;
+// The text of the first <h2> ... <h6> element of a body written into `body`,
+// found as the body grows. The body of one long line is many times the line:
+// what can hold no such element is dropped as the writer hands it over, so
+// that only a heading still being written is kept.
+class HeadingSearch final : public OutputDrain {
+public:
+    explicit HeadingSearch(std::string& body) : m_body(body) {}
+
+    void drain() override { look(); }
+
+    // The heading's text once it is whole; empty till then, and for good
+    // when the body holds none that can be read.
+    const std::string& look() {
+        if (!m_heading.empty() || m_none) {
+            m_body.clear();
+            return m_heading;
+        }
+        for (std::size_t at = m_body.find("<h"); at != std::string::npos;
+             at = m_body.find("<h", at + 2)) {
+            if (at + 2 >= m_body.size() || m_body[at + 2] < '2' || m_body[at + 2] > '6') continue;
+            const std::size_t open = m_body.find('>', at);
+            const std::size_t close = m_body.find("</h", at);
+            if (close == std::string::npos) {
+                m_body.erase(0, at);  // the heading is still being written
+                return m_heading;
+            }
+            if (open == std::string::npos || close < open) {
+                m_none = true;
+                break;
+            }
+            m_heading = TextOf(std::string_view(m_body).substr(open + 1, close - open - 1));
+            if (!m_heading.empty()) break;
+        }
+        // A tag's start may end the body: its name comes with the next bytes.
+        m_body.erase(0, m_body.size() - std::min<std::size_t>(m_body.size(), 2));
+        if (!m_heading.empty() || m_none) m_body.clear();
+        return m_heading;
     }
-    return {};
-}
+
+private:
+    std::string& m_body;
+    std::string m_heading;
+    bool m_none = false;  // a heading's tags that can never close
+};
 
 }  // namespace
 
@@ -89,16 +120,18 @@ std::string FirstHeadingRead(const ConversionOptions& options, InputReader& read
     for (int pass = 0; pass < 2; ++pass) {
         LineLoop loop(options);
         std::string body;
+        HeadingSearch search(body);
+        loop.setDrain(&search);
         std::string_view lines;
         std::size_t read = 0;
         while (read < kHeadingSearch && reader.nextLines(lines)) {
             read += lines.size();
             loop.appendLines(lines, reader.crEndsLines(), body, nullptr);
-            if (std::string heading = FirstHeadingIn(body); !heading.empty()) return heading;
+            if (const std::string& heading = search.look(); !heading.empty()) return heading;
         }
         if (!reader.crFoundLate()) {
             loop.finish(body);
-            return FirstHeadingIn(body);
+            return search.look();
         }
         if (reader.rewind()) return {};
     }

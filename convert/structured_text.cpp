@@ -209,7 +209,13 @@ bool StructuredText::numberListAtMargin() const {
 
 void StructuredText::hold(std::string_view content, bool alone, int level, bool item) {
     m_holding = true;
-    m_held.assign(content);
+    // A row taken again as text waits no more as a row: its string moves
+    // rather than being copied, so that a long line is not held twice over.
+    if (m_replayed != nullptr && content.data() == m_replayed->data() &&
+        content.size() == m_replayed->size())
+        m_held.swap(*m_replayed);
+    else
+        m_held.assign(content);
     m_heldDepth = m_quoteDepth;
     m_heldAlone = alone;
     m_heldLevel = level;
@@ -427,7 +433,11 @@ void StructuredText::endTable(std::string& out) {
     // Too few rows agreed: they are text after all, taken as the first was.
     m_replaying = true;
     m_afterBlank = true;
-    for (std::size_t i = 0; i < m_rowCount; ++i) takeLine({m_tableDepth, m_rows[i]}, out);
+    for (std::size_t i = 0; i < m_rowCount; ++i) {
+        m_replayed = &m_rows[i];
+        takeLine({m_tableDepth, m_rows[i]}, out);
+    }
+    m_replayed = nullptr;
     m_replaying = false;
     m_rowCount = 0;
 }

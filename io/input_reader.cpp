@@ -18,6 +18,9 @@ namespace {
 
 std::uint64_t CountLf(std::string_view text) { return CountByte(text, '\n'); }
 
+// A buffer larger than this grew for a long line.
+constexpr std::size_t kLongBuffer = 16 * InputReader::kBlockSize;
+
 }  // namespace
 
 InputReader::~InputReader() = default;
@@ -183,12 +186,23 @@ void InputReader::takeText(std::string text) {
 // Makes the buffer hold at least `size` bytes, keeping the unread ones. The
 // new bytes are not cleared: pages that are never read into are never touched.
 void InputReader::reserve(std::size_t size) {
-    if (size <= m_capacity) return;
-    auto bigger = std::make_unique_for_overwrite<char[]>(size);
-    if (m_end > m_begin) std::memcpy(bigger.get(), m_buffer.get() + m_begin, m_end - m_begin);
+    if (size > m_capacity) moveTo(size);
+}
+
+// Moves the unread bytes to the front of a new buffer of `size` bytes.
+void InputReader::moveTo(std::size_t size) {
+    auto other = std::make_unique_for_overwrite<char[]>(size);
+    if (m_end > m_begin) std::memcpy(other.get(), m_buffer.get() + m_begin, m_end - m_begin);
     moveBack(m_begin);
-    m_buffer = std::move(bigger);
+    m_buffer = std::move(other);
     m_capacity = size;
+}
+
+// A buffer that grew for a long line, and holds little of what follows it,
+// gives its room back.
+void InputReader::shrinkAfterLongLine() {
+    const std::size_t unread = m_end - m_begin;
+    if (m_capacity > kLongBuffer && unread <= m_capacity / 4) moveTo(unread + kBlockSize);
 }
 
 // Where the whole lines among the unread bytes end, while more input may
@@ -386,6 +400,9 @@ void InputReader::decode(std::string_view& lines) {
     m_decoded.reserve(kMostUtf8PerByte * lines.size());
     AppendAsUtf8(lines, m_decoded);
     lines = m_decoded;
+    // The bytes as read are done with: a long line is not held both ways
+    // while it is written.
+    shrinkAfterLongLine();
 }
 
 // The decoded run takes a buffer of its own, which the reader later reads

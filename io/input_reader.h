@@ -187,6 +187,8 @@ private:
     void decode(std::string_view& lines);
     void decode(OwnedLines& run);
     void reserve(std::size_t size);
+    void moveTo(std::size_t size);
+    void shrinkAfterLongLine();
     std::size_t wholeLinesEnd();
     // Reads until at least `size` bytes are unread, or the input ends, and
     // sets `end` past the whole lines (or the part of one) among them. False
