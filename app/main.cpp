@@ -11,6 +11,7 @@
 #include "app/cli/legacy_form.h"
 #include "app/cli/options_form.h"
 #include "app/cli/standard_streams.h"
+#include "app/cli/store_warning.h"
 #include "app/qt_options.h"
 #include "app/window_loader.h"
 #include "platform/settings_store.h"
@@ -45,6 +46,6 @@ int main(int argc, char* argv[]) {
     // A conversion needs no display: no QApplication, no widget.
     QCoreApplication app(argc, argv);
     const auto settings = qv::OpenUserSettings();
-    qv::SettingsStore store(*settings);
+    qv::SettingsStore store(*settings, qv::WarnOnStderr);
     return qv::RunCommandLine(store, fileName);
 }

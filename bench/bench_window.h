@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "app/cli/store_warning.h"
 #include "app/window/main_controller.h"
 #include "app/window/window_startup.h"
 #include "convert/conversion_options.h"
@@ -60,7 +61,7 @@ struct BenchWindow {
 
     QTemporaryDir config;
     QSettings file{config.filePath(QStringLiteral("Qorvex.conf")), QSettings::IniFormat};
-    qv::SettingsStore settings{file};
+    qv::SettingsStore settings{file, qv::WarnOnStderr};
     BenchServices services;
     NoDialogs dialogs;
     qv::ConversionOptions options;

@@ -173,7 +173,6 @@ private:
     TableKind m_table = TableKind::None;
     bool m_tableOpen = false;
     bool m_replaying = false;  // rows that made no table are taken again as text
-    std::string* m_replayed = nullptr;  // the row being taken again, which a held line may take
     bool m_ruleRow = false;    // the second row waiting is a rule: the first is a header
     std::size_t m_tableDepth = 0;
     std::size_t m_cellCount = 0;      // of a table of bars
@@ -183,6 +182,7 @@ private:
     bool m_columnsFound = false;         // m_columns holds the first row's
     std::vector<std::size_t> m_starts;
     std::vector<std::string_view> m_cells;
+    std::string* m_replayed = nullptr;  // the row being taken again, which a held line may take
 };
 
 }  // namespace qv

@@ -6,7 +6,6 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QVariant>
-#include <cstdio>
 
 #include "platform/settings_round_trip.h"
 #include "platform/text_codec.h"
@@ -58,11 +57,6 @@ bool SavingLosesText(const QString& file) {
 
 }  // namespace
 
-void WarnOnStderr(const QString& line) {
-    const std::string bytes = ToBytes(line);
-    std::fprintf(stderr, "%s\n", bytes.c_str());
-}
-
 std::unique_ptr<QSettings> OpenUserSettings() {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                        QStringLiteral("Qorvex"), QStringLiteral("Qorvex"));
@@ -96,7 +90,7 @@ SettingsStore::SettingsStore(QSettings& settings, SettingsWarning warn)
 }
 
 SettingsStore::SettingsStore(Values values)
-    : m_settings(nullptr), m_memory(std::move(values)), m_warn(WarnOnStderr) {}
+    : m_settings(nullptr), m_memory(std::move(values)), m_warn([](const QString&) {}) {}
 
 QString SettingsStore::ReadSetting(const QString& section, const QString& key,
                                    const QString& fallback) const {

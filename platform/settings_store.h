@@ -11,9 +11,9 @@ class QSettings;
 namespace qv {
 
 // Where the store tells the user about a file it could not read or write in
-// full. The program writes these lines to stderr; tests collect them.
+// full. The program prints these lines where the user reads them; tests
+// collect them.
 using SettingsWarning = std::function<void(const QString& line)>;
-void WarnOnStderr(const QString& line);
 
 // The program's own store: QSettings' native per-user format for application
 // "Qorvex", on Linux $XDG_CONFIG_HOME/Qorvex/Qorvex.conf.
@@ -35,7 +35,7 @@ std::unique_ptr<QSettings> OpenUserSettings();
 // text as surely.
 class SettingsStore {
 public:
-    explicit SettingsStore(QSettings& settings, SettingsWarning warn = WarnOnStderr);
+    SettingsStore(QSettings& settings, SettingsWarning warn);
 
     // "Section/Key" -> text.
     using Values = QHash<QString, QString>;

@@ -2,6 +2,7 @@
 
 #include <QSettings>
 
+#include "app/cli/store_warning.h"
 #include "platform/settings_store.h"
 
 using namespace Qt::StringLiterals;
@@ -18,7 +19,7 @@ QString KeyPath(const SettingKey& key) {
 SettingsStore::Values ReadUserStore(std::set<Setting>& stored) {
     const std::unique_ptr<QSettings> user = OpenUserSettings();
     // Opening it reports a file it cannot read in full, as the other roads do.
-    const SettingsStore warnings(*user);
+    const SettingsStore warnings(*user, WarnOnStderr);
     const SettingKey& input = Describe(Setting::Input);
     const QString inputValue = user->value(KeyPath(input)).toString();
     // The other roads start an older layout's options from their defaults.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/cli/store_warning.h"
 #include "app/option_bindings.h"
 #include "app/window/end_signals.h"
 #include "app/window/main_controller.h"

@@ -103,10 +103,14 @@ protected:
     }
 
     // Runs the program with `arguments` in the private folders, with a
-    // terminal as its standard input, output and error; `out` is all the
-    // terminal showed, `err` stays empty.
-    RunResult runOnTerminal(std::vector<const char*> arguments) const {
+    // terminal as its standard input, output and error, and `extra` added to
+    // its environment; `out` is all the terminal showed, `err` stays empty.
+    RunResult runOnTerminal(std::vector<const char*> arguments,
+                            const Environment& extra = {}) const {
         const ChildFolders folders = childFolders();
+        std::vector<std::pair<QByteArray, QByteArray>> variables;
+        for (const auto& [name, value] : extra)
+            variables.emplace_back(name.toLocal8Bit(), value.toLocal8Bit());
         arguments.insert(arguments.begin(), QORVEX_BINARY);
         arguments.push_back(nullptr);
         int terminal = -1;
@@ -118,6 +122,8 @@ protected:
         }
         if (child == 0) {
             if (!folders.enter()) _exit(126);
+            for (const auto& [name, value] : variables)
+                if (setenv(name.constData(), value.constData(), 1) != 0) _exit(126);
             execv(QORVEX_BINARY, const_cast<char* const*>(arguments.data()));
             _exit(127);
         }

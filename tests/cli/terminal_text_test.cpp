@@ -49,6 +49,24 @@ TEST_F(TerminalRun, MessagesShowANamesControlBytesEscapedOnATerminalOnly) {
               "Qorvex: 1 of 1 files not converted\r\n");
 }
 
+// The store's warnings name its file, whose folder may be named anything: on
+// both forms of the command line they show its control bytes escaped.
+TEST_F(TerminalRun, StoreWarningsShowThePathsControlBytesEscaped) {
+    const QString config = m_dir.filePath(u"conf\x1b[31m\nig"_s);
+    // A folder in the store file's place cannot be read.
+    ASSERT_TRUE(QDir().mkpath(config + u"/Qorvex/Qorvex.conf"_s));
+    writeFile(work(u"a.txt"_s), "x\n");
+    for (const std::vector<const char*>& arguments :
+         {std::vector<const char*>{"a.txt"}, std::vector<const char*>{"-f", "list", "a.txt"}}) {
+        const RunResult shown = runOnTerminal(arguments, {{u"XDG_CONFIG_HOME"_s, config}});
+        EXPECT_NE(shown.out.find("could not read the settings in "), std::string::npos)
+            << shown.out;
+        EXPECT_NE(shown.out.find("conf\\033[31m\\nig/Qorvex/Qorvex.conf"), std::string::npos)
+            << shown.out;
+        EXPECT_EQ(shown.out.find('\x1b'), std::string::npos) << shown.out;
+    }
+}
+
 // A stored or given title that would retitle the terminal is shown escaped.
 TEST_F(TerminalRun, ShowOptionsEscapesAValuesControlBytes) {
     const RunResult result = run({"--no-store", "--title", "T\x1b]0;x\a", "--show-options"});

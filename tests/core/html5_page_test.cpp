@@ -146,6 +146,13 @@ struct TitleCase {
 
 class Html5Titles : public testing::TestWithParam<TitleCase> {};
 
+// Words enough to make a line the writer hands on in several goes.
+std::string LongWords() {
+    std::string words;
+    while (words.size() < 3 * (std::size_t{1} << 20)) words += "many words ";
+    return words + "end";
+}
+
 TEST_P(Html5Titles, AreNeverEmpty) {
     test::ScratchFolder folder;
     RecordingHost host = WebPageHost();
@@ -181,6 +188,12 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"FirstHeadingWithCr", Format::StructuredText, "", "a.txt", "Plans\r\n=====\r\n",
                   "Plans"},
         TitleCase{"NoHeading", Format::StructuredText, "", "plain.txt", "just text\n", "plain"},
+        TitleCase{"HeadingAfterALongLine", Format::StructuredText, "", "a.txt",
+                  LongWords() + "\n\nPlans\n=====\n", "Plans"},
+        TitleCase{"ALongHeading", Format::StructuredText, "", "a.txt", "# " + LongWords() + "\n",
+                  LongWords()},
+        TitleCase{"NoHeadingInALongLine", Format::StructuredText, "", "long.txt",
+                  LongWords() + "\n", "long"},
         TitleCase{"ClipboardKeepsTheDefault", Format::StructuredText, "", "", "Plans\n=====\n",
                   "Converted by Quorvel"}),
     test::RowName());
