@@ -314,14 +314,15 @@ bool InputReader::nextLines(std::string_view& lines) {
 
 // Where a run of the whole lines up to `end` may end by `findCut`: at the
 // last point it allows, so that little is carried over to the next run and
-// the runs stay long. The search starts in the run's last sixteenth and
-// reaches back twice as far each time it finds none, so that it reads each
-// byte at most twice; `end` when no point is allowed.
+// the runs stay long. The search starts in the run's last 128th, since most
+// texts allow a point every few lines, and reaches back twice as far each
+// time it finds none, so that it reads each byte at most twice; `end` when
+// no point is allowed.
 std::size_t InputReader::cutEnd(std::size_t end, LineCutFinder findCut) {
     constexpr std::size_t none = std::string_view::npos;
     const std::string_view lines(m_buffer.get() + m_begin, end - m_begin);
     std::size_t cut = none;
-    for (std::size_t tail = std::max<std::size_t>(lines.size() / 16, 1); cut == none; tail *= 2) {
+    for (std::size_t tail = std::max<std::size_t>(lines.size() / 128, 1); cut == none; tail *= 2) {
         const std::size_t from = tail < lines.size() ? lines.size() - tail : 0;
         cut = findCut(lines, from, m_crEndsLines);
         if (from == 0) break;
