@@ -22,6 +22,7 @@
 #include "ui/check_value.h"
 #include "ui/contrast.h"
 #include "ui/controls.h"
+#include "ui/frame_style.h"
 #include "ui/layout_table.h"
 #include "ui/mnemonic.h"
 #include "ui/picture_box.h"
@@ -110,6 +111,7 @@ void MakeBold(QWidget* widget, bool bold = true) {
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& title) {
     auto* frame = Make<QGroupBox>(parent, name, title);
     if (!title.isEmpty()) MakeBold(frame);
+    UseFrameStyle(*frame);
     return frame;
 }
 
