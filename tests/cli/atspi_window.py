@@ -38,6 +38,7 @@ ROLELESS = {pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_INVALID}
 # Every wait polls, or listens, for what it waits on; the bound only matters
 # on a machine so loaded that the window takes minutes to answer.
 PATIENCE = 120
+NAME_CHANGED = "object:property-change:accessible-name"
 
 
 def find_app(name, seconds):
@@ -118,6 +119,19 @@ def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     binary, input_file = sys.argv[1], sys.argv[2]
+    # The listener is known before the window starts: a program tells only
+    # the events someone listens to, and learns of a new listener late when
+    # the machine is busy.
+    heard = []
+    loop = GLib.MainLoop()
+
+    def listen(event):
+        text = str(event.source.name) if event.source is not None else ""
+        if "Finished Conversion" in text:
+            heard.append(text)
+            loop.quit()
+
+    pyatspi.Registry.registerEventListener(listen, NAME_CHANGED)
     window = subprocess.Popen([binary, "--window", input_file],
                               env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
     failures = []
@@ -174,16 +188,6 @@ def main():
             failures.append("%d status bars" % len(strips))
 
         # The end of a run, heard as it comes.
-        heard = []
-        loop = GLib.MainLoop()
-
-        def listen(event):
-            text = str(event.source.name) if event.source is not None else ""
-            if "Finished Conversion" in text:
-                heard.append(text)
-                loop.quit()
-
-        pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-name")
         convert = by_name.get("Convert")
         if convert is None:
             failures.append("no Convert button")
@@ -191,11 +195,12 @@ def main():
             press(convert)
             GLib.timeout_add_seconds(PATIENCE, loop.quit)
             loop.run()
-        pyatspi.Registry.deregisterEventListener(listen, "object:property-change:accessible-name")
+        pyatspi.Registry.deregisterEventListener(listen, NAME_CHANGED)
         if heard:
             print("heard: " + heard[0])
         else:
-            failures.append("the end of the run was not announced")
+            shown = strips[0].name if len(strips) == 1 else "?"
+            failures.append("the end of the run was not announced; the strip shows %r" % shown)
     finally:
         window.terminate()
         try:
