@@ -6,9 +6,10 @@
 Run with DISPLAY naming a display where a window manager runs. Starts BINARY
 --window INPUT, folds the window into the bar with a click, drags the bar by
 its grip and by an empty part of it with pointer events that go through the X
-server, and reads from the server where the window went. Then a quick click
-on Restore must unfold the window without leaving it held to the pointer, and
-the pointer over the full window must look as it did before the bar.
+server, and reads from the server where the window went and that the bar is
+kept above the other windows. Then a quick click on Restore must unfold the
+window without leaving it held to the pointer or above the others, and the
+pointer over the full window must look as it did before the bar.
 
 Exit status 0 when all holds, 1 when something does not, 77 when the tools or
 the window manager are missing.
@@ -152,6 +153,13 @@ def moved_by_the_drag(moved):
     return all(abs(m - d) <= TOLERANCE for m, d in zip(moved, DRAG))
 
 
+def kept_above(window):
+    """Whether the window manager keeps the window above the others."""
+    state = subprocess.run(["xprop", "-id", window, "_NET_WM_STATE"],
+                           capture_output=True, text=True).stdout
+    return "_NET_WM_STATE_ABOVE" in state
+
+
 def window_manager_runs():
     probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
                            capture_output=True, text=True)
@@ -187,6 +195,10 @@ def run(binary, input_file):
         bar = settled(window, lambda g: g[3] < full[3] / 2)
         print("full window %dx%d at %d,%d; bar %dx%d at %d,%d"
               % (full[2], full[3], full[0], full[1], bar[2], bar[3], bar[0], bar[1]))
+        try:
+            wait_for("the bar to be kept above", lambda: kept_above(window), seconds=10)
+        except Failure:
+            failures.append("the window manager does not keep the bar above")
 
         moved = drag(window, (bar[2] - GRIP_IN, bar[3] - GRIP_IN))
         print("dragged the grip by %d,%d: the bar moved by %d,%d" % (DRAG + moved))
@@ -203,6 +215,11 @@ def run(binary, input_file):
 
         click(window, SWITCH)
         restored = settled(window, lambda g: g[3] > bar[3] * 2)
+        try:
+            wait_for("the full window to stand among the others",
+                     lambda: not kept_above(window), seconds=10)
+        except Failure:
+            failures.append("after Restore the window is still kept above")
         # A window left held by the window manager would follow the pointer now.
         xdotool("mousemove_relative", "--", 40, 40)
         time.sleep(0.5)
