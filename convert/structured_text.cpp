@@ -139,7 +139,10 @@ void StructuredText::takeLine(const QuotedLine& quoted, std::string& out) {
         return;
     }
     const ListMarker marker = MayStartListMarker(text) ? FindListMarker(text) : ListMarker{};
-    if (takeHeadingLine(indent.columns, quoted.content, text, marker, out)) return;
+    // Only a "#" or a number may start a heading's line here.
+    if ((text.front() == '#' || marker.kind == ListMarker::Kind::Number) &&
+        takeHeadingLine(indent.columns, quoted.content, text, marker, out))
+        return;
     if (marker.kind != ListMarker::Kind::None && acceptsMarker(indent.columns, marker))
         takeListItem(indent.columns, text, marker, out);
     else
