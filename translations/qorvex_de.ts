@@ -9,12 +9,35 @@ No program on this desktop is set up to open it.</source>
         <translation>%1 lässt sich nicht öffnen.
 Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
     </message>
+    <message>
+        <source>Also available from the same author</source>
+        <translation>Ebenfalls vom selben Autor</translation>
+    </message>
+    <message>
+        <source>Command line: converts files with no window</source>
+        <translation>Befehlszeile: wandelt Dateien ohne Fenster um</translation>
+    </message>
+    <message>
+        <source>The manual: every option, under Help or F1</source>
+        <translation>Das Handbuch: jede Option, unter Hilfe oder F1</translation>
+    </message>
+    <message>
+        <source>quorvel.example: web site and e-mail support</source>
+        <translation>quorvel.example: Website und Hilfe per E-Mail</translation>
+    </message>
 </context>
 <context>
     <name>qv::BarMode</name>
     <message>
         <source>&amp;Restore</source>
         <translation>&amp;Ganz</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FontList</name>
+    <message>
+        <source> Please wait, still loading Fonts... </source>
+        <translation> Bitte warten, die Schriften werden noch geladen... </translation>
     </message>
 </context>
 <context>
@@ -525,6 +548,16 @@ Auf diesem Desktop ist kein Programm dafür eingerichtet.</translation>
     <message>
         <source>The language an HTML5 page declares, such as en or de-CH; empty: the language of your locale</source>
         <translation>Die Sprache, die eine HTML5-Seite angibt, etwa en oder de-CH; leer: die Sprache Ihres Gebietsschemas</translation>
+    </message>
+    <message>
+        <source>Sample
+Text</source>
+        <translation>Muster-
+text</translation>
+    </message>
+    <message>
+        <source>Quorvel turns plain text into web pages</source>
+        <translation>Quorvel macht aus reinem Text Webseiten</translation>
     </message>
 </context>
 </TS>

@@ -9,12 +9,35 @@ No program on this desktop is set up to open it.</source>
         <translation>Impossible d’ouvrir %1
 Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
     </message>
+    <message>
+        <source>Also available from the same author</source>
+        <translation>Aussi proposé par le même auteur</translation>
+    </message>
+    <message>
+        <source>Command line: converts files with no window</source>
+        <translation>Ligne de commande : convertit sans fenêtre</translation>
+    </message>
+    <message>
+        <source>The manual: every option, under Help or F1</source>
+        <translation>Le manuel : chaque option, sous Aide ou F1</translation>
+    </message>
+    <message>
+        <source>quorvel.example: web site and e-mail support</source>
+        <translation>quorvel.example : site web et aide par e-mail</translation>
+    </message>
 </context>
 <context>
     <name>qv::BarMode</name>
     <message>
         <source>&amp;Restore</source>
         <translation>&amp;Tout</translation>
+    </message>
+</context>
+<context>
+    <name>qv::FontList</name>
+    <message>
+        <source> Please wait, still loading Fonts... </source>
+        <translation> Veuillez patienter, chargement des polices... </translation>
     </message>
 </context>
 <context>
@@ -525,6 +548,16 @@ Aucun programme de ce bureau n’est prévu pour l’ouvrir.</translation>
     <message>
         <source>The language an HTML5 page declares, such as en or de-CH; empty: the language of your locale</source>
         <translation>La langue que déclare une page HTML5, comme en ou de-CH ; vide : la langue de vos paramètres régionaux</translation>
+    </message>
+    <message>
+        <source>Sample
+Text</source>
+        <translation>Exemple
+de texte</translation>
+    </message>
+    <message>
+        <source>Quorvel turns plain text into web pages</source>
+        <translation>Quorvel fait de vos textes des pages web</translation>
     </message>
 </context>
 </TS>

@@ -92,8 +92,7 @@ void Banner::Timer1_Timer() {
     SetBannerColours(*m_window.lblBanner, kBannerPalette[static_cast<std::size_t>(v)],
                      kBannerPalette[static_cast<std::size_t>(BannerTextColour(v))]);
     m_counter = m_counter % static_cast<int>(kBannerLines.size()) + 1;
-    m_window.lblBanner->setText(
-        QString::fromUtf16(kBannerLines[static_cast<std::size_t>(m_counter - 1)]));
+    m_window.lblBanner->setText(tr(kBannerLines[static_cast<std::size_t>(m_counter - 1)]));
 }
 
 void Banner::fillFontList() {
@@ -115,7 +114,7 @@ void Banner::fillFontList() {
         if (i % kFontsPerYield == 0) m_services.letEventsRun();
     }
     // The list is complete: a notice that it is still loading would now mislead.
-    m_window.picProgress->removeLines(QString::fromUtf16(kFontsLoadingNotice));
+    m_window.picProgress->removeLines(FontsLoadingNotice());
 }
 
 int Banner::drawPaletteIndex() {

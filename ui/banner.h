@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -32,12 +33,13 @@ int BannerTextColour(int background);
 
 // The banner's lines, shown one per tick in this order, the heading first.
 // What follows the heading is what the maker really offers besides the
-// window: nothing here may promise a product that does not exist.
-inline constexpr std::array<const char16_t*, 4> kBannerLines = {
-    u"Also available from the same author",
-    u"Command line: converts files with no window",
-    u"The manual: every option, under Help or F1",
-    u"quorvel.example: web site and e-mail support",
+// window: nothing here may promise a product that does not exist. They are
+// shown in the window's language (Banner::tr).
+inline constexpr std::array<const char*, 4> kBannerLines = {
+    QT_TRANSLATE_NOOP("qv::Banner", "Also available from the same author"),
+    QT_TRANSLATE_NOOP("qv::Banner", "Command line: converts files with no window"),
+    QT_TRANSLATE_NOOP("qv::Banner", "The manual: every option, under Help or F1"),
+    QT_TRANSLATE_NOOP("qv::Banner", "quorvel.example: web site and e-mail support"),
 };
 
 // The seed of the banner's colours for one tick. The program reads the clock;

@@ -130,7 +130,7 @@ void ColourFields::chooseColourFor(QLineEdit& field, PictureBox& swatch) {
 
 void ColourFields::cmbFonts_GotFocus() {
     if (m_window.cmbFonts->count() >= DesktopFontFamilies().size()) return;
-    m_window.picProgress->print(QString::fromUtf16(kFontsLoadingNotice));
+    m_window.picProgress->print(FontsLoadingNotice());
     m_services.beep();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/font_list.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QSet>
 
@@ -17,6 +18,10 @@ QString WithoutFoundry(const QString& family) {
 }
 
 }  // namespace
+
+QString FontsLoadingNotice() {
+    return QCoreApplication::translate("qv::FontList", " Please wait, still loading Fonts... ");
+}
 
 QStringList PlainFamilyNames(const QStringList& families) {
     QStringList plain;

@@ -6,9 +6,9 @@
 
 namespace qv {
 
-// What the progress strip says when the font box is entered before its list
-// is complete.
-inline constexpr char16_t kFontsLoadingNotice[] = u" Please wait, still loading Fonts... ";
+// What the progress strip says, in the window's language, when the font box
+// is entered before its list is complete.
+QString FontsLoadingNotice();
 
 // The family names a browser knows, each once, from the names the font
 // database gives: a family that several foundries make comes as

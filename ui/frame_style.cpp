@@ -33,7 +33,10 @@ QRect FrameStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
     const int title = TitleHeight(*box);
     switch (part) {
         case SC_GroupBoxFrame:
-            return box->rect.adjusted(0, title / 2, 0, 0);
+            // A frame without a title keeps its line where a title's middle
+            // would be, as the titled ones do: the layout puts the controls
+            // above a frame (the page style list) across its top edge.
+            return box->rect.adjusted(0, (title > 0 ? title : box->fontMetrics.height()) / 2, 0, 0);
         case SC_GroupBoxContents:
             return box->rect.adjusted(2, title > 0 ? title : 2, -2, -2);
         case SC_GroupBoxLabel: {

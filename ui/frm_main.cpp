@@ -217,7 +217,8 @@ frmMain::~frmMain() = default;
 
 void frmMain::drawPageSample() {
     picPage->cls();
-    picPage->print(u"Sample\r\nText\r\n"_s);
+    // One line per word of the sample's caption, as the box is narrow.
+    picPage->print(tr("Sample\nText").replace(u'\n', u"\r\n"_s) + u"\r\n"_s);
 }
 
 void frmMain::colourTextsOnTheDesktop() {
@@ -330,7 +331,7 @@ void frmMain::buildBottom() {
     butOpenPage->hide();
 
     lblBanner = Make<ClickLabel>(this, "lblBanner");
-    lblBanner->setText(u"Quorvel turns plain text into web pages"_s);
+    lblBanner->setText(tr("Quorvel turns plain text into web pages"));
     lblBanner->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblBanner->setAlignment(Qt::AlignCenter);
     lblBanner->setCursor(Qt::PointingHandCursor);

@@ -12,6 +12,7 @@
 #include "support/param_name.h"
 #include "support/scripted_services.h"
 #include "support/window_fixture.h"
+#include "support/window_language.h"
 #include "ui/check_value.h"
 #include "ui/contrast.h"
 #include "ui/controls.h"
@@ -65,15 +66,41 @@ TEST_F(BannerTest, ShowsTheHeadingFirstThenTheOtherLinesInTurn) {
             << shown.back().toStdString();
         window.lblBanner->grab().save(pictures.filePath(u"m_banner%1.png"_s.arg(tick)));
     }
-    const auto line = [](std::size_t n) { return QString::fromUtf16(qv::kBannerLines.at(n)); };
+    const auto line = [](std::size_t n) { return QString::fromUtf8(qv::kBannerLines.at(n)); };
     EXPECT_EQ(shown, (QStringList{u"Also available from the same author"_s, line(1), line(2),
                                   line(3), line(0), line(1)}));
 }
 
+// In each of the window's languages the announcement and every line the
+// banner shows are translated and fit the box.
+class BannerIn : public LanguageOfTheParameter,
+                 public BannerTest,
+                 public testing::WithParamInterface<const char*> {};
+
+TEST_P(BannerIn, EveryLineIsInTheWindowsLanguageAndFitsTheBox) {
+    const bool english = QString::fromLatin1(GetParam()) == u"en"_s;
+    ASSERT_TRUE(english || language.installed()) << "no translation built for " << GetParam();
+    QStringList shown{window.lblBanner->text()};
+    QStringList inEnglish{u"Quorvel turns plain text into web pages"_s};
+    for (const char* line : qv::kBannerLines) {
+        banner.Timer1_Timer();
+        shown << window.lblBanner->text();
+        inEnglish << QString::fromUtf8(line);
+    }
+    const int room = window.lblBanner->contentsRect().width();
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        EXPECT_LE(window.lblBanner->fontMetrics().horizontalAdvance(shown[i]), room)
+            << shown[i].toStdString();
+        EXPECT_EQ(shown[i] == inEnglish[i], english) << shown[i].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BannerIn, kWindowLanguages, LanguageName{});
+
 // Under its heading the banner names what the maker offers, each line one
 // offer; the site it names is the one a click on the banner opens.
 TEST(BannerLines, EachLineUnderTheHeadingNamesAnOffer) {
-    const auto line = [](std::size_t n) { return QString::fromUtf16(qv::kBannerLines.at(n)); };
+    const auto line = [](std::size_t n) { return QString::fromUtf8(qv::kBannerLines.at(n)); };
     EXPECT_TRUE(line(1).startsWith(u"Command line"_s));
     EXPECT_TRUE(line(2).contains(u"manual"_s));
     EXPECT_TRUE(line(3).startsWith(qv::HomePageUrl().host() + u":"_s));
@@ -149,7 +176,7 @@ TEST(FontFamilies, PlainNamesEachOnce) {
 
 TEST_F(BannerTest, TheLoadingNoticeGoesOnceTheFontsAreIn) {
     window.picProgress->print(u"earlier"_s);
-    window.picProgress->print(QString::fromUtf16(qv::kFontsLoadingNotice));
+    window.picProgress->print(qv::FontsLoadingNotice());
     banner.Timer1_Timer();
     EXPECT_EQ(window.picProgress->lines(), QStringList{u"earlier"_s});
 }
