@@ -8,8 +8,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 
 const [qorvex, nodeModules, dataDir, workDir] = process.argv.slice(2).map((p) => path.resolve(p));
-const puppeteer = require(path.join(nodeModules, 'puppeteer-core'));
-const axeSource = fs.readFileSync(path.join(nodeModules, 'axe-core', 'axe.min.js'), 'utf8');
+const { launchChromium, axeViolations } = require('../support/headless_browser.js');
 
 fs.rmSync(workDir, { recursive: true, force: true });
 const home = path.join(workDir, 'home');
@@ -34,24 +33,15 @@ for (const text of texts) {
 }
 
 (async () => {
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    `--user-data-dir=${path.join(workDir, 'profile')}`];
-  if (process.geteuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', args,
-    headless: true });
+  const browser = await launchChromium(nodeModules, path.join(workDir, 'profile'));
   let failures = 0;
   try {
     for (const page of pages) {
       const tab = await browser.newPage();
       await tab.goto('file://' + page);
-      await tab.evaluate(axeSource);
-      const result = await tab.evaluate(() => axe.run(document, {
-        runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'best-practice'] } }));
-      for (const violation of result.violations) {
+      for (const violation of await axeViolations(tab, nodeModules)) {
         ++failures;
-        console.error(`${path.basename(page)}: ${violation.id} (${violation.nodes.length}): ` +
-          violation.nodes.slice(0, 3).map((node) => node.html).join(' | '));
+        console.error(`${path.basename(page)}: ${violation}`);
       }
       await tab.close();
     }

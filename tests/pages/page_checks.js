@@ -15,9 +15,8 @@ const fs = require('node:fs');
 const path = require('node:path');
 
 const [qorvex, nodeModules, dataDir, workDir] = process.argv.slice(2).map((p) => path.resolve(p));
-const puppeteer = require(path.join(nodeModules, 'puppeteer-core'));
+const { launchChromium, axeViolations } = require('../support/headless_browser.js');
 const vnu = path.join(nodeModules, 'vnu-jar', 'build', 'dist', 'vnu.jar');
-const axeSource = fs.readFileSync(path.join(nodeModules, 'axe-core', 'axe.min.js'), 'utf8');
 
 const kFormats = ['smart', 'linefeeds', 'original', 'list', 'table', 'links', 'structured'];
 const kPhoneWidth = 375;
@@ -111,23 +110,8 @@ function luminance(rgb) {
   return 0.2126 * r + 0.7152 * g + 0.0722 * b;
 }
 
-async function axeViolations(page) {
-  await page.evaluate(axeSource);
-  return page.evaluate(async () => {
-    // eslint-disable-next-line no-undef
-    const result = await axe.run(document, { runOnly: ['wcag2a', 'wcag2aa', 'best-practice'] });
-    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
-  });
-}
-
 async function browserChecks(pages) {
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-                '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args,
-    userDataDir: path.join(workDir, 'profile'),
-  });
+  const browser = await launchChromium(nodeModules, path.join(workDir, 'profile'));
   const problems = [];
   try {
     const page = await browser.newPage();
@@ -153,7 +137,7 @@ async function browserChecks(pages) {
         problems.push(`${name}: light scheme shows ${light.text}`);
       for (const scheme of ['light', 'dark']) {
         await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
-        for (const violation of await axeViolations(page))
+        for (const violation of await axeViolations(page, nodeModules))
           problems.push(`${name} (${scheme}): ${violation}`);
       }
       if (kShots.texts.includes(text) && kShots.formats.includes(format)) {

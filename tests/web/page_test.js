@@ -12,8 +12,7 @@ const http = require('node:http');
 const path = require('node:path');
 
 const [pageDir, qorvex, nodeModules, workDir] = process.argv.slice(2).map((p) => path.resolve(p));
-const puppeteer = require(path.join(nodeModules, 'puppeteer-core'));
-const axeSource = fs.readFileSync(path.join(nodeModules, 'axe-core', 'axe.min.js'), 'utf8');
+const { launchChromium, axeViolations } = require('../support/headless_browser.js');
 
 fs.rmSync(workDir, { recursive: true, force: true });
 const downloads = path.join(workDir, 'downloads');
@@ -101,25 +100,10 @@ async function check(name, body) {
   }
 }
 
-async function axeViolations(page) {
-  await page.evaluate(axeSource);
-  return page.evaluate(async () => {
-    // eslint-disable-next-line no-undef
-    const result = await axe.run(document, { runOnly: ['wcag2a', 'wcag2aa', 'best-practice'] });
-    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
-  });
-}
-
 async function main() {
   const server = await serve(pageDir);
   const origin = `http://127.0.0.1:${server.address().port}`;
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-                '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args,
-    userDataDir: path.join(workDir, 'profile'),
-  });
+  const browser = await launchChromium(nodeModules, path.join(workDir, 'profile'));
   try {
     await browser.defaultBrowserContext().overridePermissions(origin,
       ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
@@ -244,9 +228,9 @@ async function main() {
     });
 
     await check('names and roles pass the accessibility rules, light and dark', async () => {
-      assert.deepEqual(await axeViolations(page), []);
+      assert.deepEqual(await axeViolations(page, nodeModules), []);
       await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
-      assert.deepEqual(await axeViolations(page), []);
+      assert.deepEqual(await axeViolations(page, nodeModules), []);
       await page.emulateMediaFeatures([]);
     });
 
