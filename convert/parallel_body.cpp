@@ -75,16 +75,20 @@ void ConvertChunk(LineLoop& loop, const Chunk& chunk, bool crEndsLines, std::str
 }
 
 // Appends a chunk's body to `document`, its headings placed and their ids
-// numbered on from the chunks before it. False when writing failed.
+// numbered on from the chunks before it. A body whose headings change is
+// put together in `spliced` first: handed to the document piece by piece it
+// would reach the file in many more and smaller writes, and the writing
+// thread is what bounds a run. False when writing failed.
 bool AppendNumbered(const Chunk& chunk, HeadingIds& ids, DocumentSink& document,
-                    std::string& number) {
+                    std::string& number, std::string& spliced) {
     const std::string_view body = chunk.body;
+    spliced.clear();
     std::size_t from = 0;
-    // Writes the body up to `at`, then `piece` in place of `replaced` bytes.
+    // Takes the body up to `at`, then `piece` in place of `replaced` bytes.
     const auto splice = [&](std::size_t at, std::string_view piece, std::size_t replaced) {
-        const bool done = document.append(body.substr(from, at - from)) && document.append(piece);
+        spliced.append(body.substr(from, at - from));
+        spliced.append(piece);
         from = at + replaced;
-        return done;
     };
     for (std::size_t i = 0; i < chunk.ids.size(); ++i) {
         const UnnumberedIds::Heading& heading = chunk.ids.heading(i);
@@ -93,14 +97,16 @@ bool AppendNumbered(const Chunk& chunk, HeadingIds& ids, DocumentSink& document,
         ids.appendNumber(chunk.ids.slug(i), number);
         if (level != heading.level) {
             const char digit = static_cast<char>('0' + level);
-            if (!splice(heading.openDigit, {&digit, 1}, 1) || !splice(heading.end, number, 0) ||
-                !splice(heading.closeDigit, {&digit, 1}, 1))
-                return false;
-        } else if (!number.empty() && !splice(heading.end, number, 0)) {
-            return false;
+            splice(heading.openDigit, {&digit, 1}, 1);
+            splice(heading.end, number, 0);
+            splice(heading.closeDigit, {&digit, 1}, 1);
+        } else if (!number.empty()) {
+            splice(heading.end, number, 0);
         }
     }
-    return document.append(body.substr(from));
+    if (from == 0) return document.append(body);
+    spliced.append(body.substr(from));
+    return document.append(spliced);
 }
 
 // Tells the run's progress of each line of a chunk, in the lengths a line
@@ -251,7 +257,7 @@ private:
             bool written = false;
             try {
                 if (chunk.failure) std::rethrow_exception(std::exchange(chunk.failure, nullptr));
-                written = AppendNumbered(chunk, m_ids, document, m_number);
+                written = AppendNumbered(chunk, m_ids, document, m_number, m_spliced);
             } catch (...) {
                 m_failure = std::current_exception();
             }
@@ -275,7 +281,8 @@ private:
 
     std::vector<Chunk> m_ring;
     HeadingIds& m_ids;     // the writer's, or the caller's after drain()
-    std::string m_number;  // the writer's
+    std::string m_number;   // the writer's
+    std::string m_spliced;  // the writer's
     // Guarded by m_mutex, as is every chunk's `converted`.
     std::uint64_t m_submitted = 0;     // chunks handed over
     std::uint64_t m_taken = 0;         // chunks a worker has begun
