@@ -280,7 +280,7 @@ private:
     }
 
     std::vector<Chunk> m_ring;
-    HeadingIds& m_ids;     // the writer's, or the caller's after drain()
+    HeadingIds& m_ids;      // the writer's, or the caller's after drain()
     std::string m_number;   // the writer's
     std::string m_spliced;  // the writer's
     // Guarded by m_mutex, as is every chunk's `converted`.
