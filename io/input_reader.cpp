@@ -230,10 +230,10 @@ std::size_t InputReader::wholeLinesEnd() {
     return from + end;
 }
 
-// Reads on after the unread bytes, first moving them to the front, and makes
-// room when a line fills most of the buffer. Sets m_atEnd at the end of the
-// input and on a failure.
-void InputReader::refill() {
+// Reads on after the unread bytes, at most `most` bytes, first moving them to
+// the front, and makes room when a line fills most of the buffer. Sets m_atEnd
+// at the end of the input and on a failure.
+void InputReader::refill(std::size_t most) {
     if (!m_fd) {
         m_atEnd = true;
         return;
@@ -244,7 +244,7 @@ void InputReader::refill() {
     }
     if (m_capacity - m_end < kBlockSize / 2)
         reserve(std::max(2 * m_capacity, InputReader::kBlockSize));
-    const long n = readText(m_buffer.get() + m_end, m_capacity - m_end);
+    const long n = readText(m_buffer.get() + m_end, std::min(m_capacity - m_end, most));
     if (n <= 0) {
         if (n < 0) m_error = failure(errno);
         m_atEnd = true;
@@ -336,6 +336,19 @@ std::size_t InputReader::cutEnd(std::size_t end, LineCutFinder findCut) {
     return m_begin + cut;
 }
 
+// Where a run whose lines up to `searched` allow no cut may end, now that it
+// was read on to `end`: at the first point after them that `findCut` allows,
+// so that the run grows by no more than it must (a run twice as long as the
+// others keeps the writing thread waiting for it); `end` when there is none.
+std::size_t InputReader::cutAfter(std::size_t searched, std::size_t end, LineCutFinder findCut) {
+    const std::string_view lines(m_buffer.get() + m_begin, end - m_begin);
+    const std::size_t cut = findCut(lines, searched - m_begin, m_crEndsLines);
+    m_cutFound = cut != std::string_view::npos;
+    if (!m_cutFound) return end;
+    m_searchedTo = m_begin + cut;
+    return m_begin + cut;
+}
+
 bool InputReader::readRun(std::size_t size, std::size_t& end, bool& goesOn) {
     // Room for the run and one more read, so that a run takes few reads.
     reserve(size + kBlockSize);
@@ -347,7 +360,10 @@ bool InputReader::readRun(std::size_t size, std::size_t& end, bool& goesOn) {
             if (end > m_begin) return true;
             if (m_atEnd) return false;
         }
-        refill();
+        // No more than the run needs: a buffer that once grew for a longer
+        // run would otherwise make every run it holds as long.
+        const std::size_t unread = m_end - m_begin;
+        refill(unread < size ? size + kBlockSize - unread : std::string_view::npos);
     }
 }
 
@@ -358,16 +374,19 @@ bool InputReader::nextLinesInto(OwnedLines& run, std::size_t size, LineCutFinder
     if (!readRun(size, end, goesOn)) return false;
     m_cutFound = true;
     if (findCut != nullptr && !goesOn) {
-        // A run with nowhere to cut reads on, while it may grow, to find one.
+        // A run with nowhere to cut reads on by a run's size at a time, while
+        // it may grow, to find one.
+        std::size_t searched = 0;  // the length of the lines that allow no cut
         for (;;) {
             if (m_atEnd && end == m_end) {  // the input's end is always a cut
                 m_cutFound = true;
                 break;
             }
-            end = cutEnd(end, findCut);
+            end = searched == 0 ? cutEnd(end, findCut) : cutAfter(m_begin + searched, end, findCut);
             const std::size_t length = end - m_begin;
-            if (m_cutFound || m_atEnd || 2 * length >= longest) break;
-            if (!readRun(2 * length, end, goesOn)) return false;
+            if (m_cutFound || m_atEnd || length + size > longest) break;
+            searched = length;
+            if (!readRun(length + size, end, goesOn)) return false;
         }
     } else if (findCut != nullptr && !(m_atEnd && end == m_end)) {
         m_cutFound = false;

@@ -161,8 +161,9 @@ public:
     // lines after that point are handed out with the next run. When it
     // allows no point, the run takes every whole line read and cutFound()
     // says so.
-    // A run that allows no point reads on, doubling while it stays shorter
-    // than `longest`, before it gives up.
+    // A run that allows no point reads on, by `size` at a time while it stays
+    // no longer than `longest`, and ends at the first point after the lines
+    // that allowed none; it gives up beyond that.
     bool nextLinesInto(OwnedLines& run, std::size_t size, LineCutFinder findCut = nullptr,
                        std::size_t longest = 0);
 
@@ -198,7 +199,8 @@ private:
     void moveBack(std::size_t by);
     void handOut(std::size_t end, bool lineGoesOn);
     std::size_t cutEnd(std::size_t end, LineCutFinder findCut);
-    void refill();
+    std::size_t cutAfter(std::size_t searched, std::size_t end, LineCutFinder findCut);
+    void refill(std::size_t most = std::string_view::npos);
     std::optional<FileError> prescanFile(bool measure);
     std::optional<FileError> failure(int errorNumber);
     void detectEncoding();

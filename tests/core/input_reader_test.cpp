@@ -189,6 +189,42 @@ TEST(InputReader, OwnedRunsEndWhereTheFinderAllows) {
     EXPECT_GE(uncut, 1u);
 }
 
+// A run with nowhere to cut grows by no more than it must: it ends at the
+// first cut after the stretch without one, and the buffer that grew for it
+// makes no later run longer, however often the ring hands it back.
+TEST(InputReader, ARunWithoutACutGrowsToTheFirstCutAfterIt) {
+    constexpr std::size_t kBlock = InputReader::kBlockSize;
+    constexpr std::size_t kRun = 2 * kBlock;
+    test::ScratchFolder folder;
+    std::string bytes;
+    for (int i = 0; bytes.size() < 3 * kRun; ++i) bytes += i % 5 == 4 ? "\n" : "some words\n";
+    const std::size_t stretch = bytes.size();
+    while (bytes.size() < stretch + kRun * 3 / 2) bytes += "no empty line here\n";
+    const std::size_t stretchEnd = bytes.size();
+    for (int i = 0; bytes.size() < stretchEnd + 12 * kRun; ++i)
+        bytes += i % 5 == 4 ? "\n" : "more words\n";
+    test::WriteBytes(folder / "in.txt", bytes);
+
+    InputReader reader;
+    ASSERT_FALSE(reader.openFile(folder / "in.txt"));
+    std::vector<OwnedLines> ring(3);
+    std::string all;
+    for (std::size_t i = 0; reader.nextLinesInto(ring[i % 3], kRun, AfterEmptyLine, 4 * kRun);
+         ++i) {
+        const std::string_view run = ring[i % 3].lines;
+        const std::size_t from = all.size();
+        all += run;
+        EXPECT_TRUE(reader.cutFound()) << from;
+        if (from < stretch && all.size() > stretchEnd) {
+            // The run that takes the stretch in ends at the first empty line after it.
+            EXPECT_LT(all.size(), stretchEnd + 64) << from;
+        } else {
+            EXPECT_LE(run.size(), kRun + kBlock) << from;
+        }
+    }
+    EXPECT_EQ(all, bytes);
+}
+
 // With long lines cut, a line longer than a part comes in runs that end just
 // after a space or a tab, never empty, each marked as going on or carrying on;
 // a line without one comes whole. Both ways of reading cut alike.
