@@ -160,7 +160,7 @@ constexpr std::array kTable{
                  .lineWriter = MakeStructuredText,
                  .linesDependOnEachOther = true,
                  .chunkCut = FindStructuredCut,
-                 .mostWorkers = 12},
+                 .mostWorkers = 8},
     // A format text that holds no keyword: its lines as body text, nothing around them.
     FormatTraits{.format = F::None},
 };
