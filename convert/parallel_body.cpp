@@ -74,39 +74,58 @@ void ConvertChunk(LineLoop& loop, const Chunk& chunk, bool crEndsLines, std::str
     loop.appendLines(lines.substr(from), crEndsLines, out, nullptr, cut);
 }
 
+// What the writing thread keeps from chunk to chunk to put a body together.
+struct Splicing {
+    struct Change {
+        std::size_t at, replaced;  // in the body
+        std::size_t from, size;    // of what goes in, in `inserted`
+    };
+    std::string number;
+    std::string inserted;
+    std::vector<Change> changes;
+    std::vector<std::string_view> pieces;
+};
+
 // Appends a chunk's body to `document`, its headings placed and their ids
-// numbered on from the chunks before it. A body whose headings change is
-// put together in `spliced` first: handed to the document piece by piece it
-// would reach the file in many more and smaller writes, and the writing
-// thread is what bounds a run. False when writing failed.
+// numbered on from the chunks before it. Where headings change, the body goes
+// out as pieces around the changes in one append: put together in a copy,
+// or appended piece by piece, it would cost the writing thread (which a run
+// waits for) another pass over the body or many more writes. False when
+// writing failed.
 bool AppendNumbered(const Chunk& chunk, HeadingIds& ids, DocumentSink& document,
-                    std::string& number, std::string& spliced) {
+                    Splicing& splicing) {
     const std::string_view body = chunk.body;
-    spliced.clear();
-    std::size_t from = 0;
-    // Takes the body up to `at`, then `piece` in place of `replaced` bytes.
-    const auto splice = [&](std::size_t at, std::string_view piece, std::size_t replaced) {
-        spliced.append(body.substr(from, at - from));
-        spliced.append(piece);
-        from = at + replaced;
+    splicing.inserted.clear();
+    splicing.changes.clear();
+    // `piece` in place of `replaced` bytes at `at`.
+    const auto change = [&splicing](std::size_t at, std::string_view piece, std::size_t replaced) {
+        splicing.changes.push_back({at, replaced, splicing.inserted.size(), piece.size()});
+        splicing.inserted += piece;
     };
     for (std::size_t i = 0; i < chunk.ids.size(); ++i) {
         const UnnumberedIds::Heading& heading = chunk.ids.heading(i);
         const int level = ids.place(heading.level);
-        number.clear();
-        ids.appendNumber(chunk.ids.slug(i), number);
+        splicing.number.clear();
+        ids.appendNumber(chunk.ids.slug(i), splicing.number);
         if (level != heading.level) {
             const char digit = static_cast<char>('0' + level);
-            splice(heading.openDigit, {&digit, 1}, 1);
-            splice(heading.end, number, 0);
-            splice(heading.closeDigit, {&digit, 1}, 1);
-        } else if (!number.empty()) {
-            splice(heading.end, number, 0);
+            change(heading.openDigit, {&digit, 1}, 1);
+            change(heading.end, splicing.number, 0);
+            change(heading.closeDigit, {&digit, 1}, 1);
+        } else if (!splicing.number.empty()) {
+            change(heading.end, splicing.number, 0);
         }
     }
-    if (from == 0) return document.append(body);
-    spliced.append(body.substr(from));
-    return document.append(spliced);
+    if (splicing.changes.empty()) return document.append(body);
+    splicing.pieces.clear();
+    std::size_t from = 0;
+    for (const Splicing::Change& at : splicing.changes) {
+        splicing.pieces.push_back(body.substr(from, at.at - from));
+        splicing.pieces.push_back(std::string_view(splicing.inserted).substr(at.from, at.size));
+        from = at.at + at.replaced;
+    }
+    splicing.pieces.push_back(body.substr(from));
+    return document.append(splicing.pieces);
 }
 
 // Tells the run's progress of each line of a chunk, in the lengths a line
@@ -180,8 +199,14 @@ public:
     // has been written out; null when writing failed.
     Chunk* nextToFill() {
         std::unique_lock lock(m_mutex);
-        m_written.wait(
-            lock, [this] { return m_writeEnded || m_submitted - m_writtenCount < m_ring.size(); });
+        if (m_submitted - m_writtenCount == m_ring.size()) {
+            // A full ring waits for a quarter of it to be written: woken for
+            // every chunk, the caller would cost the writing thread, which a
+            // run waits for, a wake-up per chunk.
+            m_callerWaits = true;
+            m_written.wait(lock, [this] { return m_writeEnded || hasRoomToRefill(); });
+            m_callerWaits = false;
+        }
         if (m_writeEnded) {
             rethrowFailure();
             return nullptr;
@@ -204,7 +229,9 @@ public:
     // failed; then the document is not to be touched again.
     bool drain() {
         std::unique_lock lock(m_mutex);
+        m_callerWaits = true;
         m_written.wait(lock, [this] { return m_writeEnded || m_writtenCount == m_submitted; });
+        m_callerWaits = false;
         if (m_writeEnded) rethrowFailure();
         return !m_writeEnded;
     }
@@ -257,7 +284,7 @@ private:
             bool written = false;
             try {
                 if (chunk.failure) std::rethrow_exception(std::exchange(chunk.failure, nullptr));
-                written = AppendNumbered(chunk, m_ids, document, m_number, m_spliced);
+                written = AppendNumbered(chunk, m_ids, document, m_splicing);
             } catch (...) {
                 m_failure = std::current_exception();
             }
@@ -268,8 +295,15 @@ private:
                 return;
             }
             ++m_writtenCount;
-            m_written.notify_all();
+            if (m_callerWaits && (m_writtenCount == m_submitted || hasRoomToRefill()))
+                m_written.notify_one();
         }
+    }
+
+    // Whether a quarter of the ring is free again. Called with the mutex held.
+    bool hasRoomToRefill() const {
+        return m_submitted - m_writtenCount + std::max<std::size_t>(m_ring.size() / 4, 1) <=
+               m_ring.size();
     }
 
     // After writing ended, on the caller's thread: what converting or writing
@@ -280,14 +314,14 @@ private:
     }
 
     std::vector<Chunk> m_ring;
-    HeadingIds& m_ids;      // the writer's, or the caller's after drain()
-    std::string m_number;   // the writer's
-    std::string m_spliced;  // the writer's
+    HeadingIds& m_ids;    // the writer's, or the caller's after drain()
+    Splicing m_splicing;  // the writer's
     // Guarded by m_mutex, as is every chunk's `converted`.
     std::uint64_t m_submitted = 0;     // chunks handed over
     std::uint64_t m_taken = 0;         // chunks a worker has begun
     std::uint64_t m_writtenCount = 0;  // chunks written out
     bool m_writeEnded = false;         // converting or writing a chunk failed
+    bool m_callerWaits = false;        // for room in the ring, or for the ring to empty
     std::exception_ptr m_failure;      // what it threw, if anything
     bool m_stopping = false;
     std::mutex m_mutex;

@@ -249,8 +249,8 @@ bool DocumentSink::nameUnnamed() {
     return false;
 }
 
-bool DocumentSink::writeOut(std::string_view first, std::string_view second) {
-    if (WriteAll(m_file.get(), first, second)) return true;
+bool DocumentSink::writeOut(std::span<const std::string_view> pieces) {
+    if (WriteAll(m_file.get(), pieces)) return true;
     fail(errno);
     return false;
 }
@@ -258,46 +258,59 @@ bool DocumentSink::writeOut(std::string_view first, std::string_view second) {
 bool DocumentSink::flush() {
     if (m_error) return false;
     if (!m_file) return true;  // the document is kept in memory
-    if (!writeOut(m_buffer)) return false;
+    const std::string_view whole = m_buffer;
+    if (!writeOut({&whole, 1})) return false;
     m_buffer.clear();
     return true;
 }
 
-// Writes the whole blocks of the buffer followed by `bytes`, in one call and
+// Writes the whole blocks of the buffer followed by `pieces`, in one call and
 // with no copy first, and keeps the rest in the buffer. So every write but the
 // document's last ends at a multiple of the block size: a system that caches
 // a file in large pages (ext4 lately) caches writes that start and end
 // between those multiples in small ones, which made writing a 74 MiB
 // document a third slower.
-bool DocumentSink::writeBlocks(std::string_view bytes) {
+bool DocumentSink::writeBlocks(std::span<const std::string_view> pieces) {
     if (m_error) return false;
-    if (!m_file) {  // the document is kept in memory
-        m_buffer += bytes;
-        return true;
-    }
-    const std::size_t total = m_buffer.size() + bytes.size();
+    std::size_t total = m_buffer.size();
+    for (const std::string_view piece : pieces) total += piece.size();
     const std::size_t whole = total - total % kBlockSize;
-    if (whole <= m_buffer.size()) {
-        if (whole > 0) {
-            if (!writeOut(std::string_view(m_buffer).substr(0, whole))) return false;
+    if (!m_file || whole <= m_buffer.size()) {  // kept in memory, or no block beyond the buffer
+        if (m_file && whole > 0) {
+            const std::string_view blocks = std::string_view(m_buffer).substr(0, whole);
+            if (!writeOut({&blocks, 1})) return false;
             m_buffer.erase(0, whole);
         }
-        m_buffer += bytes;
+        for (const std::string_view piece : pieces) m_buffer += piece;
         return true;
     }
-    const std::size_t taken = whole - m_buffer.size();
-    if (!writeOut(m_buffer, bytes.substr(0, taken))) return false;
-    m_buffer.assign(bytes.substr(taken));
+    m_pieces.assign(1, m_buffer);
+    std::size_t left = whole - m_buffer.size();
+    std::size_t next = 0;
+    std::string_view rest;  // of the piece the last block ends in
+    for (; left > 0; ++next) {
+        const std::size_t taken = std::min(left, pieces[next].size());
+        m_pieces.push_back(pieces[next].substr(0, taken));
+        rest = pieces[next].substr(taken);
+        left -= taken;
+    }
+    if (!writeOut(m_pieces)) return false;
+    m_buffer.assign(rest);
+    for (; next < pieces.size(); ++next) m_buffer += pieces[next];
     return true;
 }
 
-bool DocumentSink::append(std::string_view bytes) {
+bool DocumentSink::append(std::string_view bytes) { return append({&bytes, 1}); }
+
+bool DocumentSink::append(std::span<const std::string_view> pieces) {
     if (m_error) return false;
-    if (m_buffer.size() + bytes.size() < kBlockSize) {
-        m_buffer += bytes;
+    std::size_t total = m_buffer.size();
+    for (const std::string_view piece : pieces) total += piece.size();
+    if (total < kBlockSize) {
+        for (const std::string_view piece : pieces) m_buffer += piece;
         return true;
     }
-    return writeBlocks(bytes);
+    return writeBlocks(pieces);
 }
 
 std::optional<FileError> DocumentSink::restart() {

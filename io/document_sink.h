@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "io/file_descriptor.h"
 #include "io/file_utils.h"
@@ -75,6 +77,9 @@ public:
     // Adds `bytes` after what buffer() holds, as appending them to it and
     // calling flushIfFull() would. False after a failure.
     bool append(std::string_view bytes);
+    // As append() of each of `pieces` in turn, but in one write: what reaches
+    // the file in whole blocks is not copied first.
+    bool append(std::span<const std::string_view> pieces);
 
     // Writes the rest, closes the file and puts it in the output's place.
     std::optional<FileError> commit();
@@ -96,12 +101,13 @@ private:
     bool replaceOutput();
     bool overwriteOutput();
     bool flush();
-    bool writeBlocks(std::string_view bytes);
-    bool writeOut(std::string_view first, std::string_view second = {});
+    bool writeBlocks(std::span<const std::string_view> pieces);
+    bool writeOut(std::span<const std::string_view> pieces);
     void fail(int errorNumber);
     void discard();
 
     std::string m_buffer;
+    std::vector<std::string_view> m_pieces;  // of a write, their capacity kept
     std::string m_outputPath;
     std::string m_inputPath;
     std::string m_targetPath;     // the file the output names, its own links followed

@@ -57,22 +57,35 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-bool WriteAll(int fd, std::string_view first, std::string_view second) {
-    while (!first.empty() && !second.empty()) {
-        iovec pieces[2] = {{const_cast<char*>(first.data()), first.size()},
-                           {const_cast<char*>(second.data()), second.size()}};
-        const ssize_t n = ::writev(fd, pieces, 2);
+bool WriteAll(int fd, std::span<const std::string_view> pieces) {
+    constexpr std::size_t kMostAtOnce = 64;  // well below any system's IOV_MAX
+    std::size_t next = 0;                    // the first piece not all written
+    std::size_t done = 0;                    // the bytes of it that are
+    while (next < pieces.size()) {
+        iovec at[kMostAtOnce];
+        int count = 0;
+        for (std::size_t i = next; i < pieces.size() && count < static_cast<int>(kMostAtOnce);
+             ++i) {
+            const std::string_view piece = pieces[i].substr(i == next ? done : 0);
+            if (!piece.empty()) at[count++] = {const_cast<char*>(piece.data()), piece.size()};
+        }
+        if (count == 0) return true;
+        const ssize_t n = ::writev(fd, at, count);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        const auto written = static_cast<std::size_t>(n);
-        if (written >= first.size()) {
-            second.remove_prefix(written - first.size());
-            first = {};
-        } else {
-            first.remove_prefix(written);
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        for (auto written = static_cast<std::size_t>(n); next < pieces.size(); ++next, done = 0) {
+            const std::size_t left = pieces[next].size() - done;
+            if (written < left) {
+                done += written;
+                break;
+            }
+            written -= left;
         }
     }
-    return WriteAll(fd, first) && WriteAll(fd, second);
+    return true;
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,7 +44,7 @@ long ReadSome(int fd, char* data, std::size_t size);
 // Writes all of `bytes`, going on after a signal and a short write. False on
 // failure, with errno set.
 bool WriteAll(int fd, std::string_view bytes);
-// As WriteAll() of `first` and then `second`, in one call where it can be.
-bool WriteAll(int fd, std::string_view first, std::string_view second);
+// As WriteAll() of each of `pieces` in turn, in as few calls as it can.
+bool WriteAll(int fd, std::span<const std::string_view> pieces);
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "io/file_descriptor.h"
@@ -15,9 +16,22 @@ namespace {
 
 constexpr std::size_t kBlock = std::size_t{1} << 16;
 
-// Pieces of every size around a block, some appended, some written into the
-// buffer, each of bytes of its own: the file must hold them all, in order,
-// however the sink splits them between the buffer and its writes.
+// `piece` cut into parts of uneven sizes, an empty one among them.
+std::vector<std::string_view> Parts(std::string_view piece) {
+    std::vector<std::string_view> parts;
+    for (const std::size_t size :
+         {piece.size() / 3, std::size_t{0}, piece.size() / 5, kBlock / 3}) {
+        parts.push_back(piece.substr(0, size));
+        piece.remove_prefix(parts.back().size());
+    }
+    parts.push_back(piece);
+    return parts;
+}
+
+// Pieces of every size around a block, some appended whole, some in parts,
+// some written into the buffer, each of bytes of its own: the file must hold
+// them all, in order, however the sink splits them between the buffer and
+// its writes.
 std::string Feed(DocumentSink& document) {
     const std::vector<std::size_t> sizes = {
         1,      kBlock - 1, 1,          kBlock, kBlock + 1, 0,          3 * kBlock + 5,
@@ -31,6 +45,8 @@ std::string Feed(DocumentSink& document) {
         if (i % 3 == 2) {
             document.buffer() += piece;
             EXPECT_TRUE(document.flushIfFull()) << i;
+        } else if (i % 3 == 1) {
+            EXPECT_TRUE(document.append(Parts(piece))) << i;
         } else {
             EXPECT_TRUE(document.append(piece)) << i;
         }
