@@ -19,6 +19,11 @@ namespace {
     return c == '*' || c == '_' || c == '/' || c == '[';
 }
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// No address is looked for in a stretch longer than this: a line full of
+// marks would have the rest of its piece looked at anew after each, in time
+// that grows with the square of the line. Real addresses are far shorter.
+constexpr std::size_t kLongestAddress = 2048;
 constexpr bool IsWordByte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
            (static_cast<unsigned char>(c) & 0x80) != 0;
@@ -101,6 +106,25 @@ bool MayHoldEmphasis(std::string_view line) {
 }
 
 EmphasisSpan FindEmphasis(std::string_view line, std::size_t from, const LinkSwitches& switches) {
+    constexpr std::size_t none = std::string_view::npos;
+    // Where the piece at a mark ends: blanks are looked for once along the
+    // line, not again from every mark, and no further than an address reaches.
+    std::size_t blank = none;  // a blank at or after the last mark looked at
+    std::size_t clear = 0;     // none stands between that mark and here
+    const auto pieceEnd = [&](std::size_t at) {
+        const std::size_t reach = std::min(line.size(), at + kLongestAddress + 1);
+        if (blank == none || blank < at) {
+            blank = none;
+            const std::size_t start = std::max(clear, at);
+            if (start < reach) {
+                const std::size_t found = line.substr(start, reach - start).find_first_of(" \t");
+                if (found != none) blank = start + found;
+            }
+            clear = blank != none ? blank : std::max(clear, reach);
+        }
+        if (blank != none) return blank;
+        return reach == line.size() ? reach : none;  // none: too long for an address
+    };
     for (std::size_t at = NextMarkup(line, from); at != std::string_view::npos;
          at = NextMarkup(line, at + 1)) {
         const char mark = line[at];
@@ -112,10 +136,11 @@ EmphasisSpan FindEmphasis(std::string_view line, std::size_t from, const LinkSwi
         const std::size_t inner = at + marks;
         if (inner >= line.size() || !IsWordByte(line[inner])) continue;
         // The marks inside an address are the address's: look past it.
-        const std::size_t pieceEnd = std::min(line.find_first_of(" \t", at), line.size());
-        const LinkSpans link = RecogniseLink(line.substr(at, pieceEnd - at), switches);
-        const std::size_t past =
-            link.kind == LinkKind::Anchor ? at + link.lead.size() + link.core.size() : inner;
+        std::size_t past = inner;
+        if (const std::size_t end = pieceEnd(at); end != none) {
+            const LinkSpans link = RecogniseLink(line.substr(at, end - at), switches);
+            if (link.kind == LinkKind::Anchor) past = at + link.lead.size() + link.core.size();
+        }
         const std::size_t close = line.find(mark, past);
         if (close == std::string_view::npos) return {};
         const std::size_t after = close + marks;
@@ -134,19 +159,32 @@ EmphasisSpan FindEmphasis(std::string_view line, std::size_t from, const LinkSwi
 }
 
 MarkedLink FindMarkedLink(std::string_view line, std::size_t from, const LinkSwitches& switches) {
-    for (std::size_t open = line.find('[', from); open != std::string_view::npos;
-         open = line.find('[', open + 1)) {
-        const std::size_t middle = line.find("](", open + 1);
-        if (middle == std::string_view::npos) return {};
-        const std::string_view text = line.substr(open + 1, middle - open - 1);
-        if (text.empty() || text.find_first_of("[]") != std::string_view::npos) continue;
-        const std::size_t close = line.find(')', middle + 2);
-        if (close == std::string_view::npos) return {};
-        const std::string_view address = line.substr(middle + 2, close - middle - 2);
-        if (address.empty() || address.find_first_of(" \t") != std::string_view::npos) continue;
-        const LinkSpans link = RecogniseLink(address, switches);
-        if (link.kind != LinkKind::Anchor || !link.lead.empty() || !link.trail.empty()) continue;
-        return {open, close + 1, text, link};
+    constexpr std::size_t none = std::string_view::npos;
+    std::size_t close = 0;  // the first ")" after the last "](" looked at
+    for (std::size_t open = line.find('[', from); open != none;) {
+        // The text may hold no bracket: only a "[" whose first bracket after
+        // it is the "]" of a "](" opens a link, and no stretch of the line is
+        // looked at twice.
+        const std::size_t middle = line.find_first_of("[]", open + 1);
+        if (middle == none) return {};
+        if (line[middle] == '[') {
+            open = middle;
+            continue;
+        }
+        if (middle > open + 1 && middle + 1 < line.size() && line[middle + 1] == '(') {
+            if (close < middle + 2) close = line.find(')', middle + 2);
+            if (close == none) return {};
+            const std::string_view address = line.substr(middle + 2, close - middle - 2);
+            // An address holds no other link's "](": each "](" before one ")"
+            // would have the rest looked at again.
+            if (!address.empty() && address.size() <= kLongestAddress &&
+                address.find("](") == none && address.find_first_of(" \t") == none) {
+                const LinkSpans link = RecogniseLink(address, switches);
+                if (link.kind == LinkKind::Anchor && link.lead.empty() && link.trail.empty())
+                    return {open, close + 1, line.substr(open + 1, middle - open - 1), link};
+            }
+        }
+        open = line.find('[', middle + 1);
     }
     return {};
 }

@@ -46,6 +46,12 @@ std::string Body(std::initializer_list<std::string_view> lines) {
     return body;
 }
 
+std::string Repeated(std::string_view text, std::size_t times) {
+    std::string all;
+    for (std::size_t i = 0; i < times; ++i) all += text;
+    return all;
+}
+
 struct RuleCase {
     const char* name;
     std::string input;
@@ -239,7 +245,21 @@ INSTANTIATE_TEST_SUITE_P(
                        "[b]](<A HREF=\"http://x.org\">http://x.org</A>) [x](javascript:alert(1)) ",
                        "</P>"})},
         RuleCase{"NotInPreformattedText", "    x = *p;  /* c */ _y_\n",
-                 Body({"<PRE>", "    x = *p;  /* c */ _y_ ", "</PRE>"})}),
+                 Body({"<PRE>", "    x = *p;  /* c */ _y_ ", "</PRE>"})},
+        // Crowds of openings: only the last "[" before a "](" may open a
+        // link, an address holds no other link's "](", and a mark that closes
+        // nothing leaves the next to open its own run.
+        RuleCase{"CrowdedBracketsAndMarks",
+                 "[[[a](http://x.org) [a]](http://y.org) [b](c [d](http://z.org)\n"
+                 "(_a(_a(_a_ [t](x[t](x[t](http://x.org) *b*\n",
+                 Body({"<P>",
+                       "[[<A HREF=\"http://x.org\">a</A> [a]](<A HREF=\"http://y.org\">"
+                       "http://y.org</A>) [b](c <A HREF=\"http://z.org\">d</A> ",
+                       "(_a(_a(<EM>a</EM> [t](x[t](x<A HREF=\"http://x.org\">t</A> "
+                       "<STRONG>b</STRONG> ",
+                       "</P>"})},
+        RuleCase{"APieceLongerThanAnAddressFullOfMarks", Repeated("(_a", 1000) + "(_b_ end\n",
+                 Body({"<P>", Repeated("(_a", 1000) + "(<EM>b</EM> end ", "</P>"})}),
     test::RowName{});
 
 INSTANTIATE_TEST_SUITE_P(
