@@ -69,9 +69,8 @@ std::size_t NextMarkup(std::string_view line, std::size_t from) {
     return std::string_view::npos;
 }
 
-}  // namespace
-
-bool MayHoldEmphasis(std::string_view line) {
+// Whether `line` holds a byte that NextMarkup would stop at.
+bool HoldsMarkup(std::string_view line) {
 #if defined(__SSE2__)
     // Whether a mark follows a blank, a bracket or a quote, or a "[" stands
     // anywhere, sixteen bytes at a time: most blocks hold no mark at all, and
@@ -104,6 +103,49 @@ bool MayHoldEmphasis(std::string_view line) {
 #endif
     return NextMarkup(line, 0) != std::string_view::npos;
 }
+
+// Whether a like mark after the one at `open` may close its run: one that
+// follows no blank and ends a word, or is doubled.
+bool MayClose(std::string_view line, std::size_t open, char mark) {
+    for (std::size_t close = line.find(mark, open + 1); close != std::string_view::npos;
+         close = line.find(mark, close + 1)) {
+        const std::size_t after = close + 1;
+        if (!IsBlank(line[close - 1]) &&
+            (after == line.size() || line[after] == mark || ClosesBefore(line[after])))
+            return true;
+    }
+    return false;
+}
+
+// Whether a mark that NextMarkup stops at may start a marked link or run: a
+// "[" with a "](" after it, or a mark before a word byte with a like mark
+// after it that may close it. Brackets around names and the slashes of paths
+// mostly are neither, and their lines are spared the full search.
+bool MayMarkARun(std::string_view line) {
+    bool bracketsLeft = true;
+    bool looked[3] = {};  // at the first opening "*", "_" and "/"
+    for (std::size_t at = NextMarkup(line, 0); at != std::string_view::npos;
+         at = NextMarkup(line, at + 1)) {
+        const char mark = line[at];
+        if (mark == '[') {
+            if (bracketsLeft && line.find("](", at + 1) != std::string_view::npos) return true;
+            bracketsLeft = false;  // nor after any later "["
+            continue;
+        }
+        bool& seen = looked[mark == '*' ? 0 : mark == '_' ? 1 : 2];
+        const std::size_t marks =
+            mark == '*' && at + 1 < line.size() && line[at + 1] == mark ? 2 : 1;
+        if (seen || at + marks >= line.size() || !IsWordByte(line[at + marks])) continue;
+        // A later opening mark's closing marks are among this one's.
+        seen = true;
+        if (MayClose(line, at, mark)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool MayHoldEmphasis(std::string_view line) { return HoldsMarkup(line) && MayMarkARun(line); }
 
 EmphasisSpan FindEmphasis(std::string_view line, std::size_t from, const LinkSwitches& switches) {
     constexpr std::size_t none = std::string_view::npos;

@@ -48,8 +48,8 @@ struct MarkedLink {
 // The first marked link of `line` at or after `from`.
 MarkedLink FindMarkedLink(std::string_view line, std::size_t from, const LinkSwitches& switches);
 
-// True when `line` holds a byte that may mark emphasis or a link: lines
-// without one cost one quick pass.
+// False when `line` surely holds no marked run or link: lines without a
+// mark cost one quick pass, and most others a short look at their marks.
 bool MayHoldEmphasis(std::string_view line);
 
 }  // namespace qv
