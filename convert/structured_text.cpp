@@ -248,16 +248,17 @@ void StructuredText::takeListItem(std::size_t column, std::string_view text,
     while (!m_lists.empty() && m_lists.back().markerColumn > column) closeList(out);
     if (!m_lists.empty() && m_lists.back().markerColumn == column) {
         if (m_lists.back().kind == marker.kind && m_lists.back().upperCase == marker.upperCase) {
-            AppendLine(out, m_tags.itemEnd);
+            out += m_itemAfterItem;
         } else {
             closeList(out);
             openList(column, marker, out);
+            out += m_tags.item;
         }
     } else {
         openList(column, marker, out);
+        out += m_tags.item;
     }
     m_lists.back().textColumn = column + marker.columns;
-    out += m_tags.item;
     writeInline(text.substr(marker.bytes), out);
     out += kLineEnd;
     m_leaf = Leaf::ItemText;

@@ -10,6 +10,7 @@
 
 #include "convert/body_text.h"
 #include "convert/format.h"
+#include "convert/line_end.h"
 #include "convert/structured_headings.h"
 #include "convert/structured_lines.h"
 #include "convert/table_of_contents.h"
@@ -83,7 +84,8 @@ inline constexpr StructuredTags kHtml5Tags{
 // nesting of any depth costs as much as the lines that make it.
 class StructuredText final : public LineWriter {
 public:
-    explicit StructuredText(const StructuredTags& tags = kClassicTags) : m_tags(tags) {}
+    explicit StructuredText(const StructuredTags& tags = kClassicTags)
+        : m_tags(tags), m_itemAfterItem(ItemAfterItem(tags)) {}
     StructuredText(const StructuredText&) = delete;  // it points into itself
     StructuredText& operator=(const StructuredText&) = delete;
 
@@ -144,7 +146,17 @@ private:
     void closeList(std::string& out);
     void setQuoteDepth(std::size_t depth, std::string& out);
 
+    // One item's end and the next one's start, in one piece: most items
+    // follow one of their list.
+    static std::string ItemAfterItem(const StructuredTags& tags) {
+        std::string tagged(tags.itemEnd);
+        tagged += kLineEnd;
+        tagged += tags.item;
+        return tagged;
+    }
+
     const StructuredTags& m_tags;
+    const std::string m_itemAfterItem;
     BodyText* m_body = nullptr;     // the line loop's, for the line being taken
     std::vector<OpenList> m_lists;  // innermost last; marker columns grow along it
     std::size_t m_quoteDepth = 0;
