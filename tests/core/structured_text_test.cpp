@@ -222,6 +222,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "</P>"})},
         RuleCase{"AMarkBeforeABlankClosesNothing", "*nix and *BSD* *a *\n",
                  Body({"<P>", "*nix and <STRONG>BSD</STRONG> *a * ", "</P>"})},
+        // Decoys ahead of the marks that count: a bracket with no link after
+        // it, a first "_" whose partner ends no word, a path's slashes.
+        RuleCase{"RunsAfterDecoys",
+                 "[ Name ] _a b_c /usr/x and [it](www.x.org) _d_ /e/\n[x] **b**\n",
+                 Body({"<P>",
+                       "[ Name ] _a b_c /usr/x and <A HREF=\"http://www.x.org\">it</A> "
+                       "<EM>d</EM> <EM>e</EM> ",
+                       "[x] <STRONG>b</STRONG> ", "</P>"})},
         RuleCase{"APartnerOnTheNextLineIsNone", "*a\nb*\n", Body({"<P>", "*a ", "b* ", "</P>"})},
         RuleCase{"AMarkLeadingAnAddressClosesAfterIt", "_http://example.org/a_b_. *me@x.org*\n",
                  Body({"<P>",
