@@ -5,7 +5,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "text/byte_class.h"
 
@@ -38,6 +43,20 @@ struct Indentation {
 };
 inline Indentation IndentationOf(std::string_view text) {
     Indentation indent;
+#if defined(__SSE2__)
+    // The leading spaces of a line long enough are counted at once: a loop
+    // that stops where each line's own indentation ends goes wrong on most
+    // lines. A tab after them, or more than sixteen, go on below.
+    if (text.size() >= 16) {
+        __m128i block;
+        std::memcpy(&block, text.data(), sizeof block);
+        const auto spaces = static_cast<std::uint32_t>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(' '))));
+        const auto run = static_cast<std::size_t>(__builtin_ctz(~spaces));  // at most 16
+        indent = {run, run};
+        if (run < 16 && text[run] != '\t') return indent;
+    }
+#endif
     for (; indent.bytes < text.size(); ++indent.bytes) {
         const char c = text[indent.bytes];
         if (c == ' ')
