@@ -73,32 +73,29 @@ std::size_t NextMarkup(std::string_view line, std::size_t from) {
 bool HoldsMarkup(std::string_view line) {
 #if defined(__SSE2__)
     // Whether a mark follows a blank, a bracket or a quote, or a "[" stands
-    // anywhere, sixteen bytes at a time: most blocks hold no mark at all, and
-    // only those that do are looked at for what stands before their marks.
+    // anywhere, sixteen bytes at a time. Every block is looked at whole and
+    // their findings joined: a test for each block, going either way on real
+    // text, costs more than the look.
     if (line.size() > 16) {
-        if (IsMarkByte(line[0])) return true;
         const auto is = [](__m128i block, char c) {
             return _mm_cmpeq_epi8(block, _mm_set1_epi8(c));
         };
         const auto look = [&](std::size_t at) {
-            __m128i block;
+            __m128i block, before;
             std::memcpy(&block, line.data() + at, sizeof block);
+            std::memcpy(&before, line.data() + at - 1, sizeof before);
             const __m128i marks =
                 _mm_or_si128(_mm_or_si128(is(block, '*'), is(block, '_')), is(block, '/'));
-            const __m128i bracket = is(block, '[');
-            if (_mm_movemask_epi8(_mm_or_si128(marks, bracket)) == 0) return false;
-            if (_mm_movemask_epi8(bracket) != 0) return true;
-            __m128i before;
-            std::memcpy(&before, line.data() + at - 1, sizeof before);
             const __m128i opens =
                 _mm_or_si128(_mm_or_si128(_mm_or_si128(is(before, ' '), is(before, '\t')),
                                           _mm_or_si128(is(before, '('), is(before, '['))),
                              _mm_or_si128(is(before, '"'), is(before, '\'')));
-            return _mm_movemask_epi8(_mm_and_si128(marks, opens)) != 0;
+            return _mm_or_si128(_mm_and_si128(marks, opens), is(block, '['));
         };
+        __m128i found = look(line.size() - 16);
         for (std::size_t at = 1; at + 16 <= line.size(); at += 16)
-            if (look(at)) return true;
-        return look(line.size() - 16);
+            found = _mm_or_si128(found, look(at));
+        return IsMarkByte(line[0]) || _mm_movemask_epi8(found) != 0;
     }
 #endif
     return NextMarkup(line, 0) != std::string_view::npos;
