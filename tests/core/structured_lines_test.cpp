@@ -50,6 +50,24 @@ TEST(Indentation, TabsReachTheNextMultipleOfEight) {
     EXPECT_EQ(IndentationOf("x   ").columns, 0u);
 }
 
+// Lines of sixteen bytes or more have their leading spaces counted at once:
+// a tab after them, or more than sixteen, still count.
+TEST(Indentation, LongLinesCountAsShortOnes) {
+    const std::string text = " the rest of a long line";
+    struct Case {
+        std::string line;
+        std::size_t bytes, columns;
+    };
+    for (const Case& c :
+         {Case{"  " + text, 3, 3}, Case{"   \t" + text, 5, 9},
+          Case{std::string(17, ' ') + text, 18, 18},
+          Case{std::string(16, ' ') + "\t" + text, 18, 25}, Case{std::string(20, ' '), 20, 20}}) {
+        const Indentation indent = IndentationOf(c.line);
+        EXPECT_EQ(indent.bytes, c.bytes) << c.line;
+        EXPECT_EQ(indent.columns, c.columns) << c.line;
+    }
+}
+
 TEST(Indentation, OutdentLeavesWhatATabCoversBeyondTheCut) {
     const Outdented spaces = Outdent("      code", 2);
     EXPECT_EQ(spaces.spaces, 0u);
