@@ -47,15 +47,7 @@ long ReadSome(int fd, char* data, std::size_t size) {
     }
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
+bool WriteAll(int fd, std::string_view bytes) { return WriteAll(fd, {&bytes, 1}); }
 
 bool WriteAll(int fd, std::span<const std::string_view> pieces) {
     constexpr std::size_t kMostAtOnce = 64;  // well below any system's IOV_MAX
